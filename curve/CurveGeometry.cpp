@@ -1,0 +1,128 @@
+#include "CurveGeometry.h"
+
+#include <cmath>
+#include <limits>
+
+// Intermediate results are computed in long double (the 64-bit significand of x87 extended
+// precision on x86) and stored as double wherever a named value is kept, so that coefficients
+// far outside the usual range round the same way as on the reference platform.
+
+namespace tolvane {
+namespace {
+
+constexpr int kChartBottom = 540;
+constexpr int kPixelsPerMillimetre = 60;
+constexpr int kPixelsPerStation = 12;
+// The last station sits at 58.7 station units, not at 59: the bottom end of the pipe.
+constexpr long double kLastStationPixels = 704.4L;
+
+std::optional<std::int32_t> ToInt32(long double value) {
+    if (!(value >= std::numeric_limits<std::int32_t>::min() &&
+          value <= std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::int32_t> PixelX(long double stationPixels, double stretch, double offset) {
+    return ToInt32(RoundHalfEven(stationPixels * stretch - offset * kPixelsPerStation));
+}
+
+std::optional<std::int32_t> PixelY(double height) {
+    const auto rounded = ToInt32(RoundHalfEven(height));
+    if (!rounded)
+        return std::nullopt;
+    return ToInt32(static_cast<long double>(kChartBottom) - *rounded);
+}
+
+} // namespace
+
+double GetDiameterRatio(std::int32_t coefficient, int sun) {
+    // In 64 bits, so that no 32-bit coefficient overflows.
+    const std::int64_t steps = std::int64_t{coefficient} + (kReferenceSun - sun);
+    return static_cast<double>(static_cast<long double>(steps) / 1000 + 1);
+}
+
+double GetPitchLength(int sun) {
+    double f = 350.815632485; // 442 * 2^(-4/12): the pitch of 27 sun
+    for (int i = sun; i < kMaxSun; ++i)
+        f = f * 1.0594630943593; // one equal-tempered semitone per sun
+    return static_cast<double>(346750.0L / f);
+}
+
+double GetStartOffset(int sun) { return static_cast<double>(static_cast<long double>(sun) / 10 + 2.3L); }
+
+std::optional<std::int32_t> GetBaseLevel(const Bore& diameters) {
+    // These starting values bound the result whatever the profile holds.
+    double minimum = 10000;
+    double maximum = 0;
+    for (double v : diameters) {
+        if (v < minimum)
+            minimum = v;
+        if (v > maximum)
+            maximum = v;
+    }
+    return ToInt32(std::floor((static_cast<long double>(maximum) + minimum) / 2) - 4);
+}
+
+long double IntPower(long double ratio, int exponent) {
+    unsigned remaining = exponent < 0 ? 0u - static_cast<unsigned>(exponent)
+                                      : static_cast<unsigned>(exponent);
+    long double square = ratio;
+    long double result = 1;
+    while (remaining > 0) {
+        if (remaining & 1u)
+            result *= square;
+        remaining >>= 1;
+        if (remaining > 0)
+            square *= square;
+    }
+    return exponent < 0 ? 1 / result : result;
+}
+
+long double RoundHalfEven(long double value) {
+    const long double lower = std::floor(value);
+    const long double fraction = value - lower;
+    if (fraction > 0.5L)
+        return lower + 1;
+    if (fraction < 0.5L)
+        return lower;
+    return std::fmod(lower, 2.0L) == 0 ? lower : lower + 1;
+}
+
+Bore ScaleBore(const Bore& bore, double ratio, int sun) {
+    const long double scale = IntPower(ratio, sun - kReferenceSun);
+    Bore scaled{};
+    for (int i = 0; i < kStationCount; ++i)
+        scaled[i] = static_cast<double>(bore[i] * scale);
+    return scaled;
+}
+
+Curve ComputeCurve(const Bore& bore, double ratio, int sun) {
+    Curve curve;
+    const Bore diameters = ScaleBore(bore, ratio, sun);
+    curve.base = GetBaseLevel(diameters);
+    if (!curve.base)
+        return curve;
+
+    const double stretch =
+        static_cast<double>(static_cast<long double>(GetPitchLength(sun)) / GetPitchLength(kReferenceSun));
+    const double offset = GetStartOffset(sun);
+    ChartPoints points{};
+    for (int i = 0; i < kStationCount; ++i) {
+        const double height =
+            static_cast<double>((static_cast<long double>(diameters[i]) - *curve.base) *
+                                kPixelsPerMillimetre);
+        const long double stationPixels =
+            i == kStationCount - 1 ? kLastStationPixels
+                                   : static_cast<long double>(i) * kPixelsPerStation;
+        const auto x = PixelX(stationPixels, stretch, offset);
+        const auto y = PixelY(height);
+        if (!x || !y)
+            return curve;
+        points[i] = {*x, *y};
+    }
+    curve.points = points;
+    return curve;
+}
+
+} // namespace tolvane

@@ -1,0 +1,62 @@
+#include "AppError.h"
+
+#include <cerrno>
+
+namespace tolvane {
+
+InOutError::InOutError(int code)
+    : AppError(InOutMessage(code))
+    , code_(code) {}
+
+InOutError::InOutError(int code, const std::string& message)
+    : AppError(message)
+    , code_(code) {}
+
+FloatOverflowError::FloatOverflowError()
+    : AppError("浮動小数点数のオーバーフロー") {}
+
+std::string InOutMessage(int code) {
+    switch (code) {
+    case InOutError::kNoSuchFile:
+        return "ファイルが見つかりません";
+    case InOutError::kBadPath:
+        return "不正なファイル名です";
+    case InOutError::kTooManyOpenFiles:
+        return "オープンしたファイルが多すぎます";
+    case InOutError::kAccessDenied:
+        return "ファイルへのアクセスが拒否されました";
+    case InOutError::kReadPastEnd:
+        return "ファイルの末尾以降を読み込みました";
+    case InOutError::kDiskFull:
+        return "ディスクがいっぱいです";
+    case InOutError::kInvalidNumber:
+        return "入力値が数値ではありません";
+    default:
+        return "I/O エラー (" + std::to_string(code) + ")";
+    }
+}
+
+InOutError InOutError::FromErrno(int systemError) {
+    switch (systemError) {
+    case ENOENT:
+        return InOutError(kNoSuchFile);
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case EINVAL:
+        return InOutError(kBadPath);
+    case EMFILE:
+    case ENFILE:
+        return InOutError(kTooManyOpenFiles);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+        return InOutError(kAccessDenied);
+    default:
+        return InOutError(systemError, "I/O エラー (" + std::to_string(systemError) + ")");
+    }
+}
+
+} // namespace tolvane

@@ -1,0 +1,142 @@
+#include "ProfileFormat.h"
+
+#include "AppError.h"
+
+#include <cerrno>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace tolvane {
+namespace {
+
+constexpr char kEndOfFileMark = 26; // Ctrl-Z: nothing after it is read
+constexpr std::size_t kMaxWordLength = 64;
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Decimal only: sign, digits with an optional point and fraction (at least one digit in all),
+// optional exponent. No "inf", "nan", hexadecimal or locale-dependent forms.
+bool IsDecimalNumber(std::string_view word) {
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t start = i;
+        while (i < word.size() && IsDigit(word[i]))
+            ++i;
+        return i - start;
+    };
+    if (i < word.size() && (word[i] == '+' || word[i] == '-'))
+        ++i;
+    std::size_t mantissaDigits = digits();
+    if (i < word.size() && word[i] == '.') {
+        ++i;
+        mantissaDigits += digits();
+    }
+    if (mantissaDigits == 0)
+        return false;
+    if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+        ++i;
+        if (i < word.size() && (word[i] == '+' || word[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == word.size();
+}
+
+// strtod in the "C" locale: correctly rounded, subnormal results kept, independent of the
+// locale the window toolkit installs.
+double ConvertDecimal(const std::string& word) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    errno = 0;
+    const double value = strtod_l(word.c_str(), nullptr, cLocale);
+    if (errno == ERANGE && std::isinf(value))
+        throw FloatOverflowError();
+    return value;
+}
+
+class ProfileReader {
+public:
+    explicit ProfileReader(std::string_view text)
+        : text_(text.substr(0, text.find(kEndOfFileMark))) {}
+
+    double ReadNumber() {
+        while (pos_ < text_.size() && IsBlank(text_[pos_]))
+            ++pos_;
+        if (pos_ == text_.size())
+            throw InOutError(InOutError::kReadPastEnd);
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && !IsBlank(text_[pos_]) && pos_ - start < kMaxWordLength)
+            ++pos_;
+        const std::string word(text_.substr(start, pos_ - start));
+        if (!IsDecimalNumber(word))
+            throw InOutError(InOutError::kInvalidNumber);
+        return ConvertDecimal(word);
+    }
+
+    // A line ends at CR LF, a lone CR or a lone LF, so files from any editor read alike.
+    void SkipRestOfLine() {
+        while (pos_ < text_.size() && text_[pos_] != '\r' && text_[pos_] != '\n')
+            ++pos_;
+        if (pos_ == text_.size())
+            return;
+        if (text_[pos_++] == '\r' && pos_ < text_.size() && text_[pos_] == '\n')
+            ++pos_;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+} // namespace
+
+const ProfileValues& DefaultProfile() {
+    static const ProfileValues values{
+        20.50, 20.50, 20.49, 20.48, 20.46, 20.44, 20.41, 20.37, 20.31, 20.23, 20.13,
+        20.03, 19.91, 19.75, 19.60, 19.44, 19.26, 19.06, 18.87, 18.68, 18.49, 18.30,
+        18.12, 17.97, 17.79, 17.63, 17.46, 17.32, 17.18, 17.01, 16.86, 16.69, 16.53,
+        16.34, 16.16, 15.97, 15.78, 15.61, 15.42, 15.25, 15.05, 14.88, 14.73, 14.60,
+        14.54, 14.50, 14.50, 14.52, 14.59, 14.74, 15.00, 15.45, 16.25, 17.44, 18.50,
+    };
+    return values;
+}
+
+std::string FormatProfile(const ProfileValues& values) {
+    std::string text;
+    for (double value : values) {
+        char digits[400];
+        const auto result =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
+        const std::string_view number(digits, static_cast<std::size_t>(result.ptr - digits));
+        if (number.size() < 5)
+            text.append(5 - number.size(), ' ');
+        text.append(number);
+        text.append("\r\n");
+    }
+    return text;
+}
+
+ProfileValues ParseProfile(std::string_view text) {
+    ProfileReader reader(text);
+    ProfileValues values{};
+    for (double& value : values) {
+        value = reader.ReadNumber();
+        reader.SkipRestOfLine();
+    }
+    return values;
+}
+
+Bore BoreFromProfile(const ProfileValues& values) {
+    Bore bore{};
+    for (int k = 0; k < kProfileValueCount; ++k)
+        bore[kFirstFileStation + k] = values[k];
+    for (int i = 0; i < kFirstFileStation; ++i)
+        bore[i] = bore[kFirstFileStation];
+    return bore;
+}
+
+} // namespace tolvane

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tolvane {
+
+inline constexpr int kProfileValueCount = 55;
+inline constexpr int kStationCount = 60;
+// The file fills stations 5 to 59; stations 0 to 4 repeat station 5.
+inline constexpr int kFirstFileStation = kStationCount - kProfileValueCount;
+
+using ProfileValues = std::array<double, kProfileValueCount>;
+// Inner diameters in millimetres at stations 0 (top) to 59, one station unit apart.
+using Bore = std::array<double, kStationCount>;
+
+const ProfileValues& DefaultProfile();
+
+// The file text: one value per line, "%5.2f" with "." as the point, CR LF after each line.
+std::string FormatProfile(const ProfileValues& values);
+
+// Reads the first word of each of the next 55 non-blank lines as a decimal number.
+// Throws InOutError (106 for a word that is not a number, 100 when the text ends before the
+// 55th value) or FloatOverflowError.
+ProfileValues ParseProfile(std::string_view text);
+
+Bore BoreFromProfile(const ProfileValues& values);
+
+} // namespace tolvane

@@ -1,0 +1,172 @@
+#include "CurveGeometry.h"
+
+#include <QTest>
+
+#include <climits>
+
+using namespace tolvane;
+
+Q_DECLARE_METATYPE(tolvane::ChartPoint)
+
+namespace {
+
+Bore DefaultBore() { return BoreFromProfile(DefaultProfile()); }
+
+} // namespace
+
+class CurveTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void diameterRatio_data() {
+        QTest::addColumn<int>("coefficient");
+        QTest::addColumn<int>("sun");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("25 at 18") << 25 << 18 << 1.025;
+        QTest::newRow("25 at 10") << 25 << 10 << 1.033;
+        QTest::newRow("25 at 27") << 25 << 27 << 1.016;
+        QTest::newRow("40 at 27") << 40 << 27 << 1.031;
+        QTest::newRow("10 at 27") << 10 << 27 << 1.001;
+        QTest::newRow("zero ratio") << -991 << 27 << 0.0;
+        QTest::newRow("INT_MAX does not overflow") << INT_MAX << 10 << (2147483655.0 / 1000 + 1);
+        QTest::newRow("INT_MIN does not overflow") << INT_MIN << 27 << (-2147483657.0 / 1000 + 1);
+    }
+    void diameterRatio() {
+        QFETCH(int, coefficient);
+        QFETCH(int, sun);
+        QFETCH(double, ratio);
+        QCOMPARE(GetDiameterRatio(coefficient, sun), ratio);
+    }
+
+    void roundHalfEven_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("rounded");
+        QTest::newRow("half to even down") << 2.5 << 2.0;
+        QTest::newRow("half to even up") << 3.5 << 4.0;
+        QTest::newRow("negative half") << -48.5 << -48.0;
+        QTest::newRow("negative odd half") << -49.5 << -50.0;
+        QTest::newRow("below half") << 10.4999 << 10.0;
+        QTest::newRow("above half") << -10.5001 << -11.0;
+    }
+    void roundHalfEven() {
+        QFETCH(double, value);
+        QFETCH(double, rounded);
+        QCOMPARE(static_cast<double>(RoundHalfEven(value)), rounded);
+    }
+
+    void intPower() {
+        QCOMPARE(static_cast<double>(IntPower(1.025, 0)), 1.0);
+        QCOMPARE(static_cast<double>(IntPower(2, 10)), 1024.0);
+        QCOMPARE(static_cast<double>(IntPower(2, -3)), 0.125);
+    }
+
+    void pitchLengthAndOffset() {
+        // One semitone per sun: twelve sun double the length measure.
+        QVERIFY(qAbs(GetPitchLength(27) / GetPitchLength(15) - 2.0) < 1e-9);
+        QCOMPARE(GetPitchLength(30), GetPitchLength(27));
+        QCOMPARE(GetStartOffset(23), 4.6);
+    }
+
+    // The geometry of the default profile, as makers read it off the chart.
+    void defaultCurve_data() {
+        QTest::addColumn<int>("sun");
+        QTest::addColumn<int>("coefficient");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<ChartPoint>("p0");
+        QTest::addColumn<int>("station");
+        QTest::addColumn<ChartPoint>("point");
+        QTest::addColumn<ChartPoint>("p59");
+        const auto row = [](const char* name, int sun, int v, int base, ChartPoint p0, int station,
+                            ChartPoint point, ChartPoint p59) {
+            QTest::newRow(name) << sun << v << base << p0 << station << point << p59;
+        };
+        row("18/25 P5", 18, 25, 13, {-49, 90}, 5, {11, 90}, {655, 210});
+        row("18/25 P58", 18, 25, 13, {-49, 90}, 58, {647, 274}, {655, 210});
+        row("18/25 P1", 18, 25, 13, {-49, 90}, 1, {-37, 90}, {655, 210});
+        row("18/25 P4", 18, 25, 13, {-49, 90}, 4, {-1, 90}, {655, 210});
+        row("18/40 same as 18/25", 18, 40, 13, {-49, 90}, 58, {647, 274}, {655, 210});
+        row("10/25 P5", 10, 25, 9, {-40, 131}, 5, {-2, 131}, {404, 224});
+        row("10/25 P58", 10, 25, 9, {-40, 131}, 58, {399, 273}, {404, 224});
+        row("19/25 P5", 19, 25, 13, {-50, 60}, 5, {13, 60}, {696, 183});
+        row("19/25 P58", 19, 25, 13, {-50, 60}, 58, {687, 248}, {696, 183});
+        row("27/25 P5", 27, 25, 16, {-60, 81}, 5, {41, 81}, {1125, 220});
+        row("27/25 P58", 27, 25, 16, {-60, 81}, 58, {1111, 293}, {1125, 220});
+        row("27/10", 27, 10, 13, {-60, 79}, 0, {-60, 79}, {1125, 200});
+        row("10/40", 10, 40, 8, {-40, 175}, 0, {-40, 175}, {404, 257});
+    }
+    void defaultCurve() {
+        QFETCH(int, sun);
+        QFETCH(int, coefficient);
+        QFETCH(int, base);
+        QFETCH(ChartPoint, p0);
+        QFETCH(int, station);
+        QFETCH(ChartPoint, point);
+        QFETCH(ChartPoint, p59);
+        const Curve curve = ComputeCurve(DefaultBore(), GetDiameterRatio(coefficient, sun), sun);
+        QCOMPARE(curve.base, std::optional<std::int32_t>(base));
+        QVERIFY(curve.points);
+        QCOMPARE((*curve.points)[0], p0);
+        QCOMPARE((*curve.points)[station], point);
+        QCOMPARE((*curve.points)[59], p59);
+    }
+
+    void curveEndsAtTheRightEdge() {
+        const auto endX = [](int sun) {
+            return (*ComputeCurve(DefaultBore(), GetDiameterRatio(25, sun), sun).points)[59].x;
+        };
+        QCOMPARE(endX(25), 998);
+        QVERIFY(endX(26) > 1009);
+    }
+
+    void baseLevelIsBoundedByItsStartingValues() {
+        Bore zeros{};
+        QCOMPARE(GetBaseLevel(zeros), std::optional<std::int32_t>(-4));
+        const Curve flat = ComputeCurve(zeros, 1.025, 18);
+        for (const ChartPoint& p : *flat.points)
+            QCOMPARE(p.y, 300);
+        Bore huge{};
+        huge.fill(30000);
+        QCOMPARE(GetBaseLevel(huge), std::optional<std::int32_t>((30000 + 10000) / 2 - 4));
+    }
+
+    // Coefficients typed far outside 10 to 40 give ratios of 0, below 0 or huge; the curve then
+    // draws only what fits, and never runs into undefined behaviour.
+    void extremeCoefficients_data() {
+        QTest::addColumn<int>("coefficient");
+        QTest::newRow("INT_MIN") << INT_MIN;
+        QTest::newRow("-1018 (ratio 0 at 18)") << -1018;
+        QTest::newRow("-18") << -18;
+        QTest::newRow("0") << 0;
+        QTest::newRow("1000") << 1000;
+        QTest::newRow("INT_MAX") << INT_MAX;
+    }
+    void extremeCoefficients() {
+        QFETCH(int, coefficient);
+        for (int sun : {10, 18, 27}) {
+            const double ratio = GetDiameterRatio(coefficient, sun);
+            const Curve first = ComputeCurve(DefaultBore(), ratio, sun);
+            const Curve again = ComputeCurve(DefaultBore(), ratio, sun);
+            QCOMPARE(first.base, again.base);
+            QCOMPARE(first.points, again.points);
+            if (first.points)
+                QVERIFY(first.base);
+        }
+    }
+
+    void unfitCurves() {
+        // Ratio far beyond 1 at 27 sun: diameters near 1e58, no 32-bit base level.
+        const Curve huge = ComputeCurve(DefaultBore(), GetDiameterRatio(INT_MAX, 27), 27);
+        QVERIFY(!huge.base);
+        QVERIFY(!huge.points);
+        // Ratio 0 at 10 sun: the scale is infinite, the diameters are not numbers.
+        const Curve zero = ComputeCurve(DefaultBore(), 0.0, 10);
+        QVERIFY(!zero.points);
+        // Ratio above 1 at 10 sun shrinks every diameter to almost 0: a flat curve that fits.
+        const Curve tiny = ComputeCurve(DefaultBore(), GetDiameterRatio(INT_MAX, 10), 10);
+        QCOMPARE(tiny.base, std::optional<std::int32_t>(-4));
+        QCOMPARE((*tiny.points)[30].y, 300);
+    }
+};
+
+QTEST_APPLESS_MAIN(CurveTest)
+#include "tst_curve.moc"

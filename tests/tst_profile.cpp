@@ -1,0 +1,225 @@
+#include "AppError.h"
+#include "ProfileFile.h"
+#include "TempFolder.h"
+
+#include <QTest>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <clocale>
+
+using namespace tolvane;
+
+namespace {
+
+constexpr int kNoError = 0;
+constexpr int kOverflow = -1;
+
+// Runs `read` and returns 0, the I/O error code, or -1 for the floating-point overflow error.
+template <typename Read> int ErrorCodeOf(Read read) {
+    try {
+        read();
+        return kNoError;
+    } catch (const InOutError& error) {
+        return error.code();
+    } catch (const FloatOverflowError&) {
+        return kOverflow;
+    }
+}
+
+QByteArray Lines(int count, const char* value, const char* end) {
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += QByteArray(value) + end;
+    return text;
+}
+
+const QByteArray kDefaultFile = QByteArray::fromStdString(FormatProfile(DefaultProfile()));
+
+} // namespace
+
+class ProfileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void defaultFileIsWrittenByteForByte() {
+        TempFolder dir;
+        const Bore bore = LoadBoreData(dir.stdPath("18sun.txt"));
+        const QByteArray file = dir.read("18sun.txt");
+        const QList<QByteArray> lines = file.split('\n');
+        QCOMPARE(lines.size(), 56); // 55 lines and the empty rest after the last CR LF
+        QCOMPARE(lines.first(), QByteArray("20.50\r"));
+        QCOMPARE(lines[45], QByteArray("14.50\r"));
+        QCOMPARE(lines[54], QByteArray("18.50\r"));
+        QVERIFY(lines.last().isEmpty());
+        QCOMPARE(file.count("\r\n"), 55);
+        QCOMPARE(file.size(), 55 * 7);
+        QCOMPARE(dir.entries(), QStringList{"18sun.txt"}); // no temporary file left over
+        for (int i = 0; i <= 5; ++i)
+            QCOMPARE(bore[i], 20.5);
+        QCOMPARE(bore[59], 18.5);
+        QCOMPARE(bore[50], 14.5);
+    }
+
+    void narrowValuesArePaddedToWidthFive() {
+        ProfileValues values = DefaultProfile();
+        values[0] = 9.5;
+        values[1] = 123.456;
+        values[2] = -1;
+        const std::string text = FormatProfile(values);
+        QVERIFY(text.starts_with(" 9.50\r\n123.46\r\n-1.00\r\n"));
+        QCOMPARE(ParseProfile(text)[0], 9.5);
+    }
+
+    void formatAndReadIgnoreTheLocale() {
+        const std::string before = std::setlocale(LC_ALL, nullptr);
+        if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
+            QSKIP("no locale with a decimal comma installed");
+        const std::string text = FormatProfile(DefaultProfile());
+        const ProfileValues values = ParseProfile(text);
+        std::setlocale(LC_ALL, before.c_str());
+        QCOMPARE(QByteArray::fromStdString(text), kDefaultFile);
+        QCOMPARE(values, DefaultProfile());
+    }
+
+    void existingFileIsNeverOverwritten() {
+        TempFolder dir;
+        const QByteArray edited = Lines(55, "17", "\r\n") + "a trailing note\r\n";
+        dir.write("18sun.txt", edited);
+        const Bore bore = LoadBoreData(dir.stdPath("18sun.txt"));
+        QCOMPARE(bore[0], 17.0);
+        QCOMPARE(dir.read("18sun.txt"), edited);
+    }
+
+    // File contents and what the reader makes of them: the value of station 5 (the first file
+    // value), of station 59 (the 55th), or the error code.
+    void reader_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("last");
+        QTest::newRow("default file") << kDefaultFile << kNoError << 20.5 << 18.5;
+        QTest::newRow("LF only") << Lines(55, "20.5", "\n") << kNoError << 20.5 << 20.5;
+        QTest::newRow("CR only") << Lines(55, "20.5", "\r") << kNoError << 20.5 << 20.5;
+        QTest::newRow("blank lines skipped")
+            << "\r\n\r\n" + Lines(54, "19", "\r\n\r\n") + "\r\n  \t\r\n18.5" << kNoError << 19.0
+            << 18.5;
+        QTest::newRow("leading tabs and spaces")
+            << Lines(55, "\t  16.25", "\r\n") << kNoError << 16.25 << 16.25;
+        QTest::newRow("trailing words ignored")
+            << Lines(55, "  20.5 and then other words", "\r\n") << kNoError << 20.5 << 20.5;
+        QTest::newRow("more than 55 lines") << kDefaultFile + "99\r\nnot a number\r\n" << kNoError
+                                            << 20.5 << 18.5;
+        QTest::newRow("exponent and signs")
+            << Lines(54, "+1.5e1", "\r\n") + "-2E-1\r\n" << kNoError << 15.0 << -0.2;
+        QTest::newRow("point at either end") << Lines(54, "5.", "\n") + ".5" << kNoError << 5.0
+                                             << 0.5;
+        QTest::newRow("tiny value becomes subnormal")
+            << Lines(54, "1", "\n") + "1e-320" << kNoError << 1.0 << 1e-320;
+        QTest::newRow("far too tiny becomes 0") << Lines(54, "1", "\n") + "1e-400" << kNoError
+                                                << 1.0 << 0.0;
+        QTest::newRow("word of 70 digits cut after 64")
+            << Lines(55, QByteArray(70, '1').constData(), "\n") << kNoError << 1.1111111111111111e63
+            << 1.1111111111111111e63;
+        QTest::newRow("Ctrl-Z after the last value")
+            << Lines(54, "3", "\n") + "4\x1a" + "garbage" << kNoError << 3.0 << 4.0;
+
+        QTest::newRow("comma decimal") << Lines(55, "20,50", "\r\n") << 106 << 0.0 << 0.0;
+        QTest::newRow("byte-order mark") << "\xef\xbb\xbf" + kDefaultFile << 106 << 0.0 << 0.0;
+        QTest::newRow("word after a number") << Lines(55, "20.5x", "\n") << 106 << 0.0 << 0.0;
+        QTest::newRow("inf") << Lines(55, "inf", "\n") << 106 << 0.0 << 0.0;
+        QTest::newRow("nan") << Lines(55, "nan", "\n") << 106 << 0.0 << 0.0;
+        QTest::newRow("hexadecimal") << Lines(55, "0x1p3", "\n") << 106 << 0.0 << 0.0;
+        QTest::newRow("lone point") << Lines(55, ".", "\n") << 106 << 0.0 << 0.0;
+        QTest::newRow("exponent without digits") << Lines(55, "1e+", "\n") << 106 << 0.0 << 0.0;
+        QTest::newRow("bad line in the middle")
+            << Lines(20, "20", "\n") + "x\n" + Lines(40, "20", "\n") << 106 << 0.0 << 0.0;
+        QTest::newRow("1e400 overflows") << Lines(54, "1", "\n") + "1e400" << kOverflow << 0.0
+                                         << 0.0;
+        QTest::newRow("empty file") << QByteArray() << 100 << 0.0 << 0.0;
+        QTest::newRow("54 values") << Lines(54, "20", "\r\n") << 100 << 0.0 << 0.0;
+        QTest::newRow("Ctrl-Z before the 55th value")
+            << Lines(30, "20", "\r\n") + "\x1a" + Lines(25, "20", "\r\n") << 100 << 0.0 << 0.0;
+        QTest::newRow("only blank lines") << QByteArray("\r\n \t\r\n\n") << 100 << 0.0 << 0.0;
+    }
+    void reader() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, error);
+        QFETCH(double, first);
+        QFETCH(double, last);
+        Bore bore{};
+        const std::string content = text.toStdString();
+        QCOMPARE(ErrorCodeOf([&] { bore = BoreFromProfile(ParseProfile(content)); }), error);
+        if (error != kNoError)
+            return;
+        for (int i = 0; i <= 5; ++i)
+            QCOMPARE(bore[i], first);
+        QCOMPARE(bore[59], last);
+    }
+
+    void errorsCarryTheirMessages() {
+        QCOMPARE(QString::fromStdString(InOutError(106).what()), QString("入力値が数値ではありません"));
+        QCOMPARE(QString::fromStdString(InOutError(100).what()),
+                 QString("ファイルの末尾以降を読み込みました"));
+        QCOMPARE(QString::fromStdString(InOutError::FromErrno(ENOSPC).what()),
+                 QString("I/O エラー (%1)").arg(ENOSPC));
+        // EIO has the number 5 on Linux, but not the meaning of "access denied".
+        QCOMPARE(QString::fromStdString(InOutError::FromErrno(EIO).what()), QString("I/O エラー (5)"));
+        QCOMPARE(QString::fromStdString(FloatOverflowError().what()),
+                 QString("浮動小数点数のオーバーフロー"));
+    }
+
+    void fileErrors_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("folder in the file's place") << "18sun.txt" << 5
+                                                    << "ファイルへのアクセスが拒否されました";
+        QTest::newRow("missing folder on the path") << "missing/18sun.txt" << 2
+                                                    << "ファイルが見つかりません";
+        QTest::newRow("file used as a folder") << "plain/18sun.txt" << 3 << "不正なファイル名です";
+    }
+    void fileErrors() {
+        QFETCH(QString, name);
+        QFETCH(int, error);
+        QFETCH(QString, message);
+        TempFolder dir;
+        QVERIFY(QDir(dir.folder()).mkdir("18sun.txt"));
+        dir.write("plain", "not a folder");
+        try {
+            LoadBoreData(dir.stdPath(name));
+            QFAIL("no error raised");
+        } catch (const InOutError& e) {
+            QCOMPARE(e.code(), error);
+            QCOMPARE(QString::fromStdString(e.what()), message);
+        }
+    }
+
+    // Under a file-size limit the default file cannot be written: the error is raised, no partial
+    // file stays, and the next start writes the default file again.
+    void failedDefaultWriteLeavesNoPartialFile() {
+        TempFolder dir;
+        const pid_t child = fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{100, 100};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const int code = ErrorCodeOf([&] { LoadBoreData(dir.stdPath("18sun.txt")); });
+            _exit(code == EFBIG ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(dir.entries(), QStringList());
+        const Bore bore = LoadBoreData(dir.stdPath("18sun.txt"));
+        QCOMPARE(bore[59], 18.5);
+        QCOMPARE(dir.read("18sun.txt"), kDefaultFile);
+    }
+};
+
+QTEST_APPLESS_MAIN(ProfileTest)
+#include "tst_profile.moc"
