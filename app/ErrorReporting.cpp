@@ -1,0 +1,44 @@
+#include "ErrorReporting.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <exception>
+
+namespace tolvane {
+
+ErrorBox MessageBoxErrorBox() {
+    return [](const QString& title, const QString& message) {
+        QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok);
+        box.exec();
+    };
+}
+
+QString ApplicationTitle(const QString& programPath) {
+    QString name = QFileInfo(programPath).fileName();
+    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
+    if (name.isEmpty())
+        return name;
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString ErrorBoxText(const std::string& message) {
+    std::string text = message;
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
+    return QString::fromStdString(text);
+}
+
+bool RunHandler(const ErrorBox& errorBox, const QString& title, const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& error) {
+        errorBox(title, ErrorBoxText(error.what()));
+    } catch (...) {
+        errorBox(title, ErrorBoxText("unknown error"));
+    }
+    return false;
+}
+
+} // namespace tolvane

@@ -1,0 +1,105 @@
+#include "SpinEdit.h"
+
+#include "CoefficientText.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace tolvane {
+namespace {
+
+constexpr int kArrowWidth = 16;
+
+QToolButton* NewArrowButton(Qt::ArrowType arrow, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setFocusPolicy(Qt::NoFocus);
+    // A click steps once when released over the arrow; held down, it steps again after the
+    // delay and then at every interval.
+    button->setAutoRepeat(true);
+    button->setAutoRepeatDelay(SpinEdit::kRepeatDelayMs);
+    button->setAutoRepeatInterval(SpinEdit::kRepeatIntervalMs);
+    return button;
+}
+
+} // namespace
+
+SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent)
+    : QWidget(parent)
+    , minimum_(minimum)
+    , maximum_(maximum)
+    , editor_(new QLineEdit(QString::number(value), this))
+    , up_(NewArrowButton(Qt::UpArrow, this))
+    , down_(NewArrowButton(Qt::DownArrow, this)) {
+    setFocusProxy(editor_);
+    editor_->installEventFilter(this);
+    connect(editor_, &QLineEdit::textChanged, this, &SpinEdit::Changed);
+    connect(up_, &QToolButton::clicked, this, [this] { Step(+1); });
+    connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
+}
+
+std::int32_t SpinEdit::Value() const {
+    return ParseCoefficientText(editor_->text()).value_or(minimum_);
+}
+
+void SpinEdit::SetValue(std::int64_t value) {
+    const QString text = QString::number(std::clamp<std::int64_t>(value, minimum_, maximum_));
+    if (text != editor_->text())
+        editor_->setText(text);
+}
+
+QString SpinEdit::text() const { return editor_->text(); }
+
+void SpinEdit::Step(int delta) { SetValue(std::int64_t{Value()} + delta); }
+
+void SpinEdit::ClampToRange() {
+    // A text that is not a number stays as it is.
+    if (const auto value = ParseCoefficientText(editor_->text()))
+        if (*value < minimum_ || *value > maximum_)
+            SetValue(*value);
+}
+
+// Digits, signs, the locale's decimal separator and control characters other than Return.
+bool SpinEdit::IsAcceptedKeyText(const QString& text) {
+    const QString decimalPoint = QLocale().decimalPoint();
+    return std::all_of(text.begin(), text.end(), [&](QChar c) {
+        if (c == u'\r')
+            return false;
+        return c.unicode() < 0x20 || c.unicode() == 0x7f || (c >= u'0' && c <= u'9') ||
+               c == u'+' || c == u'-' || decimalPoint == QString(c);
+    });
+}
+
+bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+                Step(key->key() == Qt::Key_Up ? +1 : -1);
+                return true;
+            }
+            if (!IsAcceptedKeyText(key->text())) {
+                QApplication::beep();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            ClampToRange();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SpinEdit::resizeEvent(QResizeEvent*) {
+    const int editWidth = width() - kArrowWidth;
+    const int upHeight = height() / 2;
+    editor_->setGeometry(0, 0, editWidth, height());
+    up_->setGeometry(editWidth, 0, kArrowWidth, upHeight);
+    down_->setGeometry(editWidth, upHeight, kArrowWidth, height() - upHeight);
+}
+
+} // namespace tolvane

@@ -1,0 +1,125 @@
+#include "fMain.h"
+
+#include "ChartDrawing.h"
+#include "ChartExport.h"
+#include "ChartFonts.h"
+#include "ChartView.h"
+#include "CurveGeometry.h"
+#include "ProfileFile.h"
+#include "SpinEdit.h"
+#include "SunItems.h"
+#include "SunRadioGroup.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tolvane {
+namespace {
+
+constexpr int kClientWidth = 1016;
+constexpr int kClientHeight = 600;
+constexpr int kStartRatioTimes1000 = 1025;
+
+} // namespace
+
+TMain::TMain(const Options& options, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint)
+    , grpSun(new SunRadioGroup(QStringLiteral("寸"), SunItemTexts(), 9, kReferenceSun - kMinSun,
+                               this))
+    , spnRatKei(new SpinEdit(10, 40, kStartCoefficient, this))
+    , btnSaveImg(new QPushButton(QStringLiteral("画像保存"), this))
+    , img(new ChartView(this))
+    , ExeDir(QFileInfo(options.programPath).absolutePath() + QLatin1Char('/'))
+    , errorBox_(options.errorBox)
+    , title_(ApplicationTitle(options.programPath)) {
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral(" Tolvane Ver.3"));
+    setFixedSize(kClientWidth, kClientHeight);
+    QFont font = ProportionalJapaneseFont();
+    font.setStyleStrategy(QFont::PreferDefault);
+    setFont(font);
+    grpSun->setFont(FixedPitchJapaneseFont());
+
+    grpSun->setGeometry(102, 0, 903, 51);
+    spnRatKei->setGeometry(4, 6, 89, 21);
+    btnSaveImg->setGeometry(6, 29, 86, 21);
+    img->move(2, 56);
+    setTabOrder(grpSun, spnRatKei);
+    setTabOrder(spnRatKei, btnSaveImg);
+
+    // Wired only now, so that setting up the controls reports no events.
+    connect(grpSun, &SunRadioGroup::Clicked, this, [this] { Handle(&TMain::grpSunClick); });
+    connect(spnRatKei, &SpinEdit::Changed, this, [this] { Handle(&TMain::spnRatKeiChange); });
+    connect(btnSaveImg, &QPushButton::clicked, this, [this] { Handle(&TMain::btnSaveImgClick); });
+
+    Handle(&TMain::FormCreate);
+}
+
+bool TMain::Handle(void (TMain::*handler)()) {
+    return RunHandler(errorBox_, title_, [this, handler] { (this->*handler)(); });
+}
+
+int TMain::ChosenSun() const { return grpSun->ItemIndex() + kMinSun; }
+
+void TMain::FormCreate() {
+    LoadBoreData();
+    FRatio = kStartRatioTimes1000 / 1000.0;
+    DrawGrid();
+    DrawCurve(kReferenceSun);
+    DrawTitle();
+    FSun = kReferenceSun;
+    FStarted = true;
+}
+
+// Both change handlers erase the curve on screen with the length and ratio it was drawn with,
+// and only then change them: the XOR pen removes exactly what the same drawing put there.
+void TMain::grpSunClick() {
+    if (!FStarted)
+        return;
+    const int sun = ChosenSun();
+    DrawCurve(FSun);
+    FRatio = GetDiameterRatio(spnRatKei->Value(), sun);
+    FSun = sun;
+    DrawCurve(FSun);
+    DrawTitle();
+}
+
+void TMain::spnRatKeiChange() {
+    if (!FStarted)
+        return;
+    DrawCurve(FSun);
+    FRatio = GetDiameterRatio(spnRatKei->Value(), ChosenSun());
+    DrawCurve(FSun);
+}
+
+void TMain::btnSaveImgClick() {
+    // A copy, so the saved file is the chart exactly as it stands now.
+    const QImage chart = img->image().copy();
+    SaveChartImage(chart, ChartFileName(ChosenSun()));
+}
+
+void TMain::LoadBoreData() {
+    const QString path = ExeDir + QLatin1String(kProfileFileName);
+    FBore = tolvane::LoadBoreData(QFile::encodeName(path).toStdString());
+}
+
+void TMain::DrawGrid() {
+    tolvane::DrawGrid(img->canvas());
+    img->update();
+}
+
+void TMain::DrawCurve(int sun) {
+    tolvane::DrawCurve(img->canvas(), FBore, FRatio, sun);
+    img->update();
+}
+
+void TMain::DrawTitle() {
+    tolvane::DrawTitle(img->canvas(), grpSun->item(grpSun->ItemIndex())->text());
+    img->update();
+}
+
+} // namespace tolvane

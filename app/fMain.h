@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ErrorReporting.h"
+#include "ProfileFormat.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QPushButton;
+
+namespace tolvane {
+
+class ChartView;
+class SpinEdit;
+class SunRadioGroup;
+
+// The main window: the length items, the coefficient box, the save button and the chart.
+// Between events the chart shows exactly one curve, the one of length FSun drawn with FRatio.
+class TMain : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Options {
+        QString programPath; // the profile file lives beside it
+        ErrorBox errorBox;
+    };
+
+    explicit TMain(const Options& options, QWidget* parent = nullptr);
+
+    int Sun() const { return FSun; }
+    double Ratio() const { return FRatio; }
+    bool Started() const { return FStarted; }
+
+    SunRadioGroup* grpSun;
+    SpinEdit* spnRatKei;
+    QPushButton* btnSaveImg;
+    ChartView* img;
+
+private:
+    void FormCreate();
+    void grpSunClick();
+    void spnRatKeiChange();
+    void btnSaveImgClick();
+
+    void LoadBoreData();
+    void DrawGrid();
+    void DrawCurve(int sun);
+    void DrawTitle();
+    int ChosenSun() const;
+
+    // Runs a handler with errors shown in the error box.
+    bool Handle(void (TMain::*handler)());
+
+    QString ExeDir;
+    ErrorBox errorBox_;
+    QString title_;
+    int FSun = 0;
+    double FRatio = 0;
+    Bore FBore{};
+    // Set once start-up has drawn the chart; until then changes of length or coefficient are
+    // ignored, since there is no curve on the chart to erase.
+    bool FStarted = false;
+};
+
+} // namespace tolvane

@@ -1,0 +1,147 @@
+#include "ChartCanvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace tolvane {
+namespace {
+
+__extension__ using Int128 = __int128;
+
+constexpr QRgb kColorBits = 0x00ffffff;
+
+} // namespace
+
+QImage NewChartImage() {
+    QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+ChartCanvas::ChartCanvas(QImage& image, const QFont& font)
+    : image_(image)
+    , font_(font) {}
+
+void ChartCanvas::SetPen(QRgb color, PenMode mode) {
+    penColor_ = color;
+    penMode_ = mode;
+}
+
+void ChartCanvas::MoveTo(int x, int y) {
+    penX_ = x;
+    penY_ = y;
+}
+
+void ChartCanvas::Plot(int x, int y) {
+    QRgb& pixel = reinterpret_cast<QRgb*>(image_.scanLine(y))[x];
+    // XOR with the pen colour works on the colour bits; white swaps black and white.
+    pixel = penMode_ == PenMode::Xor ? pixel ^ (penColor_ & kColorBits) : penColor_;
+}
+
+void ChartCanvas::SetPixel(int x, int y, QRgb color) {
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+        return;
+    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color | ~kColorBits;
+}
+
+// Step t = 0 … n-1 paints the major coordinate m0 + t and the minor coordinate
+// c0 + floor((2·t·|dc| + n) / 2n), the nearest pixel to the ideal line (halves rounded away
+// from the start). Written in closed form so that only the steps inside the image are walked:
+// coordinates may lie billions of pixels outside, and a clipped line paints exactly the pixels
+// the whole line would paint inside the image.
+void ChartCanvas::LineTo(int x, int y) {
+    const std::int64_t dx = std::int64_t{x} - penX_;
+    const std::int64_t dy = std::int64_t{y} - penY_;
+    const std::int64_t x0 = penX_;
+    const std::int64_t y0 = penY_;
+    penX_ = x;
+    penY_ = y;
+
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const std::int64_t n = std::max(std::abs(dx), std::abs(dy));
+    if (n == 0)
+        return;
+    const std::int64_t majorStart = xMajor ? x0 : y0;
+    const std::int64_t minorStart = xMajor ? y0 : x0;
+    const int majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    const std::int64_t minorDelta = xMajor ? dy : dx;
+    const int minorStep = minorDelta >= 0 ? 1 : -1;
+    const std::int64_t minorRun = std::abs(minorDelta);
+    const std::int64_t majorExtent = xMajor ? image_.width() : image_.height();
+    const std::int64_t minorExtent = xMajor ? image_.height() : image_.width();
+
+    // Steps whose major coordinate lies inside the image.
+    std::int64_t first = majorStep > 0 ? -majorStart : majorStart - (majorExtent - 1);
+    std::int64_t last = majorStep > 0 ? majorExtent - 1 - majorStart : majorStart;
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min(last, n - 1);
+    if (first > last)
+        return;
+
+    const Int128 numerator = Int128{2} * first * minorRun + n;
+    std::int64_t minor = minorStart + minorStep * static_cast<std::int64_t>(numerator / (2 * n));
+    std::int64_t error = static_cast<std::int64_t>(numerator % (2 * n));
+    std::int64_t major = majorStart + majorStep * first;
+    for (std::int64_t t = first; t <= last; ++t) {
+        if (minor >= 0 && minor < minorExtent) {
+            if (xMajor)
+                Plot(static_cast<int>(major), static_cast<int>(minor));
+            else
+                Plot(static_cast<int>(minor), static_cast<int>(major));
+        }
+        major += majorStep;
+        error += 2 * minorRun;
+        if (error >= 2 * n) {
+            error -= 2 * n;
+            minor += minorStep;
+        }
+    }
+}
+
+int ChartCanvas::TextWidth(const QString& text) const {
+    auto cached = widthCache_.constFind(text);
+    if (cached == widthCache_.constEnd())
+        cached = widthCache_.insert(text, QFontMetrics(font_).horizontalAdvance(text));
+    return *cached;
+}
+
+const QImage& ChartCanvas::RenderedText(const QString& text, int minBoxWidth) {
+    const QString key = QString::number(minBoxWidth) + QLatin1Char('|') + text;
+    auto cached = textCache_.constFind(key);
+    if (cached != textCache_.constEnd())
+        return *cached;
+    const QFontMetrics metrics(font_);
+    const int boxWidth = std::max({TextWidth(text), minBoxWidth, 1});
+    QImage box(boxWidth, metrics.height(), QImage::Format_RGB32);
+    box.fill(Qt::white);
+    QPainter painter(&box);
+    painter.setFont(font_);
+    painter.setPen(Qt::black);
+    painter.drawText(0, metrics.ascent(), text);
+    painter.end();
+    return *textCache_.insert(key, box);
+}
+
+void ChartCanvas::TextOut(int x, int y, const QString& text, int minBoxWidth) {
+    const QImage& box = RenderedText(text, minBoxWidth);
+    const std::int64_t left = std::max(x, 0);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + box.width(), image_.width());
+    const std::int64_t top = std::max(y, 0);
+    const std::int64_t bottom =
+        std::min<std::int64_t>(std::int64_t{y} + box.height(), image_.height());
+    if (left >= right || top >= bottom)
+        return;
+    const auto count = static_cast<std::size_t>(right - left);
+    for (std::int64_t row = top; row < bottom; ++row) {
+        const QRgb* source =
+            reinterpret_cast<const QRgb*>(box.constScanLine(static_cast<int>(row - y))) + (left - x);
+        QRgb* target = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row))) + left;
+        std::memcpy(target, source, sizeof(QRgb) * count);
+    }
+}
+
+} // namespace tolvane

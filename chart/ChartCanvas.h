@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+namespace tolvane {
+
+inline constexpr int kChartWidth = 1010;
+inline constexpr int kChartHeight = 541;
+
+QImage NewChartImage();
+
+// Raster drawing on the chart image with a pen (colour, copy or XOR mode, current position).
+// Whatever falls outside the image is clipped. Works on the image's scan lines directly; a
+// line never paints its end point, so a polyline paints every joint exactly once.
+class ChartCanvas {
+public:
+    enum class PenMode { Copy, Xor };
+
+    ChartCanvas(QImage& image, const QFont& font);
+
+    QImage& image() { return image_; }
+    const QImage& image() const { return image_; }
+    int width() const { return image_.width(); }
+    const QFont& font() const { return font_; }
+
+    void SetPen(QRgb color, PenMode mode);
+    void MoveTo(int x, int y);
+    // Paints from the pen position up to, not including, (x, y), which becomes the pen position.
+    void LineTo(int x, int y);
+    void SetPixel(int x, int y, QRgb color);
+    // Black text on an opaque white box whose top-left corner is (x, y). The box is at least
+    // `minBoxWidth` wide, so a shorter text can cover a longer one written there before.
+    void TextOut(int x, int y, const QString& text, int minBoxWidth = 0);
+    int TextWidth(const QString& text) const;
+
+private:
+    void Plot(int x, int y);
+    const QImage& RenderedText(const QString& text, int minBoxWidth);
+
+    QImage& image_;
+    QFont font_;
+    QRgb penColor_ = 0xff000000;
+    PenMode penMode_ = PenMode::Copy;
+    int penX_ = 0;
+    int penY_ = 0;
+    QHash<QString, QImage> textCache_;
+    mutable QHash<QString, int> widthCache_;
+};
+
+} // namespace tolvane

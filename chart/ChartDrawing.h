@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ChartCanvas.h"
+#include "ProfileFormat.h"
+
+#include <cstdint>
+
+namespace tolvane {
+
+// The background: grid lines, three dot patterns and the distance numbers. Drawn once; the
+// curve is later erased by drawing it again, never by repainting the background.
+void DrawGrid(ChartCanvas& canvas);
+
+// " Tolvane " and the length text of the chosen item.
+void DrawTitle(ChartCanvas& canvas, const QString& itemText);
+
+// The bore curve of the pipe of `sun` sun with the XOR pen, then its level labels. The same
+// call a second time erases the curve and leaves the labels as they were.
+void DrawCurve(ChartCanvas& canvas, const Bore& bore, double ratio, int sun);
+
+// The diameters base + 1 to base + 8 at both side edges.
+void DrawLevelLabels(ChartCanvas& canvas, std::int32_t base);
+
+QString LengthText(const QString& itemText);
+
+} // namespace tolvane

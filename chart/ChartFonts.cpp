@@ -1,0 +1,34 @@
+#include "ChartFonts.h"
+
+#include <QStringList>
+
+namespace tolvane {
+namespace {
+
+constexpr int kPixelSize = 12;
+
+QFont JapaneseFont(const QStringList& families) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(kPixelSize);
+    font.setStyleHint(QFont::SansSerif);
+    // Whole pixels only: the chart stays pure black and white, and digits read crisply.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+} // namespace
+
+QFont ProportionalJapaneseFont() {
+    return JapaneseFont({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                         QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                         QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Droid Sans Fallback")});
+}
+
+QFont FixedPitchJapaneseFont() {
+    return JapaneseFont({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
+                         QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
+                         QStringLiteral("Droid Sans Fallback")});
+}
+
+} // namespace tolvane
