@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds Tolvane and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$(nproc)"
+
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+    echo "tolvane: no display to open the window on (DISPLAY is not set); run it on a desktop or under xvfb-run" >&2
+    exit 1
+fi
+exec build/app/tolvane

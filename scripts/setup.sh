@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs, with apt, the Debian packages that building, running and testing Tolvane need,
+# but only those that are missing. Runs as root, or through sudo otherwise.
+set -euo pipefail
+
+packages=(cmake make g++ qt6-base-dev fonts-ipafont-gothic "$@")
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

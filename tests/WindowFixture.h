@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ChartView.h"
+#include "SpinEdit.h"
+#include "SunRadioGroup.h"
+#include "TempFolder.h"
+#include "fMain.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+// A main window started from a program file in a fresh folder, with the error box replaced by a
+// recorder.
+struct WindowFixture {
+    TempFolder folder;
+    QStringList titles;
+    QStringList errors;
+    std::unique_ptr<tolvane::TMain> window;
+
+    explicit WindowFixture(bool show = true) { start(show); }
+
+    void start(bool show = true) {
+        window = std::make_unique<tolvane::TMain>(tolvane::TMain::Options{
+            folder.path("tolvane"), [this](const QString& title, const QString& message) {
+                titles << title;
+                errors << message;
+            }});
+        if (show) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        }
+    }
+
+    const QImage& chart() const { return window->img->image(); }
+
+    void chooseSun(int sun) { QTest::mouseClick(window->grpSun->item(sun - 10), Qt::LeftButton); }
+
+    QLineEdit* editor() const { return window->spnRatKei->editor(); }
+
+    // Replaces the text of the coefficient box as a user would: select all, then type.
+    void typeCoefficient(const QString& text) {
+        editor()->setFocus();
+        editor()->selectAll();
+        QTest::keyClick(editor(), Qt::Key_Backspace);
+        QTest::keyClicks(editor(), text);
+    }
+
+    void leaveCoefficientBox() { window->btnSaveImg->setFocus(); }
+};

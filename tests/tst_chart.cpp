@@ -1,0 +1,235 @@
+#include "ChartFixture.h"
+#include "GuiTestMain.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+
+#include <set>
+#include <utility>
+
+using namespace tolvane;
+
+namespace {
+
+constexpr QRgb kBlack = 0xff000000;
+constexpr QRgb kWhite = 0xffffffff;
+
+QImage WhiteImage(int width = kChartWidth, int height = kChartHeight) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// The pixels of a line as the definition gives them, walked in full without clipping.
+std::set<std::pair<long long, long long>> LinePixels(long long x0, long long y0, long long x1,
+                                                     long long y1) {
+    std::set<std::pair<long long, long long>> pixels;
+    const long long dx = x1 - x0, dy = y1 - y0;
+    const long long n = std::max(std::llabs(dx), std::llabs(dy));
+    for (long long t = 0; t < n; ++t) {
+        const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+        const long long run = std::llabs(xMajor ? dy : dx);
+        const long long minor = (2 * t * run + n) / (2 * n);
+        const long long sMajor = (xMajor ? dx : dy) > 0 ? 1 : -1;
+        const long long sMinor = (xMajor ? dy : dx) >= 0 ? 1 : -1;
+        if (xMajor)
+            pixels.insert({x0 + sMajor * t, y0 + sMinor * minor});
+        else
+            pixels.insert({x0 + sMinor * minor, y0 + sMajor * t});
+    }
+    return pixels;
+}
+
+int BlackPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == kBlack;
+    return count;
+}
+
+} // namespace
+
+class ChartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void backgroundPixels_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("black");
+        QTest::newRow("top-left grid corner") << 0 << 0 << true;
+        QTest::newRow("grid line crossing") << 960 << 300 << true;
+        QTest::newRow("dotted row") << 3 << 30 << true;
+        QTest::newRow("between the dots") << 1 << 30 << false;
+        QTest::newRow("bottom grid line at the right edge") << 1009 << 540 << true;
+        QTest::newRow("dotted column") << 60 << 33 << true;
+        QTest::newRow("dot field") << 1008 << 6 << true;
+        QTest::newRow("open background") << 1001 << 545 - 10 << false;
+        QTest::newRow("no vertical line at 1080") << 1009 << 301 << false;
+    }
+    void backgroundPixels() {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(bool, black);
+        QImage image = NewChartImage();
+        ChartCanvas canvas(image, ProportionalJapaneseFont());
+        DrawGrid(canvas);
+        QCOMPARE(image.pixel(x, y) == kBlack, black);
+    }
+
+    void lineMatchesTheFullWalkInsideTheImage_data() {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("shallow") << QPoint(3, 7) << QPoint(200, 40);
+        QTest::newRow("steep backwards") << QPoint(500, 530) << QPoint(480, 10);
+        QTest::newRow("diagonal") << QPoint(0, 0) << QPoint(540, 540);
+        QTest::newRow("enters from the left") << QPoint(-5000, -300) << QPoint(300, 400);
+        QTest::newRow("leaves at the right") << QPoint(900, 100) << QPoint(15000, 700);
+        QTest::newRow("crosses the whole image") << QPoint(-3000, 9000) << QPoint(4000, -8000);
+        QTest::newRow("passes outside") << QPoint(-100, -50) << QPoint(2000, -1);
+        QTest::newRow("vertical beyond the bottom") << QPoint(120, 0) << QPoint(120, 1016);
+        QTest::newRow("single step") << QPoint(5, 5) << QPoint(6, 6);
+        QTest::newRow("no length") << QPoint(5, 5) << QPoint(5, 5);
+    }
+    void lineMatchesTheFullWalkInsideTheImage() {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QImage image = WhiteImage();
+        ChartCanvas canvas(image, ProportionalJapaneseFont());
+        canvas.SetPen(kBlack, ChartCanvas::PenMode::Copy);
+        canvas.MoveTo(from.x(), from.y());
+        canvas.LineTo(to.x(), to.y());
+        QImage expected = WhiteImage();
+        for (const auto& [x, y] : LinePixels(from.x(), from.y(), to.x(), to.y()))
+            if (x >= 0 && y >= 0 && x < kChartWidth && y < kChartHeight)
+                expected.setPixel(static_cast<int>(x), static_cast<int>(y), kBlack);
+        COMPARE_IMAGES(image, expected);
+        if (to.x() >= 0 && to.y() >= 0 && to.x() < kChartWidth && to.y() < kChartHeight)
+            QCOMPARE(image.pixel(to), kWhite); // the end point is never painted
+    }
+
+    // Points at the far ends of the 32-bit range cost no more than points near the image.
+    void linesBetweenFarPointsAreClippedQuickly() {
+        QImage image = WhiteImage();
+        ChartCanvas canvas(image, ProportionalJapaneseFont());
+        canvas.SetPen(kBlack, ChartCanvas::PenMode::Copy);
+        canvas.MoveTo(INT_MIN, 270);
+        canvas.LineTo(INT_MAX, 270);
+        canvas.MoveTo(500, INT_MIN);
+        canvas.LineTo(500, INT_MAX);
+        canvas.MoveTo(INT_MIN, INT_MIN);
+        canvas.LineTo(INT_MAX, INT_MAX);
+        QCOMPARE(image.pixel(0, 270), kBlack);
+        QCOMPARE(image.pixel(1009, 270), kBlack);
+        QCOMPARE(image.pixel(500, 0), kBlack);
+        QCOMPARE(image.pixel(500, 540), kBlack);
+        QCOMPARE(image.pixel(300, 300), kBlack);
+        QCOMPARE(BlackPixels(image), 1010 + 541 - 1 + 541 - 2);
+    }
+
+    void xorPenSwapsBlackAndWhite() {
+        QImage image = WhiteImage(4, 1);
+        image.setPixel(1, 0, kBlack);
+        ChartCanvas canvas(image, ProportionalJapaneseFont());
+        canvas.SetPen(kWhite, ChartCanvas::PenMode::Xor);
+        canvas.MoveTo(0, 0);
+        canvas.LineTo(3, 0);
+        QCOMPARE(image.pixel(0, 0), kBlack);
+        QCOMPARE(image.pixel(1, 0), kWhite);
+        QCOMPARE(image.pixel(3, 0), kWhite);
+    }
+
+    // Drawing a curve twice leaves the chart as the background with that curve's labels: every
+    // joint is painted once per drawing, so the second drawing undoes the first exactly.
+    void drawingACurveTwiceRestoresTheChart_data() {
+        QTest::addColumn<int>("sun");
+        QTest::addColumn<int>("coefficient");
+        for (int sun = kMinSun; sun <= kMaxSun; ++sun)
+            for (int coefficient : {10, 25, 40})
+                QTest::addRow("%d sun, %d", sun, coefficient) << sun << coefficient;
+    }
+    void drawingACurveTwiceRestoresTheChart() {
+        QFETCH(int, sun);
+        QFETCH(int, coefficient);
+        const double ratio = GetDiameterRatio(coefficient, sun);
+        QImage image = NewChartImage();
+        ChartCanvas canvas(image, ProportionalJapaneseFont());
+        DrawGrid(canvas);
+        QImage expected = image.copy();
+        ChartCanvas expectedCanvas(expected, ProportionalJapaneseFont());
+        DrawLevelLabels(expectedCanvas, *ComputeCurve(DefaultBore(), ratio, sun).base);
+
+        DrawCurve(canvas, DefaultBore(), ratio, sun);
+        QVERIFY(image != expected);
+        DrawCurve(canvas, DefaultBore(), ratio, sun);
+        COMPARE_IMAGES(image, expected);
+    }
+
+    void curveInvertsWhatItCrosses() {
+        QImage image = NewChartImage();
+        ChartCanvas canvas(image, ProportionalJapaneseFont());
+        DrawGrid(canvas);
+        DrawCurve(canvas, DefaultBore(), 1.025, 18);
+        // The flat top run lies on y = 90 from x = 0 to 11: across the grid line x = 0 and the
+        // dots every 12 pixels on row 90 (6 · 15), otherwise on white.
+        QCOMPARE(image.pixel(0, 90), kWhite);
+        QCOMPARE(image.pixel(1, 90), kBlack);
+        QCOMPARE(image.pixel(12, 89), kWhite);
+    }
+
+    // A shorter text never leaves part of a longer one beside it: "9" over "10", a short length
+    // text over a long one.
+    void shorterTextsCoverLongerOnes() {
+        QImage image = WhiteImage();
+        ChartCanvas canvas(image, ProportionalJapaneseFont());
+        DrawLevelLabels(canvas, 9);
+        DrawLevelLabels(canvas, 8);
+        DrawTitle(canvas, SunItemText(19));
+        DrawTitle(canvas, SunItemText(18));
+        DrawTitle(canvas, QStringLiteral("x"));
+        DrawLevelLabels(canvas, 998);
+        DrawLevelLabels(canvas, -4);
+
+        QImage expected = WhiteImage();
+        ChartCanvas expectedCanvas(expected, ProportionalJapaneseFont());
+        DrawTitle(expectedCanvas, QStringLiteral("x"));
+        DrawLevelLabels(expectedCanvas, -4);
+        COMPARE_IMAGES(image, expected);
+        QVERIFY(BlackPixels(image) > 0);
+    }
+
+    void textIsBlackOnAnOpaqueWhiteBox() {
+        QImage image = WhiteImage();
+        image.fill(Qt::black);
+        ChartCanvas canvas(image, ProportionalJapaneseFont());
+        canvas.TextOut(100, 100, QStringLiteral("20"));
+        const int width = canvas.TextWidth(QStringLiteral("20"));
+        const int height = QFontMetrics(canvas.font()).height();
+        int white = 0;
+        for (int y = 100; y < 100 + height; ++y)
+            for (int x = 100; x < 100 + width; ++x) {
+                QVERIFY(image.pixel(x, y) == kWhite || image.pixel(x, y) == kBlack);
+                white += image.pixel(x, y) == kWhite;
+            }
+        QVERIFY(white > width * height / 2);
+        QCOMPARE(image.pixel(100 + width, 100), kBlack);
+        QCOMPARE(image.pixel(100, 100 + height), kBlack);
+        canvas.TextOut(-5, -5, QStringLiteral("20")); // clipped, not a crash
+        canvas.TextOut(INT_MIN, INT_MAX, QStringLiteral("20"));
+    }
+
+    // Every item text, the unit sign and the button caption must show real glyphs.
+    void japaneseFontsHaveTheGlyphs() {
+        const QString texts = SunItemTexts().join(QString()) + QStringLiteral("寸画像保存");
+        for (const QFont& font : {ProportionalJapaneseFont(), FixedPitchJapaneseFont()}) {
+            const QFontMetrics metrics(font);
+            for (QChar c : texts)
+                QVERIFY2(metrics.inFont(c), qPrintable(QFontInfo(font).family() + ": " + c));
+            QCOMPARE(QFontInfo(font).pixelSize(), 12);
+        }
+    }
+};
+
+TOLVANE_GUI_TEST_MAIN(ChartTest)
+#include "tst_chart.moc"

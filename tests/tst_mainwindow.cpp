@@ -1,0 +1,307 @@
+#include "ChartFixture.h"
+#include "CoefficientText.h"
+#include "ErrorReporting.h"
+#include "GuiTestMain.h"
+#include "WindowFixture.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+
+#include <climits>
+#include <random>
+
+using namespace tolvane;
+
+Q_DECLARE_METATYPE(std::optional<std::int32_t>)
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowLayout() {
+        WindowFixture app;
+        TMain& w = *app.window;
+        QCOMPARE(w.windowTitle(), QStringLiteral(" Tolvane Ver.3"));
+        QCOMPARE(w.size(), QSize(1016, 600));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(w.windowFlags() & Qt::WindowSystemMenuHint);
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(w.grpSun->geometry(), QRect(102, 0, 903, 51));
+        QCOMPARE(w.spnRatKei->geometry(), QRect(4, 6, 89, 21));
+        QCOMPARE(w.btnSaveImg->geometry(), QRect(6, 29, 86, 21));
+        QCOMPARE(w.img->geometry(), QRect(2, 56, 1010, 541));
+        QCOMPARE(w.grpSun->title(), QStringLiteral("寸"));
+        QCOMPARE(w.btnSaveImg->text(), QStringLiteral("画像保存"));
+        QCOMPARE(w.spnRatKei->text(), QStringLiteral("25"));
+        QCOMPARE(w.grpSun->ItemIndex(), 8);
+        QCOMPARE(w.grpSun->item(8)->text(), QStringLiteral("18(D)　 "));
+        // Filled column by column: 10 over 11, 12 over 13, … in columns 99 pixels apart.
+        QCOMPARE(w.grpSun->item(2)->x() - w.grpSun->item(0)->x(), 99);
+        QCOMPARE(w.grpSun->item(1)->x(), w.grpSun->item(0)->x());
+        QVERIFY(w.grpSun->item(1)->y() > w.grpSun->item(0)->y());
+        QCOMPARE(w.grpSun->item(16)->y(), w.grpSun->item(0)->y());
+        QWidget* first = w.grpSun->item(8);
+        QCOMPARE(first->nextInFocusChain()->isAncestorOf(w.spnRatKei) ||
+                     w.grpSun->isAncestorOf(first->nextInFocusChain()),
+                 true);
+        QVERIFY(app.errors.isEmpty());
+    }
+
+    void startsOnTheFinished18SunChart() {
+        WindowFixture app;
+        QCOMPARE(app.window->Sun(), 18);
+        QCOMPARE(app.window->Ratio(), 1.025);
+        COMPARE_IMAGES(app.chart(), FreshChart(DefaultBore(), 18, 25));
+        QVERIFY(QFile::exists(app.folder.path("18sun.txt")));
+    }
+
+    // Whatever the sequence of changes, the chart ends as a fresh drawing of the final state.
+    void randomChangesLeaveOnlyTheFinalCurve() {
+        WindowFixture app;
+        std::mt19937 random(20261215);
+        std::uniform_int_distribution<int> sun(10, 27), coefficient(10, 40), kind(0, 2);
+        for (int i = 0; i < 300; ++i) {
+            switch (kind(random)) {
+            case 0:
+                app.chooseSun(sun(random));
+                break;
+            case 1:
+                app.window->spnRatKei->SetValue(coefficient(random));
+                break;
+            default:
+                QTest::mouseClick(random() % 2 ? app.window->spnRatKei->upButton()
+                                               : app.window->spnRatKei->downButton(),
+                                  Qt::LeftButton);
+            }
+        }
+        const int finalSun = app.window->grpSun->ItemIndex() + 10;
+        QCOMPARE(app.window->Sun(), finalSun);
+        COMPARE_IMAGES(app.chart(),
+                       FreshChart(DefaultBore(), finalSun, app.window->spnRatKei->Value()));
+    }
+
+    void changeSequences_data() {
+        QTest::addColumn<QList<int>>("suns");
+        QTest::addColumn<int>("coefficient");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("lowestLabel");
+        QTest::newRow("27 then 10") << QList<int>{27, 10} << 25 << 1.033 << 10;
+        QTest::newRow("25 to 26 at 18") << QList<int>{} << 26 << 1.026 << 14;
+        QTest::newRow("25 to 40 at 27") << QList<int>{27} << 40 << 1.031 << 20;
+        QTest::newRow("back to 18") << QList<int>{27, 10, 23, 18} << 37 << 1.037 << 14;
+    }
+    void changeSequences() {
+        QFETCH(QList<int>, suns);
+        QFETCH(int, coefficient);
+        QFETCH(double, ratio);
+        QFETCH(int, lowestLabel);
+        WindowFixture app;
+        for (int sun : suns)
+            app.chooseSun(sun);
+        app.window->spnRatKei->SetValue(coefficient);
+        const int sun = suns.isEmpty() ? 18 : suns.last();
+        QCOMPARE(app.window->Sun(), sun);
+        QCOMPARE(app.window->Ratio(), ratio);
+        QCOMPARE(*ComputeCurve(DefaultBore(), ratio, sun).base + 1, lowestLabel);
+        COMPARE_IMAGES(app.chart(), FreshChart(DefaultBore(), sun, coefficient));
+        if (sun == 18)
+            COMPARE_IMAGES(app.chart(), FreshChart(DefaultBore(), 18, 25));
+    }
+
+    void clickingTheChosenItemAgainDrawsNothing() {
+        WindowFixture app;
+        QSignalSpy clicks(app.window->grpSun, &SunRadioGroup::Clicked);
+        app.chooseSun(18);
+        QCOMPARE(clicks.count(), 0);
+        app.chooseSun(23);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(app.window->Sun(), 23);
+        QCOMPARE(app.window->Ratio(), 1.02);
+    }
+
+    void coefficientTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<std::int32_t>>("value");
+        const std::optional<std::int32_t> none;
+        QTest::newRow("decimal") << "25" << std::optional<std::int32_t>(25);
+        QTest::newRow("leading spaces") << "  7" << std::optional<std::int32_t>(7);
+        QTest::newRow("plus sign") << "+30" << std::optional<std::int32_t>(30);
+        QTest::newRow("minus sign") << "-5" << std::optional<std::int32_t>(-5);
+        QTest::newRow("dollar hex") << "$1A" << std::optional<std::int32_t>(26);
+        QTest::newRow("x hex") << "x1f" << std::optional<std::int32_t>(31);
+        QTest::newRow("0X hex") << "0X28" << std::optional<std::int32_t>(40);
+        QTest::newRow("32-bit pattern") << "$FFFFFFFF" << std::optional<std::int32_t>(-1);
+        QTest::newRow("largest") << "$7FFFFFFF" << std::optional<std::int32_t>(INT_MAX);
+        QTest::newRow("smallest") << "-2147483648" << std::optional<std::int32_t>(INT_MIN);
+        QTest::newRow("too large") << "2147483648" << none;
+        QTest::newRow("far too large") << "99999999999" << none;
+        QTest::newRow("hex too long") << "$100000000" << none;
+        QTest::newRow("empty") << "" << none;
+        QTest::newRow("lone minus") << "-" << none;
+        QTest::newRow("prefix only") << "0x" << none;
+        QTest::newRow("signed hex") << "-$10" << none;
+        QTest::newRow("fraction") << "2.5" << none;
+        QTest::newRow("trailing space") << "25 " << none;
+        QTest::newRow("trailing letter") << "25a" << none;
+        QTest::newRow("full-width digits") << "２５" << none;
+    }
+    void coefficientTexts() {
+        QFETCH(QString, text);
+        QFETCH(std::optional<std::int32_t>, value);
+        QCOMPARE(ParseCoefficientText(text), value);
+    }
+
+    // What typing into the box does: the value read at once, then on leaving the box.
+    void typingAndLeavingTheBox_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QString>("textAfterLeaving");
+        QTest::addColumn<double>("ratioAfterLeaving");
+        QTest::newRow("3 then clamped up") << "3" << 1 << 1.003 << "10" << 1.010;
+        QTest::newRow("400 then clamped down") << "400" << 3 << 1.400 << "40" << 1.040;
+        QTest::newRow("in range") << "33" << 2 << 1.033 << "33" << 1.033;
+        QTest::newRow("minus alone reads as 10") << "-" << 1 << 1.010 << "-" << 1.010;
+        QTest::newRow("letters are refused") << "$1F" << 1 << 1.001 << "10" << 1.010;
+    }
+    void typingAndLeavingTheBox() {
+        QFETCH(QString, typed);
+        QFETCH(int, changes);
+        QFETCH(double, ratio);
+        QFETCH(QString, textAfterLeaving);
+        QFETCH(double, ratioAfterLeaving);
+        WindowFixture app;
+        app.typeCoefficient(QString());
+        QCOMPARE(app.window->Ratio(), 1.010); // an empty box counts as 10
+        QSignalSpy spy(app.window->spnRatKei, &SpinEdit::Changed);
+        QTest::keyClicks(app.editor(), typed);
+        QCOMPARE(spy.count(), changes);
+        QCOMPARE(app.window->Ratio(), ratio);
+        const QString textBeforeLeaving = app.window->spnRatKei->text();
+        app.leaveCoefficientBox();
+        QCOMPARE(app.window->spnRatKei->text(), textAfterLeaving);
+        QCOMPARE(app.window->Ratio(), ratioAfterLeaving);
+        QCOMPARE(spy.count(), changes + (textAfterLeaving != textBeforeLeaving ? 1 : 0));
+        COMPARE_IMAGES(app.chart(), FreshChart(DefaultBore(), 18, 25));
+    }
+
+    void refusedKeysBeepAndChangeNothing() {
+        WindowFixture app;
+        app.editor()->setFocus();
+        QSignalSpy spy(app.window->spnRatKei, &SpinEdit::Changed);
+        QTest::keyClick(app.editor(), Qt::Key_A);
+        QTest::keyClick(app.editor(), Qt::Key_Return);
+        QTest::keyClick(app.editor(), Qt::Key_Space);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(app.window->spnRatKei->text(), QStringLiteral("25"));
+        // Pasted text is not filtered.
+        app.editor()->selectAll();
+        app.editor()->insert(QStringLiteral("$1E"));
+        QCOMPARE(app.window->spnRatKei->Value(), 30);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void arrowsStepWithinTheRange_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("up") << "25" << int(Qt::Key_Up) << "26";
+        QTest::newRow("down") << "25" << int(Qt::Key_Down) << "24";
+        QTest::newRow("up at the top") << "40" << int(Qt::Key_Up) << "40";
+        QTest::newRow("down at the bottom") << "10" << int(Qt::Key_Down) << "10";
+        QTest::newRow("up from a word") << "-" << int(Qt::Key_Up) << "11";
+        QTest::newRow("down from a word") << "-" << int(Qt::Key_Down) << "10";
+        QTest::newRow("up from below the range") << "3" << int(Qt::Key_Up) << "10";
+        QTest::newRow("down from above the range") << "400" << int(Qt::Key_Down) << "40";
+        QTest::newRow("up from a huge number") << "$7FFFFFFF" << int(Qt::Key_Up) << "40";
+    }
+    void arrowsStepWithinTheRange() {
+        QFETCH(QString, start);
+        QFETCH(int, key);
+        QFETCH(QString, after);
+        WindowFixture app;
+        app.editor()->setText(start);
+        QSignalSpy spy(app.window->spnRatKei, &SpinEdit::Changed);
+        QTest::keyClick(app.editor(), Qt::Key(key));
+        QCOMPARE(app.window->spnRatKei->text(), after);
+        QCOMPARE(spy.count(), start == after ? 0 : 1);
+        QTest::mouseClick(key == Qt::Key_Up ? app.window->spnRatKei->upButton()
+                                            : app.window->spnRatKei->downButton(),
+                          Qt::LeftButton);
+        const int stepped = std::clamp(after.toInt() + (key == Qt::Key_Up ? 1 : -1), 10, 40);
+        QCOMPARE(app.window->spnRatKei->text(), QString::number(stepped));
+    }
+
+    void heldArrowRepeats() {
+        WindowFixture app;
+        QToolButton* up = app.window->spnRatKei->upButton();
+        QTest::mousePress(up, Qt::LeftButton);
+        QTest::qWait(200);
+        QCOMPARE(app.window->spnRatKei->text(), QStringLiteral("25")); // nothing before release
+        QTest::mouseRelease(up, Qt::LeftButton);
+        QCOMPARE(app.window->spnRatKei->text(), QStringLiteral("26"));
+        QTest::mousePress(up, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(app.window->spnRatKei->Value() >= 28, 5000);
+        QTest::mouseRelease(up, Qt::LeftButton);
+        QCOMPARE(app.window->Ratio(), app.window->spnRatKei->Value() / 1000.0 + 1);
+    }
+
+    void unreadableProfileShowsTheErrorAndTheWindowOpens() {
+        WindowFixture app(false);
+        app.folder.write("18sun.txt", "20,50\r\n");
+        app.start();
+        QCOMPARE(app.errors, QStringList{QStringLiteral("入力値が数値ではありません.")});
+        QCOMPARE(app.titles, QStringList{QStringLiteral("tolvane")});
+        QVERIFY(app.window->isVisible());
+        QVERIFY(!app.window->Started());
+        const QImage before = app.chart().copy();
+        QCOMPARE(before, NewChartImage()); // nothing was drawn before the error
+        app.chooseSun(23);
+        app.window->spnRatKei->SetValue(30);
+        QCOMPARE(app.chart(), before);
+        QCOMPARE(app.errors.size(), 1);
+    }
+
+    void movingTheMouseOverTheChartDoesNothing() {
+        WindowFixture app;
+        const QImage before = app.chart().copy();
+        QTest::mouseMove(app.window->img, QPoint(300, 200));
+        QTest::mouseMove(app.window->img, QPoint(600, 400));
+        QCOMPARE(app.chart(), before);
+    }
+
+    void errorBoxTitle_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("first letter kept") << "/usr/bin/tolvane" << "tolvane";
+        QTest::newRow("mixed case") << "/usr/bin/TolVane" << "Tolvane";
+        QTest::newRow("upper case with extension") << "C:/Tools/ABC.EXE" << "Abc";
+        QTest::newRow("cut at the first point") << "/opt/My.Prog.exe" << "My";
+    }
+    void errorBoxTitle() {
+        QFETCH(QString, program);
+        QFETCH(QString, title);
+        QCOMPARE(ApplicationTitle(program), title);
+    }
+
+    void errorBoxText_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Japanese ending") << "ストリームへの書き込みエラー"
+                                         << "ストリームへの書き込みエラー.";
+        QTest::newRow("closing parenthesis") << "I/O エラー (28)" << "I/O エラー (28)";
+        QTest::newRow("already a point") << "done." << "done.";
+        QTest::newRow("digit") << "code 5" << "code 5.";
+        QTest::newRow("empty") << "" << "";
+    }
+    void errorBoxText() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ErrorBoxText(message.toStdString()), shown);
+    }
+};
+
+TOLVANE_GUI_TEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
