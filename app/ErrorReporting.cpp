@@ -1,5 +1,7 @@
 #include "ErrorReporting.h"
 
+#include "AppError.h"
+
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -23,10 +25,7 @@ QString ApplicationTitle(const QString& programPath) {
 }
 
 QString ErrorBoxText(const std::string& message) {
-    std::string text = message;
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
-        text += '.';
-    return QString::fromStdString(text);
+    return QString::fromStdString(ShownMessage(message));
 }
 
 bool RunHandler(const ErrorBox& errorBox, const QString& title, const std::function<void()>& handler) {

@@ -16,7 +16,7 @@ ErrorBox MessageBoxErrorBox();
 // every letter after the first in lower case ("ABC.EXE" gives "Abc").
 QString ApplicationTitle(const QString& programPath);
 
-// The message as the error box shows it: "." added when its last byte sorts after ".".
+// The message as the error box shows it.
 QString ErrorBoxText(const std::string& message);
 
 // Runs one handler to completion; an error it raises ends the handler and is shown in the box,

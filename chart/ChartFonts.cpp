@@ -14,6 +14,9 @@ QFont JapaneseFont(const QStringList& families) {
     font.setStyleHint(QFont::SansSerif);
     // Whole pixels only: the chart stays pure black and white, and digits read crisply.
     font.setStyleStrategy(QFont::NoAntialias);
+    // Fixed, not the desktop's setting: the window and the command-line renderer must draw the
+    // same pixels.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

@@ -15,4 +15,7 @@ QString ChartFileName(int sun, const QString& suffix = QStringLiteral("bmp"));
 // created, "ストリームへの書き込みエラー" when writing fails.
 void SaveChartImage(const QImage& image, const QString& path, const QByteArray& format = "bmp");
 
+// Writes `bytes` to `path` the same way, with the same errors.
+void SaveFileBytes(const QByteArray& bytes, const QString& path);
+
 } // namespace tolvane

@@ -36,6 +36,12 @@ std::string InOutMessage(int code) {
     }
 }
 
+std::string ShownMessage(std::string message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        message += '.';
+    return message;
+}
+
 InOutError InOutError::FromErrno(int systemError) {
     switch (systemError) {
     case ENOENT:

@@ -40,4 +40,8 @@ public:
 
 std::string InOutMessage(int code);
 
+// The message as the user is shown it: "." added when its last byte sorts after ".", so a
+// message ending in a Japanese character gets one and one ending in ")" does not.
+std::string ShownMessage(std::string message);
+
 } // namespace tolvane

@@ -11,4 +11,4 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
     echo "tolvane: no display to open the window on (DISPLAY is not set); run it on a desktop or under xvfb-run" >&2
     exit 1
 fi
-exec build/app/tolvane
+exec build/bin/tolvane

@@ -1,0 +1,175 @@
+#include "ChartCommand.h"
+
+#include "AppError.h"
+#include "ChartDrawing.h"
+#include "ChartExport.h"
+#include "ChartFonts.h"
+#include "ChartTable.h"
+#include "CurveGeometry.h"
+#include "ProfileFile.h"
+#include "SunItems.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <optional>
+
+namespace tolvane {
+namespace {
+
+constexpr std::int32_t kMinCoefficient = 10;
+constexpr std::int32_t kMaxCoefficient = 40;
+constexpr double kStartRatio = 1.025;
+
+QImage StartUpChart(const Bore& bore) {
+    QImage image = NewChartImage();
+    ChartCanvas canvas(image, ProportionalJapaneseFont());
+    DrawGrid(canvas);
+    DrawCurve(canvas, bore, kStartRatio, kReferenceSun);
+    DrawTitle(canvas, SunItemText(kReferenceSun));
+    return image;
+}
+
+struct Usage {
+    QString problem; // empty for --help
+};
+
+std::optional<int> IntegerOption(const QCommandLineParser& parser, const QString& name, int low,
+                                 int high, QString& problem) {
+    bool ok = false;
+    const int value = parser.value(name).toInt(&ok);
+    if (!ok || value < low || value > high) {
+        problem = QStringLiteral("--%1 must be a whole number from %2 to %3, not \"%4\"")
+                      .arg(name)
+                      .arg(low)
+                      .arg(high)
+                      .arg(parser.value(name));
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+QImage RenderChart(const Bore& bore, int sun, std::int32_t coefficient) {
+    QImage image = StartUpChart(bore);
+    ChartCanvas canvas(image, ProportionalJapaneseFont());
+    // The window's steps: the coefficient set at 18 sun, then the length chosen. Each change
+    // erases the curve on the chart with the values it was drawn with before drawing anew.
+    double ratio = kStartRatio;
+    if (coefficient != kStartCoefficient) {
+        DrawCurve(canvas, bore, ratio, kReferenceSun);
+        ratio = GetDiameterRatio(coefficient, kReferenceSun);
+        DrawCurve(canvas, bore, ratio, kReferenceSun);
+    }
+    if (sun != kReferenceSun) {
+        DrawCurve(canvas, bore, ratio, kReferenceSun);
+        ratio = GetDiameterRatio(coefficient, sun);
+        DrawCurve(canvas, bore, ratio, sun);
+        DrawTitle(canvas, SunItemText(sun));
+    }
+    return image;
+}
+
+void RunChartRequest(const ChartRequest& request) {
+    const Bore bore = LoadBoreData(QFile::encodeName(request.profilePath).toStdString());
+    QDir().mkpath(request.outputFolder);
+    const QDir folder(request.outputFolder);
+    for (int sun : request.suns) {
+        SaveChartImage(RenderChart(bore, sun, request.coefficient),
+                       folder.filePath(ChartFileName(sun, QString::fromLatin1(request.format))),
+                       request.format);
+        if (request.table)
+            SaveFileBytes(ChartTable(bore, GetDiameterRatio(request.coefficient, sun), sun),
+                          folder.filePath(ChartFileName(sun, QStringLiteral("csv"))));
+    }
+}
+
+int RunChartCommand(const QStringList& arguments, const QString& defaultProfile, QTextStream& out,
+                    QTextStream& err) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Writes the bore chart of a shakuhachi of 10 to 27 sun as a bitmap, and "
+                       "optionally the numbers behind it."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help."));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QStringLiteral("Show the version."));
+    const QCommandLineOption length(QStringLiteral("length"),
+                                    QStringLiteral("The pipe length in sun, 10 to 27 (default 18)."),
+                                    QStringLiteral("L"), QStringLiteral("18"));
+    const QCommandLineOption all(QStringLiteral("all"), QStringLiteral("All 18 lengths."));
+    const QCommandLineOption coefficient(
+        QStringLiteral("coefficient"), QStringLiteral("The ratio coefficient, 10 to 40 (default 25)."),
+        QStringLiteral("V"), QStringLiteral("25"));
+    const QCommandLineOption profile(
+        QStringLiteral("profile"),
+        QStringLiteral("The profile file (default: 18sun.txt beside the program, written with the "
+                       "built-in values when missing)."),
+        QStringLiteral("FILE"), defaultProfile);
+    const QCommandLineOption output(QStringLiteral("output"),
+                                    QStringLiteral("The folder to write to (default: the current one)."),
+                                    QStringLiteral("DIR"), QStringLiteral("."));
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    QStringLiteral("bmp or png (default bmp)."),
+                                    QStringLiteral("FORMAT"), QStringLiteral("bmp"));
+    const QCommandLineOption table(
+        QStringLiteral("table"),
+        QStringLiteral("Also write NN.csv: per station its position in distance units, the scaled "
+                       "inner diameter in mm and the chart pixel."));
+    parser.addOptions({help, version, length, all, coefficient, profile, output, format, table});
+
+    QString problem;
+    if (!parser.parse(arguments))
+        problem = parser.errorText();
+    else if (!parser.positionalArguments().isEmpty())
+        problem = QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
+    if (problem.isEmpty() && parser.isSet(help)) {
+        out << parser.helpText();
+        return 0;
+    }
+    if (problem.isEmpty() && parser.isSet(version)) {
+        out << "tolvane-chart " << TOLVANE_VERSION << '\n';
+        return 0;
+    }
+
+    ChartRequest request;
+    if (problem.isEmpty() && parser.isSet(all) && parser.isSet(length))
+        problem = QStringLiteral("--all and --length exclude each other");
+    if (problem.isEmpty()) {
+        if (parser.isSet(all)) {
+            for (int sun = kMinSun; sun <= kMaxSun; ++sun)
+                request.suns << sun;
+        } else if (const auto sun = IntegerOption(parser, QStringLiteral("length"), kMinSun,
+                                                   kMaxSun, problem)) {
+            request.suns << *sun;
+        }
+    }
+    if (problem.isEmpty()) {
+        if (const auto value = IntegerOption(parser, QStringLiteral("coefficient"), kMinCoefficient,
+                                             kMaxCoefficient, problem))
+            request.coefficient = *value;
+    }
+    request.format = parser.value(format).toLatin1();
+    if (problem.isEmpty() && request.format != "bmp" && request.format != "png")
+        problem = QStringLiteral("--format must be bmp or png, not \"%1\"").arg(parser.value(format));
+    if (!problem.isEmpty()) {
+        err << "tolvane-chart: " << problem << "\n\n" << parser.helpText();
+        return 2;
+    }
+    request.profilePath = parser.value(profile);
+    request.outputFolder = parser.value(output);
+    request.table = parser.isSet(table);
+
+    try {
+        RunChartRequest(request);
+    } catch (const std::exception& error) {
+        err << "tolvane-chart: " << QString::fromStdString(ShownMessage(error.what())) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace tolvane
