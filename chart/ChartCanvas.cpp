@@ -36,12 +36,6 @@ void ChartCanvas::MoveTo(int x, int y) {
     penY_ = y;
 }
 
-void ChartCanvas::Plot(int x, int y) {
-    QRgb& pixel = reinterpret_cast<QRgb*>(image_.scanLine(y))[x];
-    // XOR with the pen colour works on the colour bits; white swaps black and white.
-    pixel = penMode_ == PenMode::Xor ? pixel ^ (penColor_ & kColorBits) : penColor_;
-}
-
 void ChartCanvas::SetPixel(int x, int y, QRgb color) {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
         return;
@@ -82,16 +76,27 @@ void ChartCanvas::LineTo(int x, int y) {
     if (first > last)
         return;
 
-    const Int128 numerator = Int128{2} * first * minorRun + n;
-    std::int64_t minor = minorStart + minorStep * static_cast<std::int64_t>(numerator / (2 * n));
-    std::int64_t error = static_cast<std::int64_t>(numerator % (2 * n));
+    std::int64_t minor = minorStart;
+    std::int64_t error = n;
+    if (first > 0) {
+        const Int128 numerator = Int128{2} * first * minorRun + n;
+        minor += minorStep * static_cast<std::int64_t>(numerator / (2 * n));
+        error = static_cast<std::int64_t>(numerator % (2 * n));
+    }
     std::int64_t major = majorStart + majorStep * first;
+
+    // Straight on the pixel memory: one detach check per line, none per pixel.
+    QRgb* const pixels = reinterpret_cast<QRgb*>(image_.bits());
+    const std::int64_t stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    const std::int64_t majorOffset = xMajor ? 1 : stride;
+    const std::int64_t minorOffset = xMajor ? stride : 1;
+    // XOR with the pen colour works on the colour bits; white swaps black and white.
+    const QRgb xorBits = penColor_ & kColorBits;
+    const bool xorMode = penMode_ == PenMode::Xor;
     for (std::int64_t t = first; t <= last; ++t) {
         if (minor >= 0 && minor < minorExtent) {
-            if (xMajor)
-                Plot(static_cast<int>(major), static_cast<int>(minor));
-            else
-                Plot(static_cast<int>(minor), static_cast<int>(major));
+            QRgb& pixel = pixels[major * majorOffset + minor * minorOffset];
+            pixel = xorMode ? pixel ^ xorBits : penColor_;
         }
         major += majorStep;
         error += 2 * minorRun;
@@ -110,7 +115,7 @@ int ChartCanvas::TextWidth(const QString& text) const {
 }
 
 const QImage& ChartCanvas::RenderedText(const QString& text, int minBoxWidth) {
-    const QString key = QString::number(minBoxWidth) + QLatin1Char('|') + text;
+    const TextKey key{minBoxWidth, text};
     auto cached = textCache_.constFind(key);
     if (cached != textCache_.constEnd())
         return *cached;
@@ -135,12 +140,13 @@ void ChartCanvas::TextOut(int x, int y, const QString& text, int minBoxWidth) {
         std::min<std::int64_t>(std::int64_t{y} + box.height(), image_.height());
     if (left >= right || top >= bottom)
         return;
-    const auto count = static_cast<std::size_t>(right - left);
+    const auto count = static_cast<std::size_t>(right - left) * sizeof(QRgb);
+    const uchar* source = box.constBits() + (top - y) * box.bytesPerLine() + (left - x) * 4;
+    uchar* target = image_.bits() + top * image_.bytesPerLine() + left * 4;
     for (std::int64_t row = top; row < bottom; ++row) {
-        const QRgb* source =
-            reinterpret_cast<const QRgb*>(box.constScanLine(static_cast<int>(row - y))) + (left - x);
-        QRgb* target = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row))) + left;
-        std::memcpy(target, source, sizeof(QRgb) * count);
+        std::memcpy(target, source, count);
+        source += box.bytesPerLine();
+        target += image_.bytesPerLine();
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include <utility>
+
 namespace tolvane {
 
 inline constexpr int kChartWidth = 1010;
@@ -37,7 +39,6 @@ public:
     int TextWidth(const QString& text) const;
 
 private:
-    void Plot(int x, int y);
     const QImage& RenderedText(const QString& text, int minBoxWidth);
 
     QImage& image_;
@@ -46,7 +47,8 @@ private:
     PenMode penMode_ = PenMode::Copy;
     int penX_ = 0;
     int penY_ = 0;
-    QHash<QString, QImage> textCache_;
+    using TextKey = std::pair<int, QString>; // minimum box width, text
+    QHash<TextKey, QImage> textCache_;
     mutable QHash<QString, int> widthCache_;
 };
 

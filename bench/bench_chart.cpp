@@ -1,0 +1,83 @@
+// Timings of the hot paths: replacing the curve for one event, drawing a whole chart, saving
+// one BMP, and the renderer writing all 18 charts with tables.
+
+#include "ChartCommand.h"
+#include "ChartDrawing.h"
+#include "ChartExport.h"
+#include "ChartFonts.h"
+#include "CurveGeometry.h"
+#include "SunItems.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace tolvane;
+
+namespace {
+
+const Bore& ReferenceBore() {
+    static const Bore bore = BoreFromProfile(DefaultProfile());
+    return bore;
+}
+
+// One change of coefficient at 27 sun: erase, new ratio, draw (each drawing with its labels).
+void BM_ReplaceCurve(benchmark::State& state) {
+    QImage image = NewChartImage();
+    ChartCanvas canvas(image, ProportionalJapaneseFont());
+    DrawGrid(canvas);
+    double ratio = GetDiameterRatio(25, 27);
+    DrawCurve(canvas, ReferenceBore(), ratio, 27);
+    int coefficient = 25;
+    for (auto _ : state) {
+        DrawCurve(canvas, ReferenceBore(), ratio, 27);
+        coefficient = coefficient == 25 ? 40 : 25;
+        ratio = GetDiameterRatio(coefficient, 27);
+        DrawCurve(canvas, ReferenceBore(), ratio, 27);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+BENCHMARK(BM_ReplaceCurve)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawWholeChart(benchmark::State& state) {
+    for (auto _ : state) {
+        QImage image = RenderChart(ReferenceBore(), 23, 25);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_DrawWholeChart)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveBmp(benchmark::State& state) {
+    const QImage image = RenderChart(ReferenceBore(), 18, 25);
+    QTemporaryDir folder;
+    for (auto _ : state)
+        SaveChartImage(image, folder.filePath(QStringLiteral("18.bmp")));
+}
+BENCHMARK(BM_SaveBmp)->Unit(benchmark::kMicrosecond);
+
+void BM_ChartCommandAllWithTables(benchmark::State& state) {
+    QTemporaryDir folder;
+    for (auto _ : state) {
+        QProcess process;
+        process.start(QStringLiteral(TOLVANE_CHART_PATH),
+                      {QStringLiteral("--all"), QStringLiteral("--table"), QStringLiteral("--output"),
+                       folder.path(), QStringLiteral("--profile"),
+                       folder.filePath(QStringLiteral("18sun.txt"))});
+        if (!process.waitForFinished() || process.exitCode() != 0)
+            state.SkipWithError("tolvane-chart failed");
+    }
+}
+BENCHMARK(BM_ChartCommandAllWithTables)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
