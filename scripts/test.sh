@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds Tolvane with warnings as errors and runs the tests; then builds the tests again with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs them once more. Needs no display:
-# the window tests run on Qt's offscreen platform.
+# Fuzzes the profile reader for a minute, builds Tolvane with warnings as errors and runs the
+# tests, then builds the tests again with AddressSanitizer and UndefinedBehaviorSanitizer and runs
+# them once more. Needs no display: the window tests run on Qt's offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+
+# A bounded fuzz run of the profile reader; any finding fails the run.
+bash scripts/fuzz.sh 60
+
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 

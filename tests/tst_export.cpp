@@ -134,6 +134,18 @@ private slots:
         QCOMPARE(app.folder.entries(), (QStringList{"18.bmp", "18sun.txt"}));
     }
 
+    void aFolderThatMayNotBeWritten() {
+        if (geteuid() == 0)
+            QSKIP("permission bits do not stop root");
+        SavingWindow app;
+        QVERIFY(QFile::setPermissions(app.folder.folder(), QFile::ReadOwner | QFile::ExeOwner));
+        app.save();
+        QFile::setPermissions(app.folder.folder(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(app.errors, QStringList{QStringLiteral("ファイル 18.bmp を作成できません.")});
+        QCOMPARE(app.folder.entries(), QStringList{"18sun.txt"});
+    }
+
     // A save that fails part-way leaves no partial file and the earlier file untouched.
     void aFailedWriteKeepsTheEarlierFile() {
         TempFolder folder;

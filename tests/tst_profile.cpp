@@ -198,6 +198,17 @@ private slots:
         }
     }
 
+    void folderThatMayNotBeWritten() {
+        if (geteuid() == 0)
+            QSKIP("permission bits do not stop root");
+        TempFolder dir;
+        QVERIFY(QFile::setPermissions(dir.folder(), QFile::ReadOwner | QFile::ExeOwner));
+        const int code = ErrorCodeOf([&] { LoadBoreData(dir.stdPath("18sun.txt")); });
+        QFile::setPermissions(dir.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(code, 5);
+        QCOMPARE(dir.entries(), QStringList());
+    }
+
     // Under a file-size limit the default file cannot be written: the error is raised, no partial
     // file stays, and the next start writes the default file again.
     void failedDefaultWriteLeavesNoPartialFile() {
