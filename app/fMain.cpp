@@ -59,6 +59,14 @@ TMain::TMain(const Options& options, QWidget* parent)
     Handle(&TMain::FormCreate);
 }
 
+// The controls outlive this part of the window: while they are torn down, the coefficient box
+// may still correct its text on losing the focus, and no handler may run then.
+TMain::~TMain() {
+    disconnect(grpSun, nullptr, this, nullptr);
+    disconnect(spnRatKei, nullptr, this, nullptr);
+    disconnect(btnSaveImg, nullptr, this, nullptr);
+}
+
 bool TMain::Handle(void (TMain::*handler)()) {
     return RunHandler(errorBox_, title_, [this, handler] { (this->*handler)(); });
 }

@@ -27,6 +27,7 @@ public:
     };
 
     explicit TMain(const Options& options, QWidget* parent = nullptr);
+    ~TMain() override;
 
     int Sun() const { return FSun; }
     double Ratio() const { return FRatio; }

@@ -187,6 +187,16 @@ private slots:
         COMPARE_IMAGES(app.chart(), FreshChart(DefaultBore(), 18, 25));
     }
 
+    // Closing the window while the box holds an out-of-range number corrects the text as the
+    // box loses the focus; no handler may run on the window being destroyed.
+    void closingWithAnUncorrectedNumber() {
+        WindowFixture app;
+        app.typeCoefficient(QStringLiteral("3"));
+        QCOMPARE(app.window->Ratio(), 1.003);
+        app.window.reset();
+        QVERIFY(app.errors.isEmpty());
+    }
+
     void refusedKeysBeepAndChangeNothing() {
         WindowFixture app;
         app.editor()->setFocus();
