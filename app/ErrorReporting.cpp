@@ -18,7 +18,8 @@ ErrorBox MessageBoxErrorBox() {
 
 QString ApplicationTitle(const QString& programPath) {
     QString name = QFileInfo(programPath).fileName();
-    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
+    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size()
+                                                     : name.indexOf(QLatin1Char('.')));
     if (name.isEmpty())
         return name;
     return name.left(1) + name.mid(1).toLower();
@@ -28,7 +29,8 @@ QString ErrorBoxText(const std::string& message) {
     return QString::fromStdString(ShownMessage(message));
 }
 
-bool RunHandler(const ErrorBox& errorBox, const QString& title, const std::function<void()>& handler) {
+bool RunHandler(const ErrorBox& errorBox, const QString& title,
+                const std::function<void()>& handler) {
     try {
         handler();
         return true;

@@ -53,9 +53,13 @@ void SpinEdit::SetValue(std::int64_t value) {
         editor_->setText(text);
 }
 
-QString SpinEdit::text() const { return editor_->text(); }
+QString SpinEdit::text() const {
+    return editor_->text();
+}
 
-void SpinEdit::Step(int delta) { SetValue(std::int64_t{Value()} + delta); }
+void SpinEdit::Step(int delta) {
+    SetValue(std::int64_t{Value()} + delta);
+}
 
 void SpinEdit::ClampToRange() {
     // A text that is not a number stays as it is.
@@ -70,8 +74,8 @@ bool SpinEdit::IsAcceptedKeyText(const QString& text) {
     return std::all_of(text.begin(), text.end(), [&](QChar c) {
         if (c == u'\r')
             return false;
-        return c.unicode() < 0x20 || c.unicode() == 0x7f || (c >= u'0' && c <= u'9') ||
-               c == u'+' || c == u'-' || decimalPoint == QString(c);
+        return c.unicode() < 0x20 || c.unicode() == 0x7f || (c >= u'0' && c <= u'9') || c == u'+' ||
+               c == u'-' || decimalPoint == QString(c);
     });
 }
 

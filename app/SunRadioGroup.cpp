@@ -26,13 +26,17 @@ SunRadioGroup::SunRadioGroup(const QString& caption, const QStringList& items, i
     });
 }
 
-int SunRadioGroup::ItemIndex() const { return buttons_->checkedId(); }
+int SunRadioGroup::ItemIndex() const {
+    return buttons_->checkedId();
+}
 
 QRadioButton* SunRadioGroup::item(int index) const {
     return static_cast<QRadioButton*>(buttons_->button(index));
 }
 
-int SunRadioGroup::count() const { return static_cast<int>(buttons_->buttons().size()); }
+int SunRadioGroup::count() const {
+    return static_cast<int>(buttons_->buttons().size());
+}
 
 void SunRadioGroup::resizeEvent(QResizeEvent* event) {
     QGroupBox::resizeEvent(event);

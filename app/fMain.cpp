@@ -28,8 +28,8 @@ TMain::TMain(const Options& options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint)
-    , grpSun(new SunRadioGroup(QStringLiteral("寸"), SunItemTexts(), 9, kReferenceSun - kMinSun,
-                               this))
+    , grpSun(
+          new SunRadioGroup(QStringLiteral("寸"), SunItemTexts(), 9, kReferenceSun - kMinSun, this))
     , spnRatKei(new SpinEdit(10, 40, kStartCoefficient, this))
     , btnSaveImg(new QPushButton(QStringLiteral("画像保存"), this))
     , img(new ChartView(this))
@@ -71,7 +71,9 @@ bool TMain::Handle(void (TMain::*handler)()) {
     return RunHandler(errorBox_, title_, [this, handler] { (this->*handler)(); });
 }
 
-int TMain::ChosenSun() const { return grpSun->ItemIndex() + kMinSun; }
+int TMain::ChosenSun() const {
+    return grpSun->ItemIndex() + kMinSun;
+}
 
 void TMain::FormCreate() {
     LoadBoreData();

@@ -62,8 +62,8 @@ void BM_ChartCommandAllWithTables(benchmark::State& state) {
     for (auto _ : state) {
         QProcess process;
         process.start(QStringLiteral(TOLVANE_CHART_PATH),
-                      {QStringLiteral("--all"), QStringLiteral("--table"), QStringLiteral("--output"),
-                       folder.path(), QStringLiteral("--profile"),
+                      {QStringLiteral("--all"), QStringLiteral("--table"),
+                       QStringLiteral("--output"), folder.path(), QStringLiteral("--profile"),
                        folder.filePath(QStringLiteral("18sun.txt"))});
         if (!process.waitForFinished() || process.exitCode() != 0)
             state.SkipWithError("tolvane-chart failed");

@@ -134,7 +134,8 @@ const QImage& ChartCanvas::RenderedText(const QString& text, int minBoxWidth) {
 void ChartCanvas::TextOut(int x, int y, const QString& text, int minBoxWidth) {
     const QImage& box = RenderedText(text, minBoxWidth);
     const std::int64_t left = std::max(x, 0);
-    const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + box.width(), image_.width());
+    const std::int64_t right =
+        std::min<std::int64_t>(std::int64_t{x} + box.width(), image_.width());
     const std::int64_t top = std::max(y, 0);
     const std::int64_t bottom =
         std::min<std::int64_t>(std::int64_t{y} + box.height(), image_.height());

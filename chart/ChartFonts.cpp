@@ -25,7 +25,8 @@ QFont JapaneseFont(const QStringList& families) {
 QFont ProportionalJapaneseFont() {
     return JapaneseFont({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
                          QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                         QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Droid Sans Fallback")});
+                         QStringLiteral("Noto Sans CJK JP"),
+                         QStringLiteral("Droid Sans Fallback")});
 }
 
 QFont FixedPitchJapaneseFont() {

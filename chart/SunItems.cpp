@@ -16,6 +16,8 @@ const QStringList& SunItemTexts() {
     return texts;
 }
 
-QString SunItemText(int sun) { return SunItemTexts().at(sun - kMinSun); }
+QString SunItemText(int sun) {
+    return SunItemTexts().at(sun - kMinSun);
+}
 
 } // namespace tolvane

@@ -97,21 +97,23 @@ int RunChartCommand(const QStringList& arguments, const QString& defaultProfile,
                                   QStringLiteral("Show this help."));
     const QCommandLineOption version(QStringLiteral("version"),
                                      QStringLiteral("Show the version."));
-    const QCommandLineOption length(QStringLiteral("length"),
-                                    QStringLiteral("The pipe length in sun, 10 to 27 (default 18)."),
-                                    QStringLiteral("L"), QStringLiteral("18"));
+    const QCommandLineOption length(
+        QStringLiteral("length"), QStringLiteral("The pipe length in sun, 10 to 27 (default 18)."),
+        QStringLiteral("L"), QStringLiteral("18"));
     const QCommandLineOption all(QStringLiteral("all"), QStringLiteral("All 18 lengths."));
     const QCommandLineOption coefficient(
-        QStringLiteral("coefficient"), QStringLiteral("The ratio coefficient, 10 to 40 (default 25)."),
-        QStringLiteral("V"), QStringLiteral("25"));
+        QStringLiteral("coefficient"),
+        QStringLiteral("The ratio coefficient, 10 to 40 (default 25)."), QStringLiteral("V"),
+        QStringLiteral("25"));
     const QCommandLineOption profile(
         QStringLiteral("profile"),
         QStringLiteral("The profile file (default: 18sun.txt beside the program, written with the "
                        "built-in values when missing)."),
         QStringLiteral("FILE"), defaultProfile);
-    const QCommandLineOption output(QStringLiteral("output"),
-                                    QStringLiteral("The folder to write to (default: the current one)."),
-                                    QStringLiteral("DIR"), QStringLiteral("."));
+    const QCommandLineOption output(
+        QStringLiteral("output"),
+        QStringLiteral("The folder to write to (default: the current one)."), QStringLiteral("DIR"),
+        QStringLiteral("."));
     const QCommandLineOption format(QStringLiteral("format"),
                                     QStringLiteral("bmp or png (default bmp)."),
                                     QStringLiteral("FORMAT"), QStringLiteral("bmp"));
@@ -125,7 +127,8 @@ int RunChartCommand(const QStringList& arguments, const QString& defaultProfile,
     if (!parser.parse(arguments))
         problem = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
-        problem = QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
+        problem =
+            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
     if (problem.isEmpty() && parser.isSet(help)) {
         out << parser.helpText();
         return 0;
@@ -142,8 +145,8 @@ int RunChartCommand(const QStringList& arguments, const QString& defaultProfile,
         if (parser.isSet(all)) {
             for (int sun = kMinSun; sun <= kMaxSun; ++sun)
                 request.suns << sun;
-        } else if (const auto sun = IntegerOption(parser, QStringLiteral("length"), kMinSun,
-                                                   kMaxSun, problem)) {
+        } else if (const auto sun =
+                       IntegerOption(parser, QStringLiteral("length"), kMinSun, kMaxSun, problem)) {
             request.suns << *sun;
         }
     }
@@ -154,7 +157,8 @@ int RunChartCommand(const QStringList& arguments, const QString& defaultProfile,
     }
     request.format = parser.value(format).toLatin1();
     if (problem.isEmpty() && request.format != "bmp" && request.format != "png")
-        problem = QStringLiteral("--format must be bmp or png, not \"%1\"").arg(parser.value(format));
+        problem =
+            QStringLiteral("--format must be bmp or png, not \"%1\"").arg(parser.value(format));
     if (!problem.isEmpty()) {
         err << "tolvane-chart: " << problem << "\n\n" << parser.helpText();
         return 2;

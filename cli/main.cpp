@@ -11,8 +11,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return tolvane::RunChartCommand(QCoreApplication::arguments(),
-                                    QCoreApplication::applicationDirPath() +
-                                        QStringLiteral("/18sun.txt"),
-                                    out, err);
+    return tolvane::RunChartCommand(
+        QCoreApplication::arguments(),
+        QCoreApplication::applicationDirPath() + QStringLiteral("/18sun.txt"), out, err);
 }

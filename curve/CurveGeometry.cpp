@@ -49,7 +49,9 @@ double GetPitchLength(int sun) {
     return static_cast<double>(346750.0L / f);
 }
 
-double GetStartOffset(int sun) { return static_cast<double>(static_cast<long double>(sun) / 10 + 2.3L); }
+double GetStartOffset(int sun) {
+    return static_cast<double>(static_cast<long double>(sun) / 10 + 2.3L);
+}
 
 std::optional<std::int32_t> GetBaseLevel(const Bore& diameters) {
     // These starting values bound the result whatever the profile holds.
@@ -65,8 +67,8 @@ std::optional<std::int32_t> GetBaseLevel(const Bore& diameters) {
 }
 
 long double IntPower(long double ratio, int exponent) {
-    unsigned remaining = exponent < 0 ? 0u - static_cast<unsigned>(exponent)
-                                      : static_cast<unsigned>(exponent);
+    unsigned remaining =
+        exponent < 0 ? 0u - static_cast<unsigned>(exponent) : static_cast<unsigned>(exponent);
     long double square = ratio;
     long double result = 1;
     while (remaining > 0) {
@@ -104,17 +106,16 @@ Curve ComputeCurve(const Bore& bore, double ratio, int sun) {
     if (!curve.base)
         return curve;
 
-    const double stretch =
-        static_cast<double>(static_cast<long double>(GetPitchLength(sun)) / GetPitchLength(kReferenceSun));
+    const double stretch = static_cast<double>(static_cast<long double>(GetPitchLength(sun)) /
+                                               GetPitchLength(kReferenceSun));
     const double offset = GetStartOffset(sun);
     ChartPoints points{};
     for (int i = 0; i < kStationCount; ++i) {
-        const double height =
-            static_cast<double>((static_cast<long double>(diameters[i]) - *curve.base) *
-                                kPixelsPerMillimetre);
-        const long double stationPixels =
-            i == kStationCount - 1 ? kLastStationPixels
-                                   : static_cast<long double>(i) * kPixelsPerStation;
+        const double height = static_cast<double>(
+            (static_cast<long double>(diameters[i]) - *curve.base) * kPixelsPerMillimetre);
+        const long double stationPixels = i == kStationCount - 1
+                                              ? kLastStationPixels
+                                              : static_cast<long double>(i) * kPixelsPerStation;
         const auto x = PixelX(stationPixels, stretch, offset);
         const auto y = PixelY(height);
         if (!x || !y)

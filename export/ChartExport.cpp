@@ -13,7 +13,9 @@ AppError CannotCreate(const QString& path) {
     return AppError("ファイル " + path.toStdString() + " を作成できません");
 }
 
-AppError WriteFailed() { return AppError("ストリームへの書き込みエラー"); }
+AppError WriteFailed() {
+    return AppError("ストリームへの書き込みエラー");
+}
 
 // Runs `write` on a temporary file beside `path` and moves it into place when it succeeded.
 template <typename Write> void SaveFile(const QString& path, Write write) {

@@ -15,8 +15,12 @@ namespace {
 constexpr char kEndOfFileMark = 26; // Ctrl-Z: nothing after it is read
 constexpr std::size_t kMaxWordLength = 64;
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Decimal only: sign, digits with an optional point and fraction (at least one digit in all),
 // optional exponent. No "inf", "nan", hexadecimal or locale-dependent forms.

@@ -83,13 +83,14 @@ private slots:
     void tablesMatchTheGeometry() {
         QFETCH(int, sun);
         TempFolder output;
-        const CommandResult result = Run({"--all", "--table", "--output", output.folder()},
-                                         output.path("18sun.txt"));
+        const CommandResult result =
+            Run({"--all", "--table", "--output", output.folder()}, output.path("18sun.txt"));
         QCOMPARE(result.status, 0);
         QCOMPARE(output.entries().size(), 18 * 2 + 1);
         const QList<QByteArrayList> rows = ParseCsv(output.read(ChartFileName(sun, "csv")));
         QCOMPARE(rows.size(), 61);
-        QCOMPARE(rows[0], (QByteArrayList{"station", "position_units", "diameter_mm", "x_px", "y_px"}));
+        QCOMPARE(rows[0],
+                 (QByteArrayList{"station", "position_units", "diameter_mm", "x_px", "y_px"}));
         const Bore bore = DefaultBore();
         const double ratio = GetDiameterRatio(25, sun);
         const ChartPoints points = *ComputeCurve(bore, ratio, sun).points;
@@ -112,8 +113,10 @@ private slots:
     void usageErrors_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("complaint");
-        QTest::newRow("coefficient above 40") << QStringList{"--coefficient", "41"} << "--coefficient";
-        QTest::newRow("coefficient below 10") << QStringList{"--coefficient", "9"} << "--coefficient";
+        QTest::newRow("coefficient above 40")
+            << QStringList{"--coefficient", "41"} << "--coefficient";
+        QTest::newRow("coefficient below 10")
+            << QStringList{"--coefficient", "9"} << "--coefficient";
         QTest::newRow("coefficient not a number") << QStringList{"--coefficient", "x"} << "\"x\"";
         QTest::newRow("length 28") << QStringList{"--length", "28"} << "--length";
         QTest::newRow("all with length") << QStringList{"--all", "--length", "20"} << "--all";
@@ -138,8 +141,8 @@ private slots:
         TempFolder folder;
         folder.write("bad.txt", "20,50\n");
         folder.write("a-file", "in the way of the output folder");
-        CommandResult result = Run({"--output", folder.folder(), "--profile", folder.path("bad.txt")},
-                                   QString());
+        CommandResult result =
+            Run({"--output", folder.folder(), "--profile", folder.path("bad.txt")}, QString());
         QCOMPARE(result.status, 1);
         QCOMPARE(result.err, QStringLiteral("tolvane-chart: 入力値が数値ではありません.\n"));
 

@@ -10,7 +10,9 @@ Q_DECLARE_METATYPE(tolvane::ChartPoint)
 
 namespace {
 
-Bore DefaultBore() { return BoreFromProfile(DefaultProfile()); }
+Bore DefaultBore() {
+    return BoreFromProfile(DefaultProfile());
+}
 
 } // namespace
 

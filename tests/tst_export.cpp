@@ -16,9 +16,15 @@ namespace {
 
 // The BMP as an image viewer reads it, from the header fields up; empty when a field is wrong.
 QImage ReadBmp(const QByteArray& file) {
-    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(file.constData() + at); };
-    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(file.constData() + at); };
-    const auto i32 = [&](int at) { return qFromLittleEndian<qint32>(file.constData() + at); };
+    const auto u16 = [&](int at) {
+        return qFromLittleEndian<quint16>(file.constData() + at);
+    };
+    const auto u32 = [&](int at) {
+        return qFromLittleEndian<quint32>(file.constData() + at);
+    };
+    const auto i32 = [&](int at) {
+        return qFromLittleEndian<qint32>(file.constData() + at);
+    };
     if (file.size() < 54 || !file.startsWith("BM") || u32(2) != quint32(file.size()) ||
         u16(6) != 0 || u16(8) != 0 || u32(14) != 40 || u16(26) != 1 || u32(30) != 0)
         return {};

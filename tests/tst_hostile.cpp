@@ -26,12 +26,23 @@ QByteArray HostileProfile(std::mt19937_64& random, bool huge) {
     for (int i = 0; i < kProfileValueCount; ++i) {
         double value = 0;
         switch (kind(random)) {
-        case 0: value = 0; break;
-        case 1: value = -unit(random) * 50; break;
-        case 2: value = 1e300; break;
-        case 3: value = 1e-320; break;
-        case 4: value = std::pow(10.0, unit(random) * 600 - 300); break;
-        default: value = 10 + unit(random) * 20;
+        case 0:
+            value = 0;
+            break;
+        case 1:
+            value = -unit(random) * 50;
+            break;
+        case 2:
+            value = 1e300;
+            break;
+        case 3:
+            value = 1e-320;
+            break;
+        case 4:
+            value = std::pow(10.0, unit(random) * 600 - 300);
+            break;
+        default:
+            value = 10 + unit(random) * 20;
         }
         text += QByteArray::number(value, 'g', 17) + "\r\n";
     }
@@ -58,7 +69,7 @@ QImage OutsideTextBoxes(QImage image) {
     return image;
 }
 
-const QStringList kPastedTexts{"$7FFFFFFF", "-2147483648", "99999999999", "0x", "-",
+const QStringList kPastedTexts{"$7FFFFFFF", "-2147483648", "99999999999", "0x",  "-",
                                "$80000000", "x3E8",        "-1018",       " 40", "2.5"};
 
 } // namespace
@@ -81,15 +92,24 @@ private slots:
             const Bore bore = BoreFromProfile(ParseProfile(text.toStdString()));
             for (int i = 1; i <= 60; ++i) {
                 switch (event(random)) {
-                case 0: app.chooseSun(sun(random)); break;
-                case 1: app.editor()->setText(QString::number(anyInt(random))); break;
-                case 2: app.editor()->setText(kPastedTexts[pasted(random)]); break;
-                case 3: app.editor()->setText(QString::number(sun(random) + 5)); break;
+                case 0:
+                    app.chooseSun(sun(random));
+                    break;
+                case 1:
+                    app.editor()->setText(QString::number(anyInt(random)));
+                    break;
+                case 2:
+                    app.editor()->setText(kPastedTexts[pasted(random)]);
+                    break;
+                case 3:
+                    app.editor()->setText(QString::number(sun(random) + 5));
+                    break;
                 case 4:
                     app.editor()->setFocus();
                     QTest::keyClick(app.editor(), random() % 2 ? Qt::Key_Up : Qt::Key_Down);
                     break;
-                default: app.leaveCoefficientBox();
+                default:
+                    app.leaveCoefficientBox();
                 }
                 if (i % 10 != 0)
                     continue;

@@ -285,10 +285,14 @@ private slots:
     void errorBoxTitle_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("title");
-        QTest::newRow("first letter kept") << "/usr/bin/tolvane" << "tolvane";
-        QTest::newRow("mixed case") << "/usr/bin/TolVane" << "Tolvane";
-        QTest::newRow("upper case with extension") << "C:/Tools/ABC.EXE" << "Abc";
-        QTest::newRow("cut at the first point") << "/opt/My.Prog.exe" << "My";
+        QTest::newRow("first letter kept") << "/usr/bin/tolvane"
+                                           << "tolvane";
+        QTest::newRow("mixed case") << "/usr/bin/TolVane"
+                                    << "Tolvane";
+        QTest::newRow("upper case with extension") << "C:/Tools/ABC.EXE"
+                                                   << "Abc";
+        QTest::newRow("cut at the first point") << "/opt/My.Prog.exe"
+                                                << "My";
     }
     void errorBoxTitle() {
         QFETCH(QString, program);
@@ -301,10 +305,14 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("Japanese ending") << "ストリームへの書き込みエラー"
                                          << "ストリームへの書き込みエラー.";
-        QTest::newRow("closing parenthesis") << "I/O エラー (28)" << "I/O エラー (28)";
-        QTest::newRow("already a point") << "done." << "done.";
-        QTest::newRow("digit") << "code 5" << "code 5.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("closing parenthesis") << "I/O エラー (28)"
+                                             << "I/O エラー (28)";
+        QTest::newRow("already a point") << "done."
+                                         << "done.";
+        QTest::newRow("digit") << "code 5"
+                               << "code 5.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void errorBoxText() {
         QFETCH(QString, message);

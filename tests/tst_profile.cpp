@@ -8,8 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <clocale>
+#include <csignal>
 
 using namespace tolvane;
 
@@ -111,16 +111,16 @@ private slots:
             << Lines(55, "\t  16.25", "\r\n") << kNoError << 16.25 << 16.25;
         QTest::newRow("trailing words ignored")
             << Lines(55, "  20.5 and then other words", "\r\n") << kNoError << 20.5 << 20.5;
-        QTest::newRow("more than 55 lines") << kDefaultFile + "99\r\nnot a number\r\n" << kNoError
-                                            << 20.5 << 18.5;
-        QTest::newRow("exponent and signs")
-            << Lines(54, "+1.5e1", "\r\n") + "-2E-1\r\n" << kNoError << 15.0 << -0.2;
-        QTest::newRow("point at either end") << Lines(54, "5.", "\n") + ".5" << kNoError << 5.0
-                                             << 0.5;
+        QTest::newRow("more than 55 lines") << kDefaultFile + "99\r\nnot a number\r\n"
+                                            << kNoError << 20.5 << 18.5;
+        QTest::newRow("exponent and signs") << Lines(54, "+1.5e1", "\r\n") + "-2E-1\r\n"
+                                            << kNoError << 15.0 << -0.2;
+        QTest::newRow("point at either end")
+            << Lines(54, "5.", "\n") + ".5" << kNoError << 5.0 << 0.5;
         QTest::newRow("tiny value becomes subnormal")
             << Lines(54, "1", "\n") + "1e-320" << kNoError << 1.0 << 1e-320;
-        QTest::newRow("far too tiny becomes 0") << Lines(54, "1", "\n") + "1e-400" << kNoError
-                                                << 1.0 << 0.0;
+        QTest::newRow("far too tiny becomes 0")
+            << Lines(54, "1", "\n") + "1e-400" << kNoError << 1.0 << 0.0;
         QTest::newRow("word of 70 digits cut after 64")
             << Lines(55, QByteArray(70, '1').constData(), "\n") << kNoError << 1.1111111111111111e63
             << 1.1111111111111111e63;
@@ -137,8 +137,8 @@ private slots:
         QTest::newRow("exponent without digits") << Lines(55, "1e+", "\n") << 106 << 0.0 << 0.0;
         QTest::newRow("bad line in the middle")
             << Lines(20, "20", "\n") + "x\n" + Lines(40, "20", "\n") << 106 << 0.0 << 0.0;
-        QTest::newRow("1e400 overflows") << Lines(54, "1", "\n") + "1e400" << kOverflow << 0.0
-                                         << 0.0;
+        QTest::newRow("1e400 overflows")
+            << Lines(54, "1", "\n") + "1e400" << kOverflow << 0.0 << 0.0;
         QTest::newRow("empty file") << QByteArray() << 100 << 0.0 << 0.0;
         QTest::newRow("54 values") << Lines(54, "20", "\r\n") << 100 << 0.0 << 0.0;
         QTest::newRow("Ctrl-Z before the 55th value")
@@ -161,13 +161,15 @@ private slots:
     }
 
     void errorsCarryTheirMessages() {
-        QCOMPARE(QString::fromStdString(InOutError(106).what()), QString("入力値が数値ではありません"));
+        QCOMPARE(QString::fromStdString(InOutError(106).what()),
+                 QString("入力値が数値ではありません"));
         QCOMPARE(QString::fromStdString(InOutError(100).what()),
                  QString("ファイルの末尾以降を読み込みました"));
         QCOMPARE(QString::fromStdString(InOutError::FromErrno(ENOSPC).what()),
                  QString("I/O エラー (%1)").arg(ENOSPC));
         // EIO has the number 5 on Linux, but not the meaning of "access denied".
-        QCOMPARE(QString::fromStdString(InOutError::FromErrno(EIO).what()), QString("I/O エラー (5)"));
+        QCOMPARE(QString::fromStdString(InOutError::FromErrno(EIO).what()),
+                 QString("I/O エラー (5)"));
         QCOMPARE(QString::fromStdString(FloatOverflowError().what()),
                  QString("浮動小数点数のオーバーフロー"));
     }
@@ -176,10 +178,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("message");
-        QTest::newRow("folder in the file's place") << "18sun.txt" << 5
-                                                    << "ファイルへのアクセスが拒否されました";
-        QTest::newRow("missing folder on the path") << "missing/18sun.txt" << 2
-                                                    << "ファイルが見つかりません";
+        QTest::newRow("folder in the file's place")
+            << "18sun.txt" << 5 << "ファイルへのアクセスが拒否されました";
+        QTest::newRow("missing folder on the path")
+            << "missing/18sun.txt" << 2 << "ファイルが見つかりません";
         QTest::newRow("file used as a folder") << "plain/18sun.txt" << 3 << "不正なファイル名です";
     }
     void fileErrors() {
