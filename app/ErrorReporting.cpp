@@ -29,17 +29,15 @@ QString ErrorBoxText(const std::string& message) {
     return QString::fromStdString(ShownMessage(message));
 }
 
-bool RunHandler(const ErrorBox& errorBox, const QString& title,
+void RunHandler(const ErrorBox& errorBox, const QString& title,
                 const std::function<void()>& handler) {
     try {
         handler();
-        return true;
     } catch (const std::exception& error) {
         errorBox(title, ErrorBoxText(error.what()));
     } catch (...) {
         errorBox(title, ErrorBoxText("unknown error"));
     }
-    return false;
 }
 
 } // namespace tolvane

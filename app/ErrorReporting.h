@@ -21,7 +21,7 @@ QString ErrorBoxText(const std::string& message);
 
 // Runs one handler to completion; an error it raises ends the handler and is shown in the box,
 // so that no exception ever reaches the event loop.
-bool RunHandler(const ErrorBox& errorBox, const QString& title,
+void RunHandler(const ErrorBox& errorBox, const QString& title,
                 const std::function<void()>& handler);
 
 } // namespace tolvane

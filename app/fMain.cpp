@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kClientWidth = 1016;
 constexpr int kClientHeight = 600;
-constexpr int kStartRatioTimes1000 = 1025;
 
 } // namespace
 
@@ -67,8 +66,8 @@ TMain::~TMain() {
     disconnect(btnSaveImg, nullptr, this, nullptr);
 }
 
-bool TMain::Handle(void (TMain::*handler)()) {
-    return RunHandler(errorBox_, title_, [this, handler] { (this->*handler)(); });
+void TMain::Handle(void (TMain::*handler)()) {
+    RunHandler(errorBox_, title_, [this, handler] { (this->*handler)(); });
 }
 
 int TMain::ChosenSun() const {
@@ -77,7 +76,7 @@ int TMain::ChosenSun() const {
 
 void TMain::FormCreate() {
     LoadBoreData();
-    FRatio = kStartRatioTimes1000 / 1000.0;
+    FRatio = kStartRatio;
     DrawGrid();
     DrawCurve(kReferenceSun);
     DrawTitle();

@@ -51,7 +51,7 @@ private:
     int ChosenSun() const;
 
     // Runs a handler with errors shown in the error box.
-    bool Handle(void (TMain::*handler)());
+    void Handle(void (TMain::*handler)());
 
     QString ExeDir;
     ErrorBox errorBox_;

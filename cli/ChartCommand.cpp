@@ -21,7 +21,6 @@ namespace {
 
 constexpr std::int32_t kMinCoefficient = 10;
 constexpr std::int32_t kMaxCoefficient = 40;
-constexpr double kStartRatio = 1.025;
 
 QImage StartUpChart(const Bore& bore) {
     QImage image = NewChartImage();

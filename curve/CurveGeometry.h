@@ -12,6 +12,8 @@ inline constexpr int kReferenceSun = 18;
 inline constexpr int kMinSun = 10;
 inline constexpr int kMaxSun = 27;
 inline constexpr int kStartCoefficient = 25;
+// The diameter ratio at start-up: coefficient 25 at 18 sun.
+inline constexpr double kStartRatio = 1.025;
 
 struct ChartPoint {
     int x = 0;

@@ -56,8 +56,6 @@ void WriteAll(int fd, std::string_view text) {
     }
 }
 
-} // namespace
-
 std::string ReadWholeFile(const std::string& path) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0)
@@ -78,6 +76,8 @@ std::string ReadWholeFile(const std::string& path) {
     return text;
 }
 
+// Writes through a temporary file in the same folder, so that a failed write never leaves a
+// partial file at `path`.
 void WriteFileReplacing(const std::string& path, std::string_view text) {
     std::string temporary = path + ".XXXXXX";
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
@@ -99,6 +99,8 @@ void WriteFileReplacing(const std::string& path, std::string_view text) {
         throw;
     }
 }
+
+} // namespace
 
 Bore LoadBoreData(const std::string& path) {
     if (!Exists(path))
