@@ -5,13 +5,13 @@
 #include "ChartFonts.h"
 #include "ChartView.h"
 #include "CurveGeometry.h"
+#include "FileAccess.h"
 #include "ProfileFile.h"
 #include "SpinEdit.h"
 #include "SunItems.h"
 #include "SunRadioGroup.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -32,9 +32,9 @@ TMain::TMain(const Options& options, QWidget* parent)
     , spnRatKei(new SpinEdit(10, 40, kStartCoefficient, this))
     , btnSaveImg(new QPushButton(QStringLiteral("画像保存"), this))
     , img(new ChartView(this))
-    , ExeDir(QFileInfo(options.programPath).absolutePath() + QLatin1Char('/'))
+    , ExeDir(FolderOf(options.programPath))
     , errorBox_(options.errorBox)
-    , title_(ApplicationTitle(options.programPath)) {
+    , title_(ApplicationTitle(QFile::decodeName(options.programPath.c_str()))) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral(" Tolvane Ver.3"));
     setFixedSize(kClientWidth, kClientHeight);
@@ -49,6 +49,7 @@ TMain::TMain(const Options& options, QWidget* parent)
     img->move(2, 56);
     setTabOrder(grpSun, spnRatKei);
     setTabOrder(spnRatKei, btnSaveImg);
+    btnSaveImg->setEnabled(false);
 
     // Wired only now, so that setting up the controls reports no events.
     connect(grpSun, &SunRadioGroup::Clicked, this, [this] { Handle(&TMain::grpSunClick); });
@@ -82,6 +83,7 @@ void TMain::FormCreate() {
     DrawTitle();
     FSun = kReferenceSun;
     FStarted = true;
+    btnSaveImg->setEnabled(true);
 }
 
 // Both change handlers erase the curve on screen with the length and ratio it was drawn with,
@@ -108,12 +110,11 @@ void TMain::spnRatKeiChange() {
 void TMain::btnSaveImgClick() {
     // A copy, so the saved file is the chart exactly as it stands now.
     const QImage chart = img->image().copy();
-    SaveChartImage(chart, ChartFileName(ChosenSun()));
+    SaveChartImage(chart, QFile::encodeName(ChartFileName(ChosenSun())).toStdString());
 }
 
 void TMain::LoadBoreData() {
-    const QString path = ExeDir + QLatin1String(kProfileFileName);
-    FBore = tolvane::LoadBoreData(QFile::encodeName(path).toStdString());
+    FBore = tolvane::LoadBoreData(ExeDir + kProfileFileName);
 }
 
 void TMain::DrawGrid() {

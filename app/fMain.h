@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
 
 class QPushButton;
 
@@ -22,7 +23,7 @@ class TMain : public QWidget {
 
 public:
     struct Options {
-        QString programPath; // the profile file lives beside it
+        std::string programPath; // as the file system names it; the profile lives beside it
         ErrorBox errorBox;
     };
 
@@ -53,14 +54,15 @@ private:
     // Runs a handler with errors shown in the error box.
     void Handle(void (TMain::*handler)());
 
-    QString ExeDir;
+    std::string ExeDir; // bytes, with its trailing "/"
     ErrorBox errorBox_;
     QString title_;
     int FSun = 0;
     double FRatio = 0;
     Bore FBore{};
     // Set once start-up has drawn the chart; until then changes of length or coefficient are
-    // ignored, since there is no curve on the chart to erase.
+    // ignored, since there is no curve on the chart to erase, and the save button is disabled,
+    // so that a blank chart never replaces a saved one.
     bool FStarted = false;
 };
 

@@ -1,7 +1,9 @@
 #include "ErrorReporting.h"
+#include "FileAccess.h"
 #include "fMain.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScreen>
 
 #include <cstdio>
@@ -14,6 +16,16 @@ bool HasDisplay() {
            qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
+// The program file as the file system names it, so that a folder whose name is not UTF-8 still
+// finds the profile beside the program.
+std::string ProgramPath() {
+    try {
+        return tolvane::ProgramFilePath();
+    } catch (const tolvane::FileFailure&) {
+        return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -24,8 +36,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    const QString programPath = QCoreApplication::applicationFilePath();
-    QApplication::setApplicationName(tolvane::ApplicationTitle(programPath));
+    const std::string programPath = ProgramPath();
+    QApplication::setApplicationName(
+        tolvane::ApplicationTitle(QFile::decodeName(programPath.c_str())));
 
     tolvane::TMain Main({programPath, tolvane::MessageBoxErrorBox()});
     Main.move(Main.screen()->availableGeometry().center() - Main.rect().center());

@@ -6,8 +6,10 @@
 #include "ChartExport.h"
 #include "ChartFonts.h"
 #include "CurveGeometry.h"
+#include "ProfileFile.h"
 #include "SunItems.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -53,12 +55,15 @@ void BM_SaveBmp(benchmark::State& state) {
     const QImage image = RenderChart(ReferenceBore(), 18, 25);
     QTemporaryDir folder;
     for (auto _ : state)
-        SaveChartImage(image, folder.filePath(QStringLiteral("18.bmp")));
+        SaveChartImage(image,
+                       QFile::encodeName(folder.filePath(QStringLiteral("18.bmp"))).toStdString());
 }
 BENCHMARK(BM_SaveBmp)->Unit(benchmark::kMicrosecond);
 
 void BM_ChartCommandAllWithTables(benchmark::State& state) {
     QTemporaryDir folder;
+    // The profile named on the command line must exist.
+    LoadBoreData(QFile::encodeName(folder.filePath(QStringLiteral("18sun.txt"))).toStdString());
     for (auto _ : state) {
         QProcess process;
         process.start(QStringLiteral(TOLVANE_CHART_PATH),

@@ -6,14 +6,14 @@
 #include "ChartFonts.h"
 #include "ChartTable.h"
 #include "CurveGeometry.h"
+#include "FileAccess.h"
 #include "ProfileFile.h"
 #include "SunItems.h"
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFile>
 #include <QTextStream>
 
+#include <filesystem>
 #include <optional>
 
 namespace tolvane {
@@ -31,9 +31,23 @@ QImage StartUpChart(const Bore& bore) {
     return image;
 }
 
-struct Usage {
-    QString problem; // empty for --help
-};
+// The command line as bytes inside QStrings: Latin-1 maps every byte to one character and back,
+// so paths pass through the parser unchanged whatever their encoding.
+QStringList ByteArguments(const QByteArrayList& arguments) {
+    QStringList latin1;
+    for (const QByteArray& argument : arguments)
+        latin1 << QString::fromLatin1(argument);
+    return latin1;
+}
+
+std::string Bytes(const QString& latin1) {
+    return latin1.toLatin1().toStdString();
+}
+
+// A text built from byte arguments, as the user can read it.
+QString Shown(const QString& latin1) {
+    return QString::fromStdString(DisplayPath(Bytes(latin1)));
+}
 
 std::optional<int> IntegerOption(const QCommandLineParser& parser, const QString& name, int low,
                                  int high, QString& problem) {
@@ -44,7 +58,7 @@ std::optional<int> IntegerOption(const QCommandLineParser& parser, const QString
                       .arg(name)
                       .arg(low)
                       .arg(high)
-                      .arg(parser.value(name));
+                      .arg(Shown(parser.value(name)));
         return std::nullopt;
     }
     return value;
@@ -73,21 +87,32 @@ QImage RenderChart(const Bore& bore, int sun, std::int32_t coefficient) {
 }
 
 void RunChartRequest(const ChartRequest& request) {
-    const Bore bore = LoadBoreData(QFile::encodeName(request.profilePath).toStdString());
-    QDir().mkpath(request.outputFolder);
-    const QDir folder(request.outputFolder);
+    const Bore bore = request.profileNamed ? ReadBoreData(request.profilePath)
+                                           : LoadBoreData(request.profilePath);
+    std::string folder = request.outputFolder;
+    // A folder that cannot be made shows as the first file that cannot be created there.
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    const auto path = [&](int sun, const QString& suffix) {
+        return folder + ChartFileName(sun, suffix).toStdString();
+    };
     for (int sun : request.suns) {
-        SaveChartImage(RenderChart(bore, sun, request.coefficient),
-                       folder.filePath(ChartFileName(sun, QString::fromLatin1(request.format))),
-                       request.format);
+        // The table first: a length whose numbers cannot be written leaves no chart either.
+        QByteArray table;
         if (request.table)
-            SaveFileBytes(ChartTable(bore, GetDiameterRatio(request.coefficient, sun), sun),
-                          folder.filePath(ChartFileName(sun, QStringLiteral("csv"))));
+            table = ChartTable(bore, GetDiameterRatio(request.coefficient, sun), sun);
+        SaveChartImage(RenderChart(bore, sun, request.coefficient),
+                       path(sun, QString::fromLatin1(request.format)), request.format);
+        if (request.table)
+            SaveFileBytes(table, path(sun, QStringLiteral("csv")));
     }
 }
 
-int RunChartCommand(const QStringList& arguments, const QString& defaultProfile, QTextStream& out,
-                    QTextStream& err) {
+int RunChartCommand(const QByteArrayList& byteArguments, const std::string& defaultProfile,
+                    QTextStream& out, QTextStream& err) {
+    const QStringList arguments = ByteArguments(byteArguments);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Writes the bore chart of a shakuhachi of 10 to 27 sun as a bitmap, and "
@@ -108,7 +133,7 @@ int RunChartCommand(const QStringList& arguments, const QString& defaultProfile,
         QStringLiteral("profile"),
         QStringLiteral("The profile file (default: 18sun.txt beside the program, written with the "
                        "built-in values when missing)."),
-        QStringLiteral("FILE"), defaultProfile);
+        QStringLiteral("FILE"));
     const QCommandLineOption output(
         QStringLiteral("output"),
         QStringLiteral("The folder to write to (default: the current one)."), QStringLiteral("DIR"),
@@ -124,10 +149,10 @@ int RunChartCommand(const QStringList& arguments, const QString& defaultProfile,
 
     QString problem;
     if (!parser.parse(arguments))
-        problem = parser.errorText();
+        problem = Shown(parser.errorText());
     else if (!parser.positionalArguments().isEmpty())
-        problem =
-            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
+        problem = QStringLiteral("unexpected argument \"%1\"")
+                      .arg(Shown(parser.positionalArguments().first()));
     if (problem.isEmpty() && parser.isSet(help)) {
         out << parser.helpText();
         return 0;
@@ -156,14 +181,15 @@ int RunChartCommand(const QStringList& arguments, const QString& defaultProfile,
     }
     request.format = parser.value(format).toLatin1();
     if (problem.isEmpty() && request.format != "bmp" && request.format != "png")
-        problem =
-            QStringLiteral("--format must be bmp or png, not \"%1\"").arg(parser.value(format));
+        problem = QStringLiteral("--format must be bmp or png, not \"%1\"")
+                      .arg(Shown(parser.value(format)));
     if (!problem.isEmpty()) {
         err << "tolvane-chart: " << problem << "\n\n" << parser.helpText();
         return 2;
     }
-    request.profilePath = parser.value(profile);
-    request.outputFolder = parser.value(output);
+    request.profileNamed = parser.isSet(profile);
+    request.profilePath = request.profileNamed ? Bytes(parser.value(profile)) : defaultProfile;
+    request.outputFolder = Bytes(parser.value(output));
     request.table = parser.isSet(table);
 
     try {

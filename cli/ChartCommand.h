@@ -2,22 +2,27 @@
 
 #include "ProfileFormat.h"
 
+#include <QByteArrayList>
 #include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <string>
 
 class QTextStream;
 
 namespace tolvane {
 
+// Paths are bytes as the file system names them.
 struct ChartRequest {
     QList<int> suns;
     std::int32_t coefficient = 25;
-    QString profilePath;
-    QString outputFolder;
+    std::string profilePath;
+    // A profile the user named must exist; only the default one beside the program is created.
+    bool profileNamed = false;
+    std::string outputFolder;
     QByteArray format = "bmp";
     bool table = false;
 };
@@ -28,9 +33,10 @@ QImage RenderChart(const Bore& bore, int sun, std::int32_t coefficient);
 // Writes every chart of the request (and its table). Throws AppError.
 void RunChartRequest(const ChartRequest& request);
 
-// The whole command: parses `arguments` (the program name first), runs, and returns the exit
-// status: 0 done, 1 an error (its message on `err`), 2 wrong usage (the usage on `err`).
-int RunChartCommand(const QStringList& arguments, const QString& defaultProfile, QTextStream& out,
-                    QTextStream& err);
+// The whole command: parses `arguments` (the program name first, each as the bytes the program
+// was given), runs, and returns the exit status: 0 done, 1 an error (its message on `err`),
+// 2 wrong usage (the usage on `err`).
+int RunChartCommand(const QByteArrayList& arguments, const std::string& defaultProfile,
+                    QTextStream& out, QTextStream& err);
 
 } // namespace tolvane

@@ -1,17 +1,79 @@
 #include "ChartCommand.h"
 
+#include "AppError.h"
+#include "FileAccess.h"
+#include "ProfileFile.h"
+
 #include <QGuiApplication>
 #include <QTextStream>
 
-#include <cstdio>
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+// Qt warns once per run when XDG_RUNTIME_DIR is unset (cron, sudo, containers) and then uses a
+// folder of its own; the warning says nothing about the charts, so standard error keeps only
+// the program's own messages. Every other message goes on as before.
+QtMessageHandler qtHandler = nullptr;
+void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg &&
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    qtHandler(type, context, message);
+}
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written =
+            ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    qtHandler = qInstallMessageHandler(FilterMessages);
     // Draws into images only: no window, so no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    return tolvane::RunChartCommand(
-        QCoreApplication::arguments(),
-        QCoreApplication::applicationDirPath() + QStringLiteral("/18sun.txt"), out, err);
+
+    // The arguments and the program's folder as the bytes the system gave, never decoded.
+    QByteArrayList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    std::string programFolder;
+    try {
+        programFolder = tolvane::FolderOf(tolvane::ProgramFilePath());
+    } catch (const tolvane::FileFailure&) {
+        programFolder = tolvane::FolderOf(argv[0]);
+    }
+
+    // Collected first and written with every result checked, so that output lost on a full
+    // disk or a closed pipe is an error, not a silent success.
+    QString outText;
+    QString errText;
+    QTextStream out(&outText);
+    QTextStream err(&errText);
+    int status =
+        tolvane::RunChartCommand(arguments, programFolder + tolvane::kProfileFileName, out, err);
+    out.flush();
+    err.flush();
+    if (!WriteAll(STDOUT_FILENO, outText.toUtf8())) {
+        errText += QStringLiteral("tolvane-chart: ") +
+                   QString::fromStdString(tolvane::ShownMessage("ストリームへの書き込みエラー")) +
+                   QLatin1Char('\n');
+        status = 1;
+    }
+    if (!WriteAll(STDERR_FILENO, errText.toUtf8()))
+        status = 1;
+    return status;
 }

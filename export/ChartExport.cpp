@@ -1,36 +1,16 @@
 #include "ChartExport.h"
 
 #include "AppError.h"
+#include "FileAccess.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace tolvane {
 namespace {
 
-AppError CannotCreate(const QString& path) {
-    return AppError("ファイル " + path.toStdString() + " を作成できません");
-}
-
 AppError WriteFailed() {
     return AppError("ストリームへの書き込みエラー");
-}
-
-// Runs `write` on a temporary file beside `path` and moves it into place when it succeeded.
-template <typename Write> void SaveFile(const QString& path, Write write) {
-    // A folder standing where the file should go cannot be replaced by a file.
-    if (QFileInfo(path).isDir())
-        throw CannotCreate(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw CannotCreate(path);
-    if (!write(file)) {
-        file.cancelWriting();
-        throw WriteFailed();
-    }
-    if (!file.commit())
-        throw WriteFailed();
 }
 
 } // namespace
@@ -39,12 +19,24 @@ QString ChartFileName(int sun, const QString& suffix) {
     return QString::asprintf("%02d.", sun) + suffix;
 }
 
-void SaveChartImage(const QImage& image, const QString& path, const QByteArray& format) {
-    SaveFile(path, [&](QSaveFile& file) { return QImageWriter(&file, format).write(image); });
+void SaveChartImage(const QImage& image, const std::string& path, const QByteArray& format) {
+    // Encoded whole in memory first, so that the file write is one checked step.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, format).write(image))
+        throw WriteFailed();
+    SaveFileBytes(bytes, path);
 }
 
-void SaveFileBytes(const QByteArray& bytes, const QString& path) {
-    SaveFile(path, [&](QSaveFile& file) { return file.write(bytes) == bytes.size(); });
+void SaveFileBytes(const QByteArray& bytes, const std::string& path) {
+    try {
+        WriteWholeFile(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    } catch (const FileFailure& failure) {
+        if (failure.step() == FileFailure::Step::Write)
+            throw WriteFailed();
+        throw AppError("ファイル " + DisplayPath(path) + " を作成できません");
+    }
 }
 
 } // namespace tolvane

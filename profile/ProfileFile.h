@@ -2,14 +2,23 @@
 
 #include "ProfileFormat.h"
 
+#include <cstddef>
 #include <string>
 
 namespace tolvane {
 
 inline constexpr char kProfileFileName[] = "18sun.txt";
+// Plenty for 55 values of at most 64 characters with blank space around them; nothing beyond it
+// is ever read, however large the file.
+inline constexpr std::size_t kMaxProfileBytes = 64 * 1024;
 
-// Makes sure the profile file at `path` exists (writing the default profile when it does not),
-// reads it and returns the 60-station bore. Throws InOutError or FloatOverflowError.
+// The profile beside the program: makes sure the file at `path` exists (writing the default
+// profile when nothing is there, or only a dangling link, which is replaced), reads it and
+// returns the 60-station bore. Throws InOutError or FloatOverflowError.
 Bore LoadBoreData(const std::string& path);
+
+// A profile the user named: read only, never created. Only the first `limit` bytes of a regular
+// file are read; anything else is refused without blocking.
+Bore ReadBoreData(const std::string& path, std::size_t limit = kMaxProfileBytes);
 
 } // namespace tolvane

@@ -64,8 +64,10 @@ double ConvertDecimal(const std::string& word) {
 
 class ProfileReader {
 public:
-    explicit ProfileReader(std::string_view text)
-        : text_(text.substr(0, text.find(kEndOfFileMark))) {}
+    ProfileReader(std::string_view text, bool complete)
+        : text_(text.substr(0, text.find(kEndOfFileMark)))
+        // Ctrl-Z ends the file wherever it stands.
+        , complete_(complete || text_.size() < text.size()) {}
 
     double ReadNumber() {
         while (pos_ < text_.size() && IsBlank(text_[pos_]))
@@ -75,6 +77,8 @@ public:
         const std::size_t start = pos_;
         while (pos_ < text_.size() && !IsBlank(text_[pos_]) && pos_ - start < kMaxWordLength)
             ++pos_;
+        if (pos_ == text_.size() && !complete_ && pos_ - start < kMaxWordLength)
+            throw InOutError(InOutError::kReadPastEnd);
         const std::string word(text_.substr(start, pos_ - start));
         if (!IsDecimalNumber(word))
             throw InOutError(InOutError::kInvalidNumber);
@@ -93,6 +97,7 @@ public:
 
 private:
     std::string_view text_;
+    bool complete_;
     std::size_t pos_ = 0;
 };
 
@@ -124,8 +129,8 @@ std::string FormatProfile(const ProfileValues& values) {
     return text;
 }
 
-ProfileValues ParseProfile(std::string_view text) {
-    ProfileReader reader(text);
+ProfileValues ParseProfile(std::string_view text, bool complete) {
+    ProfileReader reader(text, complete);
     ProfileValues values{};
     for (double& value : values) {
         value = reader.ReadNumber();

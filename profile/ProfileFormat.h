@@ -22,8 +22,10 @@ std::string FormatProfile(const ProfileValues& values);
 
 // Reads the first word of each of the next 55 non-blank lines as a decimal number.
 // Throws InOutError (106 for a word that is not a number, 100 when the text ends before the
-// 55th value) or FloatOverflowError.
-ProfileValues ParseProfile(std::string_view text);
+// 55th value) or FloatOverflowError. A text that is only the start of a longer file
+// (`complete` false) may not be read to its end: a value that could continue beyond it, or one
+// still missing there, is error 100 too.
+ProfileValues ParseProfile(std::string_view text, bool complete = true);
 
 Bore BoreFromProfile(const ProfileValues& values);
 

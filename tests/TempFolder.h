@@ -1,20 +1,33 @@
 #pragma once
 
+#include "FileAccess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
 #include <string>
+
+#include <dirent.h>
 
 // A fresh folder per test, with helpers for the files the program reads and writes there.
 class TempFolder {
 public:
     TempFolder() { QVERIFY(dir_.isValid()); }
+    // Removed by bytes: Qt cannot name entries whose names are not UTF-8.
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(QFile::encodeName(dir_.path()).toStdString(), ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
 
     QString path(const QString& name) const { return dir_.filePath(name); }
     std::string stdPath(const QString& name) const { return path(name).toStdString(); }
     QString folder() const { return dir_.path() + '/'; }
+    std::string stdFolder() const { return stdPath(QString()) + '/'; }
 
     void write(const QString& name, const QByteArray& bytes) const {
         QFile file(path(name));
@@ -27,8 +40,21 @@ public:
             return {};
         return file.readAll();
     }
+    // Every name in the folder, hidden ones included, sorted; bytes that are not UTF-8 show as
+    // "\xNN", so no name is missed.
     QStringList entries() const {
-        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QStringList names;
+        DIR* folder = opendir(QFile::encodeName(dir_.path()).constData());
+        if (!folder)
+            return {QStringLiteral("(unreadable)")};
+        while (const dirent* entry = readdir(folder)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                names << QString::fromStdString(tolvane::DisplayPath(name));
+        }
+        closedir(folder);
+        names.sort();
+        return names;
     }
 
 private:

@@ -25,7 +25,7 @@ struct WindowFixture {
 
     void start(bool show = true) {
         window = std::make_unique<tolvane::TMain>(tolvane::TMain::Options{
-            folder.path("tolvane"), [this](const QString& title, const QString& message) {
+            folder.stdPath("tolvane"), [this](const QString& title, const QString& message) {
                 titles << title;
                 errors << message;
             }});

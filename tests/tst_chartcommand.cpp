@@ -18,12 +18,14 @@ struct CommandResult {
     QString err;
 };
 
-CommandResult Run(QStringList arguments, const QString& defaultProfile) {
-    arguments.prepend(QStringLiteral("tolvane-chart"));
+CommandResult Run(const QStringList& arguments, const QString& defaultProfile) {
+    QByteArrayList bytes{"tolvane-chart"};
+    for (const QString& argument : arguments)
+        bytes << argument.toUtf8();
     CommandResult result;
     QTextStream out(&result.out);
     QTextStream err(&result.err);
-    result.status = RunChartCommand(arguments, defaultProfile, out, err);
+    result.status = RunChartCommand(bytes, defaultProfile.toStdString(), out, err);
     return result;
 }
 

@@ -1,12 +1,16 @@
 #include "AppError.h"
 #include "ChartExport.h"
 #include "GuiTestMain.h"
+#include "SmallDisk.h"
 #include "WindowFixture.h"
 
 #include <QtEndian>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,20 +53,22 @@ QImage ReadBmp(const QByteArray& file) {
 }
 
 // Saves in a child process whose files may not grow beyond `limit` bytes; returns the message
-// of the error the save raised, or "saved".
-QString SaveUnderFileSizeLimit(const QImage& image, const QString& path, rlim_t limit) {
+// of the error the save raised, or "saved". With `killed`, going beyond the limit kills the
+// child on the spot, as SIGKILL would, and the result is "killed".
+QString SaveUnderFileSizeLimit(const QImage& image, const QString& path, rlim_t limit,
+                               bool killed = false) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return QStringLiteral("no pipe");
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
         const rlimit rl{limit, limit};
         setrlimit(RLIMIT_FSIZE, &rl);
         std::string message = "saved";
         try {
-            SaveChartImage(image, path);
+            SaveChartImage(image, QFile::encodeName(path).toStdString());
         } catch (const AppError& error) {
             message = error.what();
         }
@@ -75,8 +81,38 @@ QString SaveUnderFileSizeLimit(const QImage& image, const QString& path, rlim_t 
     for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
         message.append(buffer, n);
     close(pipeEnds[0]);
-    waitpid(child, nullptr, 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        return WTERMSIG(status) == SIGXFSZ ? QStringLiteral("killed") : QStringLiteral("crashed");
     return QString::fromUtf8(message);
+}
+
+std::string Bytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+bool IsRegularFile(const QString& path) {
+    struct stat info {};
+    return lstat(Bytes(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Puts a folder, a FIFO or a socket at `path`.
+bool MakeNonFile(const QString& kind, const QString& path) {
+    if (kind == "folder")
+        return QDir().mkdir(path);
+    if (kind == "FIFO")
+        return mkfifo(Bytes(path).c_str(), 0600) == 0;
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string bytes = Bytes(path);
+    if (fd < 0 || bytes.size() >= sizeof address.sun_path)
+        return false;
+    bytes.copy(address.sun_path, bytes.size());
+    const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return bound;
 }
 
 // The window runs with the fixture's folder as the current directory, where charts are saved.
@@ -128,16 +164,89 @@ private slots:
         QCOMPARE(app.folder.entries(), (QStringList{"10.bmp", "18.bmp", "18sun.txt", "23.bmp"}));
     }
 
-    void aFolderInTheWayCannotBeCreated() {
+    // What is not a file is never replaced by one.
+    void aNonFileInTheWayCannotBeCreated_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("FIFO") << "FIFO";
+        QTest::newRow("socket") << "socket";
+    }
+    void aNonFileInTheWayCannotBeCreated() {
+        QFETCH(QString, kind);
         SavingWindow app;
-        QVERIFY(QDir(app.folder.folder()).mkdir("18.bmp"));
+        QVERIFY(MakeNonFile(kind, app.folder.path("18.bmp")));
         const QImage before = app.chart().copy();
         app.save();
         QCOMPARE(app.errors, QStringList{QStringLiteral("ファイル 18.bmp を作成できません.")});
         QCOMPARE(app.chart(), before);
-        QVERIFY(QFileInfo(app.folder.path("18.bmp")).isDir());
-        QVERIFY(QDir(app.folder.path("18.bmp")).isEmpty());
+        QVERIFY(!IsRegularFile(app.folder.path("18.bmp")));
         QCOMPARE(app.folder.entries(), (QStringList{"18.bmp", "18sun.txt"}));
+    }
+
+    // A link at the file's name is replaced by the file; what it pointed to stays untouched.
+    void aLinkIsReplacedNeverFollowed() {
+        SavingWindow app;
+        app.folder.write("victim.txt", "someone else's file");
+        QVERIFY(QFile::link("victim.txt", app.folder.path("18.bmp")));
+        app.save();
+        QVERIFY(app.errors.isEmpty());
+        QCOMPARE(app.folder.read("victim.txt"), QByteArray("someone else's file"));
+        QVERIFY(IsRegularFile(app.folder.path("18.bmp")));
+        QCOMPARE(ReadBmp(app.folder.read("18.bmp")), app.chart());
+    }
+
+    // After a failed start-up the chart is blank: saving it must not replace a saved chart.
+    void noSaveAfterAFailedStartUp() {
+        SavingWindow app;
+        QVERIFY(QFile::remove(app.folder.path("18sun.txt")));
+        QVERIFY(QDir(app.folder.folder()).mkdir("18sun.txt"));
+        app.folder.write("18.bmp", "an earlier chart");
+        app.errors.clear();
+        app.start();
+        QCOMPARE(app.errors.size(), 1);
+        QVERIFY(!app.window->btnSaveImg->isEnabled());
+        app.save();
+        QTest::keyClick(app.window->btnSaveImg, Qt::Key_Space);
+        QCOMPARE(app.errors.size(), 1);
+        QCOMPARE(app.folder.read("18.bmp"), QByteArray("an earlier chart"));
+    }
+
+    // A nearly full disk: the save fails with the write message, and the earlier file stays
+    // byte for byte, with nothing else left behind.
+    void aFullDiskKeepsTheEarlierFile() {
+        SavingWindow app;
+        QVERIFY(QDir(app.folder.folder()).mkdir("disk"));
+        const QString result =
+            OnSmallDisk(QFile::encodeName(app.folder.path("disk")), 4 << 20, [&] {
+                QDir::setCurrent(app.folder.path("disk"));
+                const QByteArray earlier(1640366, 'e');
+                app.folder.write("disk/18.bmp", earlier);
+                if (!FillDiskLeaving("filler", 1 << 20))
+                    return QStringLiteral("cannot fill the disk");
+                app.save();
+                return app.errors.join('/') + '|' +
+                       (app.folder.read("disk/18.bmp") == earlier ? "intact" : "changed") + '|' +
+                       QDir().entryList(QDir::Files | QDir::Hidden).join(',');
+            });
+        if (result.startsWith("SKIP: "))
+            QSKIP(qPrintable(result.mid(6)));
+        QCOMPARE(result, QStringLiteral("ストリームへの書き込みエラー.|intact|18.bmp,filler"));
+    }
+
+    // A folder whose name is not UTF-8 holds the profile beside the program like any other.
+    void programInAFolderNamedInAnyEncoding() {
+        TempFolder folder;
+        const std::string programFolder = folder.stdFolder() + "odd\xffname";
+        QVERIFY(mkdir(programFolder.c_str(), 0700) == 0);
+        QStringList errors;
+        TMain window({programFolder + "/tolvane", [&](const QString&, const QString& message) {
+                          errors << message;
+                      }});
+        QVERIFY(errors.isEmpty());
+        QVERIFY(window.Started());
+        struct stat info {};
+        QCOMPARE(stat((programFolder + "/18sun.txt").c_str(), &info), 0);
+        QCOMPARE(info.st_size, off_t{385});
     }
 
     void aFolderThatMayNotBeWritten() {
@@ -152,16 +261,20 @@ private slots:
         QCOMPARE(app.folder.entries(), QStringList{"18sun.txt"});
     }
 
-    // A save that fails part-way leaves no partial file and the earlier file untouched.
+    // A save that fails part-way, or is killed part-way, leaves no partial file and the earlier
+    // file untouched.
     void aFailedWriteKeepsTheEarlierFile() {
         TempFolder folder;
         QImage image = NewChartImage();
         const QString path = folder.path("18.bmp");
-        SaveChartImage(image, path);
+        SaveChartImage(image, path.toStdString());
         const QByteArray earlier = folder.read("18.bmp");
         image.fill(Qt::black);
         QCOMPARE(SaveUnderFileSizeLimit(image, path, 100000),
                  QStringLiteral("ストリームへの書き込みエラー"));
+        QCOMPARE(folder.read("18.bmp"), earlier);
+        QCOMPARE(folder.entries(), QStringList{"18.bmp"});
+        QCOMPARE(SaveUnderFileSizeLimit(image, path, 100000, true), QStringLiteral("killed"));
         QCOMPARE(folder.read("18.bmp"), earlier);
         QCOMPARE(folder.entries(), QStringList{"18.bmp"});
         QCOMPARE(SaveUnderFileSizeLimit(image, path, RLIM_INFINITY), QStringLiteral("saved"));

@@ -4,7 +4,11 @@
 
 #include <QTest>
 
+#include <QElapsedTimer>
+
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -231,6 +235,126 @@ private slots:
         const Bore bore = LoadBoreData(dir.stdPath("18sun.txt"));
         QCOMPARE(bore[59], 18.5);
         QCOMPARE(dir.read("18sun.txt"), kDefaultFile);
+    }
+
+    // What stands at the profile's name instead of a file is refused at once, never waited on
+    // or read without end.
+    void onlyRegularFilesAreRead_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a FIFO") << "link to fifo";
+        QTest::newRow("link to /dev/zero") << "/dev/zero";
+        QTest::newRow("link to /dev/urandom") << "/dev/urandom";
+    }
+    void onlyRegularFilesAreRead() {
+        QFETCH(QString, kind);
+        TempFolder dir;
+        const std::string fifo = dir.stdPath("fifo");
+        QCOMPARE(mkfifo(fifo.c_str(), 0600), 0);
+        const std::string path = dir.stdPath("18sun.txt");
+        if (kind == "fifo")
+            QCOMPARE(mkfifo(path.c_str(), 0600), 0);
+        else
+            QCOMPARE(
+                symlink(kind == "link to fifo" ? fifo.c_str() : qPrintable(kind), path.c_str()), 0);
+        QCOMPARE(ErrorCodeOf([&] { LoadBoreData(path); }), InOutError::kAccessDenied);
+        QCOMPARE(ErrorCodeOf([&] { ReadBoreData(path); }), InOutError::kAccessDenied);
+    }
+
+    // A huge file costs what its first bytes cost: the 55 values are there, the rest is never
+    // read.
+    void aHugeFileReadsOnlyItsStart() {
+        TempFolder dir;
+        dir.write("18sun.txt", kDefaultFile);
+        const std::string path = dir.stdPath("18sun.txt");
+        QCOMPARE(truncate(path.c_str(), off_t{2} << 30), 0); // 2 GB, sparse
+        QElapsedTimer timer;
+        timer.start();
+        const Bore bore = LoadBoreData(path);
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(bore[59], 18.5);
+    }
+
+    // Reading stops at the limit; a value that might go on beyond it is not taken as it stands.
+    void readingStopsAtTheLimit_data() {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("error");
+        QTest::newRow("the whole file") << 385 << kNoError;
+        QTest::newRow("the last line end cut off") << 384 << kNoError;
+        QTest::newRow("the last value could go on") << 383 << 100;
+        QTest::newRow("the last value cut") << 380 << 100;
+        QTest::newRow("the last value missing") << 378 << 100;
+        QTest::newRow("Ctrl-Z ends the file within the limit") << -1 << kNoError;
+    }
+    void readingStopsAtTheLimit() {
+        QFETCH(int, limit);
+        QFETCH(int, error);
+        TempFolder dir;
+        // Far more than the limit follows the values: a long note, or Ctrl-Z and anything.
+        dir.write("18sun.txt", kDefaultFile + (limit < 0 ? "\x1a" : "") + QByteArray(100000, 'x'));
+        Bore bore{};
+        const std::size_t cap = limit < 0 ? 386 : std::size_t(limit);
+        QCOMPARE(ErrorCodeOf([&] { bore = ReadBoreData(dir.stdPath("18sun.txt"), cap); }), error);
+        if (error == kNoError)
+            QCOMPARE(bore[59], 18.5);
+    }
+
+    // The default profile is written only where nothing is: a dangling link there is replaced
+    // by the file, and where it pointed stays empty.
+    void aDanglingLinkIsReplacedNotFollowed() {
+        TempFolder dir;
+        const std::string path = dir.stdPath("18sun.txt");
+        QCOMPARE(symlink(dir.stdPath("elsewhere").c_str(), path.c_str()), 0);
+        LoadBoreData(path);
+        struct stat info {};
+        QCOMPARE(lstat(path.c_str(), &info), 0);
+        QVERIFY(S_ISREG(info.st_mode));
+        QCOMPARE(dir.read("18sun.txt"), kDefaultFile);
+        QCOMPARE(dir.entries(), QStringList{"18sun.txt"});
+    }
+
+    // A profile the user names is read, never created.
+    void aNamedProfileMustExist() {
+        TempFolder dir;
+        QCOMPARE(ErrorCodeOf([&] { ReadBoreData(dir.stdPath("my-custm.txt")); }),
+                 InOutError::kNoSuchFile);
+        QCOMPARE(dir.entries(), QStringList());
+    }
+
+    // A folder whose name is not UTF-8 (here Shift-JIS for 尺八, and a stray 0xFF) holds the
+    // profile like any other.
+    void foldersNamedInAnyEncoding() {
+        TempFolder dir;
+        for (const char* name : {"\x8e\xda\x94\xaa", "odd\xffname"}) {
+            const std::string folder = dir.stdFolder() + name;
+            QCOMPARE(mkdir(folder.c_str(), 0700), 0);
+            const Bore bore = LoadBoreData(folder + "/18sun.txt");
+            QCOMPARE(bore[59], 18.5);
+            struct stat info {};
+            QCOMPARE(stat((folder + "/18sun.txt").c_str(), &info), 0);
+            QCOMPARE(info.st_size, off_t{385});
+        }
+        // 0xDA 0x94 happens to be valid UTF-8 as well.
+        QCOMPARE(dir.entries(), (QStringList{"\\x8E\u0694\\xAA", "odd\\xFFname"}));
+    }
+
+    // Killed while the default file is being written (here by the file-size limit's signal),
+    // the program leaves nothing behind: the file had no name yet.
+    void killedWhileWritingLeavesNothing() {
+        TempFolder dir;
+        const pid_t child = fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{100, 100};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            ErrorCodeOf([&] { LoadBoreData(dir.stdPath("18sun.txt")); });
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), SIGXFSZ);
+        QCOMPARE(dir.entries(), QStringList());
     }
 };
 
