@@ -109,9 +109,11 @@ void ChartCanvas::LineTo(int x, int y) {
 
 int ChartCanvas::TextWidth(const QString& text) const {
     auto cached = widthCache_.constFind(text);
-    if (cached == widthCache_.constEnd())
-        cached = widthCache_.insert(text, QFontMetrics(font_).horizontalAdvance(text));
-    return *cached;
+    if (cached != widthCache_.constEnd())
+        return *cached;
+    if (widthCache_.size() >= kMaxCachedTexts)
+        widthCache_.clear();
+    return *widthCache_.insert(text, QFontMetrics(font_).horizontalAdvance(text));
 }
 
 const QImage& ChartCanvas::RenderedText(const QString& text, int minBoxWidth) {
@@ -128,6 +130,8 @@ const QImage& ChartCanvas::RenderedText(const QString& text, int minBoxWidth) {
     painter.setPen(Qt::black);
     painter.drawText(0, metrics.ascent(), text);
     painter.end();
+    if (textCache_.size() >= kMaxCachedTexts)
+        textCache_.clear();
     return *textCache_.insert(key, box);
 }
 

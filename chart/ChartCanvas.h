@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <utility>
 
 namespace tolvane {
@@ -37,6 +38,12 @@ public:
     // `minBoxWidth` wide, so a shorter text can cover a longer one written there before.
     void TextOut(int x, int y, const QString& text, int minBoxWidth = 0);
     int TextWidth(const QString& text) const;
+
+    // Rendered texts are kept for reuse, but never more than this many of each kind: the labels
+    // of every chart a user can keep in the box need fewer, and a user typing ever new coefficients
+    // must not make the program grow.
+    static constexpr qsizetype kMaxCachedTexts = 128;
+    qsizetype CachedTextCount() const { return std::max(textCache_.size(), widthCache_.size()); }
 
 private:
     const QImage& RenderedText(const QString& text, int minBoxWidth);

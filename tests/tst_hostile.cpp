@@ -8,6 +8,7 @@
 #include "WindowFixture.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
 
 #include <climits>
 #include <random>
@@ -125,6 +126,21 @@ private slots:
         }
         qInfo("%d of 96 checked charts hold a curve", withCurve);
         QVERIFY(withCurve >= 20); // the checks must also cover curves that are drawn
+    }
+
+    // A user who types ever new coefficients must not make the program grow: 10,000 distinct
+    // values, each with labels never seen before, leave the text cache within its bound.
+    void memoryStaysBoundedUnderUse() {
+        WindowFixture app(false);
+        app.chooseSun(27);
+        ChartCanvas& canvas = app.window->img->canvas();
+        for (int coefficient = -5000; coefficient < 5000; ++coefficient)
+            app.editor()->setText(QString::number(coefficient * 7));
+        QCOMPARE(app.window->spnRatKei->Value(), 4999 * 7);
+        // A few hundred kilobytes at most, against thousands of entries without a bound.
+        QVERIFY2(canvas.CachedTextCount() <= 200,
+                 qPrintable(QString::number(canvas.CachedTextCount())));
+        QVERIFY(app.errors.isEmpty());
     }
 };
 
