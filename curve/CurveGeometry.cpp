@@ -118,8 +118,10 @@ Curve ComputeCurve(const Bore& bore, double ratio, int sun) {
                                               : static_cast<long double>(i) * kPixelsPerStation;
         const auto x = PixelX(stationPixels, stretch, offset);
         const auto y = PixelY(height);
-        if (!x || !y)
+        if (!x || !y) {
+            curve.unfitStation = i;
             return curve;
+        }
         points[i] = {*x, *y};
     }
     curve.points = points;

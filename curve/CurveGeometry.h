@@ -30,6 +30,8 @@ using ChartPoints = std::array<ChartPoint, kStationCount>;
 struct Curve {
     std::optional<std::int32_t> base;
     std::optional<ChartPoints> points;
+    // Without points: the first station whose point does not fit.
+    int unfitStation = 0;
 };
 
 // The factor by which the diameters grow per sun of length beyond 18.

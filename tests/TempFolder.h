@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -33,6 +34,13 @@ public:
         QFile file(path(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), bytes.size());
+    }
+    // By bytes, for names that are not UTF-8.
+    void writeRaw(const std::string& name, const QByteArray& bytes) const {
+        FILE* file = fopen((stdFolder() + name).c_str(), "wb");
+        QVERIFY(file);
+        QCOMPARE(fwrite(bytes.constData(), 1, bytes.size(), file), size_t(bytes.size()));
+        QCOMPARE(fclose(file), 0);
     }
     QByteArray read(const QString& name) const {
         QFile file(path(name));

@@ -3,10 +3,17 @@
 #include "ChartFixture.h"
 #include "CurveGeometry.h"
 #include "GuiTestMain.h"
+#include "ProfileFile.h"
+#include "SmallDisk.h"
 #include "WindowFixture.h"
 
 #include <QProcess>
 #include <QTextStream>
+
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace tolvane;
 
@@ -27,6 +34,50 @@ CommandResult Run(const QStringList& arguments, const QString& defaultProfile) {
     QTextStream err(&result.err);
     result.status = RunChartCommand(bytes, defaultProfile.toStdString(), out, err);
     return result;
+}
+
+// The real program, started with arguments as raw bytes (QProcess would send them as UTF-8) in
+// `folder`, with the `environment` changes ("NAME=value" sets, a bare "NAME" unsets); standard
+// output goes to `stdoutPath` when given.
+CommandResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const TempFolder& folder, const QByteArrayList& environment = {},
+                         const char* stdoutPath = nullptr) {
+    TempFolder capture;
+    const std::string out = stdoutPath ? stdoutPath : capture.stdPath("out");
+    const std::string err = capture.stdPath("err");
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        for (const QByteArray& variable : environment) {
+            if (variable.contains('='))
+                putenv(strdup(variable.constData()));
+            else
+                unsetenv(variable.constData());
+        }
+        if (chdir(folder.stdFolder().c_str()) != 0)
+            _exit(126);
+        const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(outFd, 1);
+        dup2(errFd, 2);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    CommandResult result;
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = QString::fromUtf8(capture.read("out"));
+    result.err = QString::fromUtf8(capture.read("err"));
+    return result;
+}
+
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
 }
 
 QList<QByteArrayList> ParseCsv(const QByteArray& csv) {
@@ -153,6 +204,124 @@ private slots:
         QCOMPARE(result.err, QStringLiteral("tolvane-chart: ファイル %1 を作成できません.\n")
                                  .arg(folder.path("a-file/18.bmp")));
         QCOMPARE(folder.entries(), (QStringList{"18sun.txt", "a-file", "bad.txt"}));
+
+        // Only the default profile is ever created; a mistyped one is an error.
+        result = Run({"--output", folder.folder(), "--profile", folder.path("my-custm.txt")},
+                     folder.path("18sun.txt"));
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.err, QStringLiteral("tolvane-chart: ファイルが見つかりません.\n"));
+        QCOMPARE(folder.entries(), (QStringList{"18sun.txt", "a-file", "bad.txt"}));
+    }
+
+    // A table cell is a finite number with its stated decimals, or the length fails: the
+    // message names it, and neither its chart nor its table is written.
+    void unwritableTableCells_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("diameter too large for two decimals")
+            << QByteArray("1.7e308")
+            << "tolvane-chart: length 20, station 7: the scaled diameter is not a number of mm "
+               "with two decimals.\n";
+        QTest::newRow("point beyond 32-bit pixels")
+            << QByteArray("1e10")
+            << "tolvane-chart: length 20, station 0: the chart point lies beyond the chart's "
+               "pixel coordinates.\n";
+    }
+    void unwritableTableCells() {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, message);
+        TempFolder folder;
+        QByteArray profile = QByteArray::fromStdString(FormatProfile(DefaultProfile()));
+        profile.replace(14, 5, value.leftJustified(5, ' ')); // the third value: station 7
+        folder.write("edited.txt", profile);
+        const CommandResult result = Run({"--length", "20", "--table", "--output", folder.folder(),
+                                          "--profile", folder.path("edited.txt")},
+                                         QString());
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.err, message);
+        QCOMPARE(folder.entries(), QStringList{"edited.txt"});
+    }
+
+    // Arguments and the program's own folder are bytes, not UTF-8 text: a stray 0xFF or a
+    // Shift-JIS name reaches the file system unchanged, and shows escaped in messages.
+    void pathsAreBytes() {
+        TempFolder folder;
+        const std::string base = folder.stdFolder();
+        const std::string programFolder = base + "odd\xffname/";
+        QVERIFY(mkdir(programFolder.c_str(), 0700) == 0);
+        QVERIFY(std::filesystem::copy_file(TOLVANE_CHART_PATH, programFolder + "tolvane-chart"));
+
+        CommandResult result = RunProgram(programFolder + "tolvane-chart", {}, folder);
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.status, 0);
+        QVERIFY(Exists(programFolder + "18sun.txt"));
+        QVERIFY(Exists(base + "18.bmp"));
+
+        folder.writeRaw("p\xff.txt", "  20.00\r\n");
+        result = RunProgram(TOLVANE_CHART_PATH,
+                            {"--profile", "p\xff.txt", "--output", "\x8e\xda\x94\xaa"}, folder);
+        QCOMPARE(result.status, 1); // the user's file was read: it holds one value only
+        QCOMPARE(result.err,
+                 QStringLiteral("tolvane-chart: ファイルの末尾以降を読み込みました.\n"));
+
+        folder.writeRaw("p\xff.txt", QByteArray::fromStdString(FormatProfile(DefaultProfile())));
+        result = RunProgram(TOLVANE_CHART_PATH,
+                            {"--profile", "p\xff.txt", "--output", "\x8e\xda\x94\xaa"}, folder);
+        QCOMPARE(result.status, 0);
+        QVERIFY(Exists(base + "\x8e\xda\x94\xaa/18.bmp"));
+
+        folder.write("plain", "a file in the way of the folder");
+        result = RunProgram(TOLVANE_CHART_PATH, {"--output", "plain/\xff"}, folder);
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.err,
+                 QStringLiteral("tolvane-chart: ファイル plain/\\xFF/18.bmp を作成できません.\n"));
+    }
+
+    // Everything the program says reaches its reader, or the run fails; standard error holds
+    // only the program's own messages.
+    void honestOutput() {
+        TempFolder folder;
+        CommandResult result = RunProgram(TOLVANE_CHART_PATH, {"--help"}, folder, {}, "/dev/full");
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.err, QStringLiteral("tolvane-chart: ストリームへの書き込みエラー.\n"));
+
+        result = RunProgram(TOLVANE_CHART_PATH, {"--length", "20"}, folder,
+                            {"XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"});
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.status, 0);
+    }
+
+    // A disk that fills up during --all: the run fails with the write message, and every file
+    // that is there is whole.
+    void aFullDiskFailsTheBatch() {
+        TempFolder folder;
+        LoadBoreData(folder.stdPath("18sun.txt"));
+        QVERIFY(QDir(folder.folder()).mkdir("disk"));
+        const QString result = OnSmallDisk(QFile::encodeName(folder.path("disk")), 120 << 10, [&] {
+            const CommandResult run = RunProgram(TOLVANE_CHART_PATH,
+                                                 {"--all", "--table", "--format", "png", "--output",
+                                                  "disk", "--profile", "18sun.txt"},
+                                                 folder);
+            QStringList broken;
+            const QStringList files =
+                QDir(folder.path("disk")).entryList(QDir::Files | QDir::Hidden);
+            for (const QString& name : files) {
+                const QString path = folder.path("disk/" + name);
+                if (name.endsWith(".png") ? QImage(path).size() != QSize(1010, 541)
+                                          : !name.endsWith(".csv") ||
+                                                ParseCsv(folder.read("disk/" + name)).size() != 61)
+                    broken << name;
+            }
+            return QStringLiteral("%1|%2|%3 files|broken: %4")
+                .arg(run.status)
+                .arg(run.err.trimmed())
+                .arg(files.isEmpty() ? 0 : 1)
+                .arg(broken.join(','));
+        });
+        if (result.startsWith("SKIP: "))
+            QSKIP(qPrintable(result.mid(6)));
+        QCOMPARE(result,
+                 QStringLiteral("1|tolvane-chart: ストリームへの書き込みエラー.|1 files|broken: "));
     }
 
     // The real program: defaults, help, version and exit statuses as a shell sees them.
