@@ -2,9 +2,13 @@
 // - it returns values or raises one of the program's own errors (I/O 100 or 106, overflow);
 // - every value it returns is finite;
 // - line ends do not matter: the same text with every LF turned into CR LF reads the same;
-// - the default file reads back to the default values.
+// - the default file reads back to the default values;
+// - reading from a file is bounded: with a gigabyte of (sparse) zeros after the input, the file
+//   reads exactly as its first `kLimit` bytes do, and returns at once; without them, the file
+//   reads exactly as the text does.
 
 #include "AppError.h"
+#include "ProfileFile.h"
 #include "ProfileFormat.h"
 
 #include <cmath>
@@ -14,6 +18,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 using namespace tolvane;
 
@@ -35,10 +42,12 @@ struct Outcome {
     }
 };
 
-Outcome Read(std::string_view text) {
+constexpr std::size_t kLimit = 256;
+
+template <typename ReadValues> Outcome Catch(ReadValues read) {
     Outcome outcome;
     try {
-        outcome.values = ParseProfile(text);
+        outcome.values = read();
     } catch (const InOutError& error) {
         if (error.code() != InOutError::kReadPastEnd && error.code() != InOutError::kInvalidNumber)
             std::abort();
@@ -47,6 +56,30 @@ Outcome Read(std::string_view text) {
         outcome.error = -1;
     }
     // Any other exception escapes and libFuzzer reports it.
+    return outcome;
+}
+
+Outcome Read(std::string_view text, bool complete = true) {
+    return Catch([&] { return ParseProfile(text, complete); });
+}
+
+// The values of stations 5 to 59, as the file reader returns them.
+ProfileValues FileValues(const Bore& bore) {
+    ProfileValues values{};
+    for (int k = 0; k < kProfileValueCount; ++k)
+        values[k] = bore[kFirstFileStation + k];
+    return values;
+}
+
+// Reads `text` from a file, followed by `tail` zero bytes that take no room on the disk.
+Outcome ReadFile(std::string_view text, off_t tail, std::size_t limit) {
+    const int fd = memfd_create("profile", MFD_CLOEXEC);
+    if (fd < 0 || write(fd, text.data(), text.size()) != ssize_t(text.size()) ||
+        ftruncate(fd, off_t(text.size()) + tail) != 0)
+        std::abort();
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    const Outcome outcome = Catch([&] { return FileValues(ReadBoreData(path, limit)); });
+    close(fd);
     return outcome;
 }
 
@@ -76,6 +109,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!std::isfinite(value))
                 std::abort();
     if (!(Read(WithCrLf(text)) == outcome))
+        std::abort();
+
+    if (!(ReadFile(text, 0, size + 1) == outcome))
+        std::abort();
+    std::string start(text.substr(0, kLimit));
+    start.resize(kLimit, '\0');
+    if (!(ReadFile(text, off_t{1} << 30, kLimit) == Read(start, false)))
         std::abort();
     return 0;
 }
