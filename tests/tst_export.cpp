@@ -2,6 +2,7 @@
 #include "ChartExport.h"
 #include "GuiTestMain.h"
 #include "SmallDisk.h"
+#include "Unprivileged.h"
 #include "WindowFixture.h"
 
 #include <QtEndian>
@@ -250,14 +251,18 @@ private slots:
     }
 
     void aFolderThatMayNotBeWritten() {
-        if (geteuid() == 0)
-            QSKIP("permission bits do not stop root");
         SavingWindow app;
-        QVERIFY(QFile::setPermissions(app.folder.folder(), QFile::ReadOwner | QFile::ExeOwner));
-        app.save();
+        QVERIFY(QFile::setPermissions(app.folder.folder(), QFile::ReadOwner | QFile::ExeOwner |
+                                                               QFile::ReadOther | QFile::ExeOther));
+        const QString errors = WithoutPrivileges([&] {
+            app.save();
+            return app.errors.join('/');
+        });
         QFile::setPermissions(app.folder.folder(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(app.errors, QStringList{QStringLiteral("ファイル 18.bmp を作成できません.")});
+        if (errors.startsWith("SKIP: "))
+            QSKIP(qPrintable(errors.mid(6)));
+        QCOMPARE(errors, QStringLiteral("ファイル 18.bmp を作成できません."));
         QCOMPARE(app.folder.entries(), QStringList{"18sun.txt"});
     }
 

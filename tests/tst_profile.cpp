@@ -1,6 +1,7 @@
 #include "AppError.h"
 #include "ProfileFile.h"
 #include "TempFolder.h"
+#include "Unprivileged.h"
 
 #include <QTest>
 
@@ -205,13 +206,16 @@ private slots:
     }
 
     void folderThatMayNotBeWritten() {
-        if (geteuid() == 0)
-            QSKIP("permission bits do not stop root");
         TempFolder dir;
-        QVERIFY(QFile::setPermissions(dir.folder(), QFile::ReadOwner | QFile::ExeOwner));
-        const int code = ErrorCodeOf([&] { LoadBoreData(dir.stdPath("18sun.txt")); });
+        QVERIFY(QFile::setPermissions(dir.folder(), QFile::ReadOwner | QFile::ExeOwner |
+                                                        QFile::ReadOther | QFile::ExeOther));
+        const QString code = WithoutPrivileges([&] {
+            return QString::number(ErrorCodeOf([&] { LoadBoreData(dir.stdPath("18sun.txt")); }));
+        });
         QFile::setPermissions(dir.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(code, 5);
+        if (code.startsWith("SKIP: "))
+            QSKIP(qPrintable(code.mid(6)));
+        QCOMPARE(code, QStringLiteral("5"));
         QCOMPARE(dir.entries(), QStringList());
     }
 
