@@ -3,6 +3,7 @@
 #include "CoefficientText.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -37,6 +38,8 @@ SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent)
     , up_(NewArrowButton(Qt::UpArrow, this))
     , down_(NewArrowButton(Qt::DownArrow, this)) {
     setFocusProxy(editor_);
+    // Keys arrive as keys, filtered below; text an input method commits anyway is filtered too.
+    editor_->setAttribute(Qt::WA_InputMethodEnabled, false);
     editor_->installEventFilter(this);
     connect(editor_, &QLineEdit::textChanged, this, &SpinEdit::Changed);
     connect(up_, &QToolButton::clicked, this, [this] { Step(+1); });
@@ -79,6 +82,23 @@ bool SpinEdit::IsAcceptedKeyText(const QString& text) {
     });
 }
 
+// Committed text goes through the same filter as typed keys, character by character.
+bool SpinEdit::FilterInputMethod(QInputMethodEvent* event) {
+    QString accepted;
+    for (QChar c : event->commitString()) {
+        if (IsAcceptedKeyText(QString(c)))
+            accepted += c;
+        else
+            QApplication::beep();
+    }
+    if (accepted == event->commitString())
+        return false;
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(accepted, event->replacementStart(), event->replacementLength());
+    QCoreApplication::sendEvent(editor_, &filtered);
+    return true;
+}
+
 bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_) {
         if (event->type() == QEvent::KeyPress) {
@@ -91,8 +111,14 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
                 QApplication::beep();
                 return true;
             }
+        } else if (event->type() == QEvent::InputMethod) {
+            return FilterInputMethod(static_cast<QInputMethodEvent*>(event));
         } else if (event->type() == QEvent::FocusOut) {
-            ClampToRange();
+            // Only when the focus moves to another control: not for the box's own context
+            // menu, nor when the user switches to another application and back.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                ClampToRange();
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class QInputMethodEvent;
 class QLineEdit;
 class QToolButton;
 
@@ -41,6 +42,7 @@ private:
     void Step(int delta);
     void ClampToRange();
     static bool IsAcceptedKeyText(const QString& text);
+    bool FilterInputMethod(QInputMethodEvent* event);
 
     int minimum_;
     int maximum_;

@@ -7,12 +7,12 @@
 #include "CurveGeometry.h"
 #include "FileAccess.h"
 #include "ProfileFile.h"
+#include "PushButton.h"
 #include "SpinEdit.h"
 #include "SunItems.h"
 #include "SunRadioGroup.h"
 
 #include <QFile>
-#include <QPushButton>
 #include <QRadioButton>
 
 namespace tolvane {
@@ -30,7 +30,7 @@ TMain::TMain(const Options& options, QWidget* parent)
     , grpSun(
           new SunRadioGroup(QStringLiteral("寸"), SunItemTexts(), 9, kReferenceSun - kMinSun, this))
     , spnRatKei(new SpinEdit(10, 40, kStartCoefficient, this))
-    , btnSaveImg(new QPushButton(QStringLiteral("画像保存"), this))
+    , btnSaveImg(new PushButton(QStringLiteral("画像保存"), this))
     , img(new ChartView(this))
     , ExeDir(FolderOf(options.programPath))
     , errorBox_(options.errorBox)
@@ -105,6 +105,9 @@ void TMain::spnRatKeiChange() {
     DrawCurve(FSun);
     FRatio = GetDiameterRatio(spnRatKei->Value(), ChosenSun());
     DrawCurve(FSun);
+    // Erasing inverts the title's pixels where the old curve crossed it; written again, it
+    // always reads clean.
+    DrawTitle();
 }
 
 void TMain::btnSaveImgClick() {

@@ -8,11 +8,10 @@
 #include <cstdint>
 #include <string>
 
-class QPushButton;
-
 namespace tolvane {
 
 class ChartView;
+class PushButton;
 class SpinEdit;
 class SunRadioGroup;
 
@@ -36,7 +35,7 @@ public:
 
     SunRadioGroup* grpSun;
     SpinEdit* spnRatKei;
-    QPushButton* btnSaveImg;
+    PushButton* btnSaveImg;
     ChartView* img;
 
 private:

@@ -155,4 +155,18 @@ void ChartCanvas::TextOut(int x, int y, const QString& text, int minBoxWidth) {
     }
 }
 
+void ChartCanvas::LabelOut(int x, int y, const QString& text) {
+    int& boxWidth = labelBoxWidths_[Point{x, y}];
+    boxWidth = std::max(boxWidth, TextWidth(text));
+    TextOut(x, y, text, boxWidth);
+}
+
+QList<QRect> ChartCanvas::LabelBoxes() const {
+    const int height = QFontMetrics(font_).height();
+    QList<QRect> boxes;
+    for (auto place = labelBoxWidths_.cbegin(); place != labelBoxWidths_.cend(); ++place)
+        boxes << QRect(place.key().first, place.key().second, place.value(), height);
+    return boxes;
+}
+
 } // namespace tolvane

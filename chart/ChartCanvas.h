@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QString>
 
 #include <algorithm>
@@ -39,6 +41,14 @@ public:
     void TextOut(int x, int y, const QString& text, int minBoxWidth = 0);
     int TextWidth(const QString& text) const;
 
+    // A label: black text on an opaque white box at (x, y), as wide as the text, but never
+    // narrower than the box of the label written at that point before. So "9" over "10" leaves
+    // no "0"; and a strip that a wider box once whitened no longer holds the background, so it
+    // stays covered: uncovered, it would show the curve pixels that erasing inverts there.
+    void LabelOut(int x, int y, const QString& text);
+    // The boxes of the labels as last written, one per point.
+    QList<QRect> LabelBoxes() const;
+
     // Rendered texts are kept for reuse, but never more than this many of each kind: the labels
     // of every chart a user can keep in the box need fewer, and a user typing ever new coefficients
     // must not make the program grow.
@@ -57,6 +67,8 @@ private:
     using TextKey = std::pair<int, QString>; // minimum box width, text
     QHash<TextKey, QImage> textCache_;
     mutable QHash<QString, int> widthCache_;
+    using Point = std::pair<int, int>;
+    QHash<Point, int> labelBoxWidths_; // a few fixed points: the level labels' places
 };
 
 } // namespace tolvane

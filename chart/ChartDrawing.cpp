@@ -15,15 +15,6 @@ constexpr int kColumnStep = 120;
 constexpr int kLineEnd = 1016; // beyond the image: every grid line crosses it whole
 constexpr int kTitleY = 504;
 
-// Every label box is at least as wide as the widest four-character label, so a label never
-// leaves part of a longer one written there before.
-int LevelLabelBoxWidth(const ChartCanvas& canvas) {
-    int widest = 0;
-    for (QChar c : QStringLiteral("0123456789-"))
-        widest = std::max(widest, canvas.TextWidth(QString(4, c)));
-    return widest;
-}
-
 // The length text box is as wide as the widest length text, for the same reason.
 int LengthTextBoxWidth(const ChartCanvas& canvas) {
     int widest = 0;
@@ -83,13 +74,12 @@ void DrawCurve(ChartCanvas& canvas, const Bore& bore, double ratio, int sun) {
 }
 
 void DrawLevelLabels(ChartCanvas& canvas, std::int32_t base) {
-    const int boxWidth = LevelLabelBoxWidth(canvas);
     for (int i = 1; i <= 8; ++i) {
         // In 64 bits: a base near the 32-bit limit still labels correctly.
         const QString label = QString::number(std::int64_t{base} + i);
         const int y = 540 - kGridStep * i - 5;
-        canvas.TextOut(0, y, label, boxWidth);
-        canvas.TextOut(canvas.width() - 12, y, label, boxWidth);
+        canvas.LabelOut(0, y, label);
+        canvas.LabelOut(canvas.width() - 12, y, label);
     }
 }
 

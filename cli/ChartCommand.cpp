@@ -22,15 +22,6 @@ namespace {
 constexpr std::int32_t kMinCoefficient = 10;
 constexpr std::int32_t kMaxCoefficient = 40;
 
-QImage StartUpChart(const Bore& bore) {
-    QImage image = NewChartImage();
-    ChartCanvas canvas(image, ProportionalJapaneseFont());
-    DrawGrid(canvas);
-    DrawCurve(canvas, bore, kStartRatio, kReferenceSun);
-    DrawTitle(canvas, SunItemText(kReferenceSun));
-    return image;
-}
-
 // The command line as bytes inside QStrings: Latin-1 maps every byte to one character and back,
 // so paths pass through the parser unchanged whatever their encoding.
 QStringList ByteArguments(const QByteArrayList& arguments) {
@@ -67,8 +58,11 @@ std::optional<int> IntegerOption(const QCommandLineParser& parser, const QString
 } // namespace
 
 QImage RenderChart(const Bore& bore, int sun, std::int32_t coefficient) {
-    QImage image = StartUpChart(bore);
+    QImage image = NewChartImage();
     ChartCanvas canvas(image, ProportionalJapaneseFont());
+    DrawGrid(canvas);
+    DrawCurve(canvas, bore, kStartRatio, kReferenceSun);
+    DrawTitle(canvas, SunItemText(kReferenceSun));
     // The window's steps: the coefficient set at 18 sun, then the length chosen. Each change
     // erases the curve on the chart with the values it was drawn with before drawing anew.
     double ratio = kStartRatio;
@@ -76,6 +70,7 @@ QImage RenderChart(const Bore& bore, int sun, std::int32_t coefficient) {
         DrawCurve(canvas, bore, ratio, kReferenceSun);
         ratio = GetDiameterRatio(coefficient, kReferenceSun);
         DrawCurve(canvas, bore, ratio, kReferenceSun);
+        DrawTitle(canvas, SunItemText(kReferenceSun));
     }
     if (sun != kReferenceSun) {
         DrawCurve(canvas, bore, ratio, kReferenceSun);

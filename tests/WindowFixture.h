@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartView.h"
+#include "PushButton.h"
 #include "SpinEdit.h"
 #include "SunRadioGroup.h"
 #include "TempFolder.h"

@@ -1,13 +1,12 @@
 // Hand-edited profiles with absurd values and coefficients from the whole 32-bit range, typed or
 // pasted: the window must never crash or run into undefined behaviour (the sanitizer build runs
 // this too), and after any sequence of changes the chart must equal a fresh drawing of the final
-// state outside the text boxes.
+// state outside the label boxes as they were drawn.
 
 #include "ChartFixture.h"
 #include "GuiTestMain.h"
 #include "WindowFixture.h"
 
-#include <QFontMetrics>
 #include <QLineEdit>
 
 #include <climits>
@@ -48,26 +47,6 @@ QByteArray HostileProfile(std::mt19937_64& random, bool huge) {
         text += QByteArray::number(value, 'g', 17) + "\r\n";
     }
     return text;
-}
-
-// Blanks the label boxes at both edges (as wide as the longest possible label) and the title
-// line, which the curve may cross and which later texts overwrite.
-QImage OutsideTextBoxes(QImage image) {
-    const QFontMetrics metrics(ProportionalJapaneseFont());
-    const int labelWidth = std::max(metrics.horizontalAdvance(QStringLiteral("-2147483648")),
-                                    4 * metrics.horizontalAdvance(QLatin1Char('8')) + 8);
-    QImage blank(image.size(), image.format());
-    for (int i = 1; i <= 8; ++i) {
-        const int y = 535 - 60 * i;
-        for (int row = y; row < y + metrics.height(); ++row)
-            for (int x = 0; x < image.width(); ++x)
-                if (x < labelWidth || x >= image.width() - 12)
-                    image.setPixel(x, row, 0);
-    }
-    for (int row = 504; row < 504 + metrics.height() && row < image.height(); ++row)
-        for (int x = 130; x < 600; ++x)
-            image.setPixel(x, row, 0);
-    return image;
 }
 
 const QStringList kPastedTexts{"$7FFFFFFF", "-2147483648", "99999999999", "0x",  "-",
@@ -119,8 +98,9 @@ private slots:
                 const std::int32_t coefficient = app.window->spnRatKei->Value();
                 withCurve += ComputeCurve(bore, GetDiameterRatio(coefficient, shownSun), shownSun)
                                  .points.has_value();
-                COMPARE_IMAGES(OutsideTextBoxes(app.chart()),
-                               OutsideTextBoxes(FreshChart(bore, shownSun, coefficient)));
+                const QList<QRect> boxes = app.window->img->canvas().LabelBoxes();
+                COMPARE_IMAGES(OutsideBoxes(app.chart(), boxes),
+                               OutsideBoxes(FreshChart(bore, shownSun, coefficient), boxes));
             }
             QVERIFY(app.errors.isEmpty());
         }

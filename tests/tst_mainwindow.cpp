@@ -4,6 +4,8 @@
 #include "GuiTestMain.h"
 #include "WindowFixture.h"
 
+#include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -78,8 +80,11 @@ private slots:
         }
         const int finalSun = app.window->grpSun->ItemIndex() + 10;
         QCOMPARE(app.window->Sun(), finalSun);
-        COMPARE_IMAGES(app.chart(),
-                       FreshChart(DefaultBore(), finalSun, app.window->spnRatKei->Value()));
+        const QList<QRect> boxes = app.window->img->canvas().LabelBoxes();
+        COMPARE_IMAGES(
+            OutsideBoxes(app.chart(), boxes),
+            OutsideBoxes(FreshChart(DefaultBore(), finalSun, app.window->spnRatKei->Value()),
+                         boxes));
     }
 
     void changeSequences_data() {
@@ -108,6 +113,74 @@ private slots:
         COMPARE_IMAGES(app.chart(), FreshChart(DefaultBore(), sun, coefficient));
         if (sun == 18)
             COMPARE_IMAGES(app.chart(), FreshChart(DefaultBore(), 18, 25));
+    }
+
+    // A first drawing writes each label on a box exactly as wide as a plain opaque text: no
+    // grid dot, dotted line or curve pixel beside it is hidden.
+    void firstLabelsAreAsWideAsTheirText() {
+        WindowFixture app;
+        app.chooseSun(19);
+        QImage expected = NewChartImage();
+        ChartCanvas canvas(expected, ProportionalJapaneseFont());
+        DrawGrid(canvas);
+        const Curve curve = ComputeCurve(DefaultBore(), GetDiameterRatio(25, 19), 19);
+        canvas.SetPen(0xffffffff, ChartCanvas::PenMode::Xor);
+        canvas.MoveTo(curve.points->front().x, curve.points->front().y);
+        for (const ChartPoint& point : *curve.points)
+            canvas.LineTo(point.x, point.y);
+        for (int i = 1; i <= 8; ++i) {
+            const QString label = QString::number(*curve.base + i);
+            canvas.TextOut(0, 535 - 60 * i, label);
+            canvas.TextOut(998, 535 - 60 * i, label);
+        }
+        DrawTitle(canvas, SunItemText(19));
+        COMPARE_IMAGES(app.chart(), expected);
+    }
+
+    // "9" written over "10" leaves no "0": the box covers the longer label, and stays as wide
+    // while the labels change there, so the curve inverted beneath it never shows.
+    void shorterLabelsCoverLongerOnes() {
+        WindowFixture app;
+        app.chooseSun(10);
+        const QRect box(0, 475, app.window->img->canvas().TextWidth(QStringLiteral("10")),
+                        QFontMetrics(ProportionalJapaneseFont()).height());
+        for (int coefficient : {30, 31, 25, 40, 10}) {
+            app.window->spnRatKei->SetValue(coefficient);
+            const int base =
+                *ComputeCurve(DefaultBore(), GetDiameterRatio(coefficient, 10), 10).base;
+            QImage expected(box.size(), QImage::Format_RGB32);
+            expected.fill(Qt::white);
+            ChartCanvas canvas(expected, ProportionalJapaneseFont());
+            canvas.TextOut(0, 0, QString::number(base + 1));
+            COMPARE_IMAGES(app.chart().copy(box), expected);
+            const QList<QRect> boxes = app.window->img->canvas().LabelBoxes();
+            COMPARE_IMAGES(OutsideBoxes(app.chart(), boxes),
+                           OutsideBoxes(FreshChart(DefaultBore(), 10, coefficient), boxes));
+        }
+    }
+
+    // With a profile whose curve crosses the title line, a change of coefficient leaves the
+    // title as clean as a fresh drawing.
+    void theTitleReadsCleanAfterEveryChange() {
+        WindowFixture app(false);
+        ProfileValues values = DefaultProfile();
+        for (int line = 11; line <= 28; ++line)
+            values[line - 1] = 12.20;
+        app.folder.write("18sun.txt", QByteArray::fromStdString(FormatProfile(values)));
+        app.start();
+        const Bore bore = BoreFromProfile(values);
+        app.chooseSun(13);
+        // The curve on the chart crosses the title's boxes.
+        QImage curveAlone = NewChartImage();
+        ChartCanvas canvas(curveAlone, ProportionalJapaneseFont());
+        DrawCurve(canvas, bore, GetDiameterRatio(25, 13), 13);
+        const QRect title(130, 504, 300, QFontMetrics(ProportionalJapaneseFont()).height());
+        QVERIFY(curveAlone.copy(title) != NewChartImage().copy(title));
+
+        app.window->spnRatKei->SetValue(26);
+        const QList<QRect> boxes = app.window->img->canvas().LabelBoxes();
+        COMPARE_IMAGES(OutsideBoxes(app.chart(), boxes),
+                       OutsideBoxes(FreshChart(bore, 13, 26), boxes));
     }
 
     void clickingTheChosenItemAgainDrawsNothing() {
@@ -211,6 +284,65 @@ private slots:
         app.editor()->insert(QStringLiteral("$1E"));
         QCOMPARE(app.window->spnRatKei->Value(), 30);
         QCOMPARE(spy.count(), 1);
+    }
+
+    // Text an input method commits is filtered like typed keys; refused characters (full-width
+    // digits, letters) do not enter the box.
+    void inputMethodTextIsFiltered_data() {
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("full-width digits") << "２５"
+                                           << "";
+        QTest::newRow("letters among digits") << "3a3"
+                                              << "33";
+        QTest::newRow("digits") << "31"
+                                << "31";
+    }
+    void inputMethodTextIsFiltered() {
+        QFETCH(QString, committed);
+        QFETCH(QString, text);
+        WindowFixture app;
+        app.typeCoefficient(QString());
+        QInputMethodEvent event;
+        event.setCommitString(committed);
+        QApplication::sendEvent(app.editor(), &event);
+        QCOMPARE(app.window->spnRatKei->text(), text);
+        QVERIFY(!app.editor()->testAttribute(Qt::WA_InputMethodEnabled));
+    }
+
+    // The number is corrected only when the focus moves to another control: not for the box's
+    // own context menu, nor for a switch to another application and back.
+    void onlyRealFocusMovesCorrectTheNumber() {
+        WindowFixture app;
+        app.typeCoefficient(QStringLiteral("3"));
+        for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+            QFocusEvent out(QEvent::FocusOut, reason);
+            QApplication::sendEvent(app.editor(), &out);
+            QCOMPARE(app.window->spnRatKei->text(), QStringLiteral("3"));
+            QCOMPARE(app.window->Ratio(), 1.003);
+        }
+        app.leaveCoefficientBox();
+        QCOMPARE(app.window->spnRatKei->text(), QStringLiteral("10"));
+        QCOMPARE(app.window->Ratio(), 1.010);
+    }
+
+    // The focused save button saves with Space, Return and Enter.
+    void saveButtonClicksFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void saveButtonClicksFromTheKeyboard() {
+        QFETCH(int, key);
+        WindowFixture app;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(app.folder.folder());
+        app.window->btnSaveImg->setFocus();
+        QTest::keyClick(app.window->btnSaveImg, Qt::Key(key));
+        QDir::setCurrent(previous);
+        QVERIFY(app.errors.isEmpty());
+        QCOMPARE(app.folder.entries(), (QStringList{"18.bmp", "18sun.txt"}));
     }
 
     void arrowsStepWithinTheRange_data() {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace tolvane {
+
+// A push button that clicks from the keyboard with Return and Enter as well as Space while it
+// has the focus, as push buttons do on the desktop the program was drawn for.
+class PushButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace tolvane
