@@ -1,6 +1,6 @@
-#include "ChartView.h"
+#include "app/ChartView.h"
 
-#include "ChartFonts.h"
+#include "chart/ChartFonts.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChartCanvas.h"
+#include "chart/ChartCanvas.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "CoefficientText.h"
+#include "app/CoefficientText.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "ErrorReporting.h"
+#include "app/ErrorReporting.h"
 
-#include "AppError.h"
+#include "base/AppError.h"
 
 #include <QFileInfo>
 #include <QMessageBox>

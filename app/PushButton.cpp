@@ -1,4 +1,4 @@
-#include "PushButton.h"
+#include "app/PushButton.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
-#include "SpinEdit.h"
+#include "app/SpinEdit.h"
 
-#include "CoefficientText.h"
+#include "app/CoefficientText.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>

@@ -1,4 +1,4 @@
-#include "SunRadioGroup.h"
+#include "app/SunRadioGroup.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

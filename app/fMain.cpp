@@ -1,16 +1,16 @@
-#include "fMain.h"
+#include "app/fMain.h"
 
-#include "ChartDrawing.h"
-#include "ChartExport.h"
-#include "ChartFonts.h"
-#include "ChartView.h"
-#include "CurveGeometry.h"
-#include "FileAccess.h"
-#include "ProfileFile.h"
-#include "PushButton.h"
-#include "SpinEdit.h"
-#include "SunItems.h"
-#include "SunRadioGroup.h"
+#include "app/ChartView.h"
+#include "app/PushButton.h"
+#include "app/SpinEdit.h"
+#include "app/SunRadioGroup.h"
+#include "base/FileAccess.h"
+#include "chart/ChartDrawing.h"
+#include "chart/ChartFonts.h"
+#include "chart/SunItems.h"
+#include "curve/CurveGeometry.h"
+#include "export/ChartExport.h"
+#include "profile/ProfileFile.h"
 
 #include <QFile>
 #include <QRadioButton>

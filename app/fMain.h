@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ErrorReporting.h"
-#include "ProfileFormat.h"
+#include "app/ErrorReporting.h"
+#include "profile/ProfileFormat.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "ErrorReporting.h"
-#include "FileAccess.h"
-#include "fMain.h"
+#include "app/ErrorReporting.h"
+#include "app/fMain.h"
+#include "base/FileAccess.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,13 +1,13 @@
 // Timings of the hot paths: replacing the curve for one event, drawing a whole chart, saving
 // one BMP, and the renderer writing all 18 charts with tables.
 
-#include "ChartCommand.h"
-#include "ChartDrawing.h"
-#include "ChartExport.h"
-#include "ChartFonts.h"
-#include "CurveGeometry.h"
-#include "ProfileFile.h"
-#include "SunItems.h"
+#include "chart/ChartDrawing.h"
+#include "chart/ChartFonts.h"
+#include "chart/SunItems.h"
+#include "cli/ChartCommand.h"
+#include "curve/CurveGeometry.h"
+#include "export/ChartExport.h"
+#include "profile/ProfileFile.h"
 
 #include <QFile>
 #include <QGuiApplication>

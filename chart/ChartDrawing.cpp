@@ -1,7 +1,7 @@
-#include "ChartDrawing.h"
+#include "chart/ChartDrawing.h"
 
-#include "CurveGeometry.h"
-#include "SunItems.h"
+#include "chart/SunItems.h"
+#include "curve/CurveGeometry.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChartCanvas.h"
-#include "ProfileFormat.h"
+#include "chart/ChartCanvas.h"
+#include "profile/ProfileFormat.h"
 
 #include <cstdint>
 

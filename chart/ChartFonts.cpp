@@ -1,4 +1,4 @@
-#include "ChartFonts.h"
+#include "chart/ChartFonts.h"
 
 #include <QStringList>
 

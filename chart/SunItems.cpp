@@ -1,6 +1,6 @@
-#include "SunItems.h"
+#include "chart/SunItems.h"
 
-#include "CurveGeometry.h"
+#include "curve/CurveGeometry.h"
 
 namespace tolvane {
 

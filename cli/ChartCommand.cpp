@@ -1,14 +1,14 @@
-#include "ChartCommand.h"
+#include "cli/ChartCommand.h"
 
-#include "AppError.h"
-#include "ChartDrawing.h"
-#include "ChartExport.h"
-#include "ChartFonts.h"
-#include "ChartTable.h"
-#include "CurveGeometry.h"
-#include "FileAccess.h"
-#include "ProfileFile.h"
-#include "SunItems.h"
+#include "base/AppError.h"
+#include "base/FileAccess.h"
+#include "chart/ChartDrawing.h"
+#include "chart/ChartFonts.h"
+#include "chart/SunItems.h"
+#include "cli/ChartTable.h"
+#include "curve/CurveGeometry.h"
+#include "export/ChartExport.h"
+#include "profile/ProfileFile.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>

@@ -1,7 +1,7 @@
-#include "ChartTable.h"
+#include "cli/ChartTable.h"
 
-#include "AppError.h"
-#include "CurveGeometry.h"
+#include "base/AppError.h"
+#include "curve/CurveGeometry.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "ChartCommand.h"
+#include "cli/ChartCommand.h"
 
-#include "AppError.h"
-#include "FileAccess.h"
-#include "ProfileFile.h"
+#include "base/AppError.h"
+#include "base/FileAccess.h"
+#include "profile/ProfileFile.h"
 
 #include <QGuiApplication>
 #include <QTextStream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProfileFormat.h"
+#include "profile/ProfileFormat.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "ChartExport.h"
+#include "export/ChartExport.h"
 
-#include "AppError.h"
-#include "FileAccess.h"
+#include "base/AppError.h"
+#include "base/FileAccess.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -1,7 +1,7 @@
-#include "ProfileFile.h"
+#include "profile/ProfileFile.h"
 
-#include "AppError.h"
-#include "FileAccess.h"
+#include "base/AppError.h"
+#include "base/FileAccess.h"
 
 namespace tolvane {
 

@@ -1,6 +1,6 @@
-#include "ProfileFormat.h"
+#include "profile/ProfileFormat.h"
 
-#include "AppError.h"
+#include "base/AppError.h"
 
 #include <cerrno>
 #include <charconv>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ChartCanvas.h"
-#include "ChartDrawing.h"
-#include "ChartFonts.h"
-#include "CurveGeometry.h"
-#include "SunItems.h"
+#include "chart/ChartCanvas.h"
+#include "chart/ChartDrawing.h"
+#include "chart/ChartFonts.h"
+#include "chart/SunItems.h"
+#include "curve/CurveGeometry.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileAccess.h"
+#include "base/FileAccess.h"
 
 #include <QDir>
 #include <QFile>

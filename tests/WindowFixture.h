@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ChartView.h"
-#include "PushButton.h"
-#include "SpinEdit.h"
-#include "SunRadioGroup.h"
-#include "TempFolder.h"
-#include "fMain.h"
+#include "app/ChartView.h"
+#include "app/PushButton.h"
+#include "app/SpinEdit.h"
+#include "app/SunRadioGroup.h"
+#include "app/fMain.h"
+#include "tests/TempFolder.h"
 
 #include <QLineEdit>
 #include <QPushButton>

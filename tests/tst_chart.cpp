@@ -1,5 +1,5 @@
-#include "ChartFixture.h"
-#include "GuiTestMain.h"
+#include "tests/ChartFixture.h"
+#include "tests/GuiTestMain.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

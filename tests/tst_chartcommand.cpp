@@ -1,11 +1,11 @@
-#include "ChartCommand.h"
-#include "ChartExport.h"
-#include "ChartFixture.h"
-#include "CurveGeometry.h"
-#include "GuiTestMain.h"
-#include "ProfileFile.h"
-#include "SmallDisk.h"
-#include "WindowFixture.h"
+#include "cli/ChartCommand.h"
+#include "curve/CurveGeometry.h"
+#include "export/ChartExport.h"
+#include "profile/ProfileFile.h"
+#include "tests/ChartFixture.h"
+#include "tests/GuiTestMain.h"
+#include "tests/SmallDisk.h"
+#include "tests/WindowFixture.h"
 
 #include <QProcess>
 #include <QTextStream>

@@ -1,4 +1,4 @@
-#include "CurveGeometry.h"
+#include "curve/CurveGeometry.h"
 
 #include <QTest>
 

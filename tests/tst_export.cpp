@@ -1,9 +1,9 @@
-#include "AppError.h"
-#include "ChartExport.h"
-#include "GuiTestMain.h"
-#include "SmallDisk.h"
-#include "Unprivileged.h"
-#include "WindowFixture.h"
+#include "base/AppError.h"
+#include "export/ChartExport.h"
+#include "tests/GuiTestMain.h"
+#include "tests/SmallDisk.h"
+#include "tests/Unprivileged.h"
+#include "tests/WindowFixture.h"
 
 #include <QtEndian>
 

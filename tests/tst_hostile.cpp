@@ -3,9 +3,9 @@
 // this too), and after any sequence of changes the chart must equal a fresh drawing of the final
 // state outside the label boxes as they were drawn.
 
-#include "ChartFixture.h"
-#include "GuiTestMain.h"
-#include "WindowFixture.h"
+#include "tests/ChartFixture.h"
+#include "tests/GuiTestMain.h"
+#include "tests/WindowFixture.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
-#include "ChartFixture.h"
-#include "CoefficientText.h"
-#include "ErrorReporting.h"
-#include "GuiTestMain.h"
-#include "WindowFixture.h"
+#include "app/CoefficientText.h"
+#include "app/ErrorReporting.h"
+#include "tests/ChartFixture.h"
+#include "tests/GuiTestMain.h"
+#include "tests/WindowFixture.h"
 
 #include <QFontMetrics>
 #include <QInputMethodEvent>

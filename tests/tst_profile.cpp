@@ -1,7 +1,7 @@
-#include "AppError.h"
-#include "ProfileFile.h"
-#include "TempFolder.h"
-#include "Unprivileged.h"
+#include "base/AppError.h"
+#include "profile/ProfileFile.h"
+#include "tests/TempFolder.h"
+#include "tests/Unprivileged.h"
 
 #include <QTest>
 

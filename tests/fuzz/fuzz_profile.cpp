@@ -7,9 +7,9 @@
 //   reads exactly as its first `kLimit` bytes do, and returns at once; without them, the file
 //   reads exactly as the text does.
 
-#include "AppError.h"
-#include "ProfileFile.h"
-#include "ProfileFormat.h"
+#include "base/AppError.h"
+#include "profile/ProfileFile.h"
+#include "profile/ProfileFormat.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "FileAccess.h"
+#include "base/FileAccess.h"
 
 #include <array>
 #include <cerrno>
