@@ -1,23 +1,20 @@
 #include "app/ChartView.h"
 
-#include "chart/ChartFonts.h"
-
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace tolvane {
 
 ChartView::ChartView(QWidget* parent)
-    : QWidget(parent)
-    , image_(NewChartImage())
-    , canvas_(image_, ProportionalJapaneseFont()) {
-    setFixedSize(image_.size());
+    : QWidget(parent) {
+    setFixedSize(chart_.image().size());
     setAttribute(Qt::WA_OpaquePaintEvent);
+    chart_.SetOnChanged([this] { update(); });
 }
 
 void ChartView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    painter.drawImage(event->rect(), chart_.image(), event->rect());
 }
 
 } // namespace tolvane

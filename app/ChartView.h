@@ -1,27 +1,26 @@
 #pragma once
 
-#include "chart/ChartCanvas.h"
+#include "chart/BoreChart.h"
 
 #include <QWidget>
 
 namespace tolvane {
 
-// The image control: owns the chart image and shows it; all drawing goes through canvas().
+// The image control: shows the chart and repaints whenever the chart changes.
 class ChartView : public QWidget {
     Q_OBJECT
 
 public:
     explicit ChartView(QWidget* parent = nullptr);
 
-    ChartCanvas& canvas() { return canvas_; }
-    const QImage& image() const { return image_; }
+    BoreChart& chart() { return chart_; }
+    const QImage& image() const { return chart_.image(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage image_;
-    ChartCanvas canvas_;
+    BoreChart chart_;
 };
 
 } // namespace tolvane

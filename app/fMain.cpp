@@ -5,7 +5,6 @@
 #include "app/SpinEdit.h"
 #include "app/SunRadioGroup.h"
 #include "base/FileAccess.h"
-#include "chart/ChartDrawing.h"
 #include "chart/ChartFonts.h"
 #include "chart/SunItems.h"
 #include "curve/CurveGeometry.h"
@@ -27,9 +26,10 @@ TMain::TMain(const Options& options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint)
-    , grpSun(
-          new SunRadioGroup(QStringLiteral("寸"), SunItemTexts(), 9, kReferenceSun - kMinSun, this))
-    , spnRatKei(new SpinEdit(10, 40, kStartCoefficient, this))
+    , grpSun(new SunRadioGroup(QStringLiteral("寸"), SunItemTexts(), 9,
+                               frame::kReferenceSun - frame::kMinSun, this))
+    , spnRatKei(new SpinEdit(frame::kMinCoefficient, frame::kMaxCoefficient,
+                             frame::kStartCoefficient, this))
     , btnSaveImg(new PushButton(QStringLiteral("画像保存"), this))
     , img(new ChartView(this))
     , ExeDir(FolderOf(options.programPath))
@@ -72,67 +72,38 @@ void TMain::Handle(void (TMain::*handler)()) {
 }
 
 int TMain::ChosenSun() const {
-    return grpSun->ItemIndex() + kMinSun;
+    return grpSun->ItemIndex() + frame::kMinSun;
 }
 
 void TMain::FormCreate() {
-    LoadBoreData();
-    FRatio = kStartRatio;
-    DrawGrid();
-    DrawCurve(kReferenceSun);
-    DrawTitle();
-    FSun = kReferenceSun;
+    FBore = LoadBoreData(ExeDir + frame::kProfileFileName);
+    FRatio = frame::kStartRatio;
+    img->chart().Start(FBore, frame::kReferenceSun, FRatio);
+    FSun = frame::kReferenceSun;
     FStarted = true;
     btnSaveImg->setEnabled(true);
 }
 
-// Both change handlers erase the curve on screen with the length and ratio it was drawn with,
-// and only then change them: the XOR pen removes exactly what the same drawing put there.
 void TMain::grpSunClick() {
     if (!FStarted)
         return;
     const int sun = ChosenSun();
-    DrawCurve(FSun);
     FRatio = GetDiameterRatio(spnRatKei->Value(), sun);
     FSun = sun;
-    DrawCurve(FSun);
-    DrawTitle();
+    img->chart().Replace(FSun, FRatio);
 }
 
 void TMain::spnRatKeiChange() {
     if (!FStarted)
         return;
-    DrawCurve(FSun);
     FRatio = GetDiameterRatio(spnRatKei->Value(), ChosenSun());
-    DrawCurve(FSun);
-    // Erasing inverts the title's pixels where the old curve crossed it; written again, it
-    // always reads clean.
-    DrawTitle();
+    img->chart().Replace(FSun, FRatio);
 }
 
 void TMain::btnSaveImgClick() {
     // A copy, so the saved file is the chart exactly as it stands now.
     const QImage chart = img->image().copy();
     SaveChartImage(chart, QFile::encodeName(ChartFileName(ChosenSun())).toStdString());
-}
-
-void TMain::LoadBoreData() {
-    FBore = tolvane::LoadBoreData(ExeDir + kProfileFileName);
-}
-
-void TMain::DrawGrid() {
-    tolvane::DrawGrid(img->canvas());
-    img->update();
-}
-
-void TMain::DrawCurve(int sun) {
-    tolvane::DrawCurve(img->canvas(), FBore, FRatio, sun);
-    img->update();
-}
-
-void TMain::DrawTitle() {
-    tolvane::DrawTitle(img->canvas(), grpSun->item(grpSun->ItemIndex())->text());
-    img->update();
 }
 
 } // namespace tolvane

@@ -16,7 +16,8 @@ class SpinEdit;
 class SunRadioGroup;
 
 // The main window: the length items, the coefficient box, the save button and the chart.
-// Between events the chart shows exactly one curve, the one of length FSun drawn with FRatio.
+// Between events the chart shows exactly one curve, the one of length FSun drawn with FRatio;
+// the chart itself (img->chart()) erases and draws.
 class TMain : public QWidget {
     Q_OBJECT
 
@@ -44,10 +45,6 @@ private:
     void spnRatKeiChange();
     void btnSaveImgClick();
 
-    void LoadBoreData();
-    void DrawGrid();
-    void DrawCurve(int sun);
-    void DrawTitle();
     int ChosenSun() const;
 
     // Runs a handler with errors shown in the error box.

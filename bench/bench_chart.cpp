@@ -1,10 +1,7 @@
 // Timings of the hot paths: replacing the curve for one event, drawing a whole chart, saving
 // one BMP, and the renderer writing all 18 charts with tables.
 
-#include "chart/ChartDrawing.h"
-#include "chart/ChartFonts.h"
-#include "chart/SunItems.h"
-#include "cli/ChartCommand.h"
+#include "chart/BoreChart.h"
 #include "curve/CurveGeometry.h"
 #include "export/ChartExport.h"
 #include "profile/ProfileFile.h"
@@ -25,34 +22,30 @@ const Bore& ReferenceBore() {
     return bore;
 }
 
-// One change of coefficient at 27 sun: erase, new ratio, draw (each drawing with its labels).
+// One change of coefficient at 27 sun: erase, new ratio, draw (each drawing with its labels),
+// and the title line.
 void BM_ReplaceCurve(benchmark::State& state) {
-    QImage image = NewChartImage();
-    ChartCanvas canvas(image, ProportionalJapaneseFont());
-    DrawGrid(canvas);
-    double ratio = GetDiameterRatio(25, 27);
-    DrawCurve(canvas, ReferenceBore(), ratio, 27);
+    BoreChart chart;
+    chart.Start(ReferenceBore(), 27, GetDiameterRatio(25, 27));
     int coefficient = 25;
     for (auto _ : state) {
-        DrawCurve(canvas, ReferenceBore(), ratio, 27);
         coefficient = coefficient == 25 ? 40 : 25;
-        ratio = GetDiameterRatio(coefficient, 27);
-        DrawCurve(canvas, ReferenceBore(), ratio, 27);
+        chart.Replace(27, GetDiameterRatio(coefficient, 27));
     }
-    benchmark::DoNotOptimize(image.constBits());
+    benchmark::DoNotOptimize(chart.image().constBits());
 }
 BENCHMARK(BM_ReplaceCurve)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawWholeChart(benchmark::State& state) {
     for (auto _ : state) {
-        QImage image = RenderChart(ReferenceBore(), 23, 25);
+        QImage image = WindowChart(ReferenceBore(), 23, 25);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 BENCHMARK(BM_DrawWholeChart)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveBmp(benchmark::State& state) {
-    const QImage image = RenderChart(ReferenceBore(), 18, 25);
+    const QImage image = WindowChart(ReferenceBore(), 18, 25);
     QTemporaryDir folder;
     for (auto _ : state)
         SaveChartImage(image,

@@ -1,5 +1,7 @@
 #include "chart/ChartCanvas.h"
 
+#include "curve/ChartFrame.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -17,7 +19,7 @@ constexpr QRgb kColorBits = 0x00ffffff;
 } // namespace
 
 QImage NewChartImage() {
-    QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
+    QImage image(frame::kWidth, frame::kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
 }

@@ -12,9 +12,6 @@
 
 namespace tolvane {
 
-inline constexpr int kChartWidth = 1010;
-inline constexpr int kChartHeight = 541;
-
 QImage NewChartImage();
 
 // Raster drawing on the chart image with a pen (colour, copy or XOR mode, current position).

@@ -10,12 +10,13 @@ namespace {
 
 constexpr QRgb kBlack = 0xff000000;
 constexpr QRgb kWhite = 0xffffffff;
-constexpr int kGridStep = 60;
-constexpr int kColumnStep = 120;
-constexpr int kLineEnd = 1016; // beyond the image: every grid line crosses it whole
-constexpr int kTitleY = 504;
 
-// The length text box is as wide as the widest length text, for the same reason.
+QString LengthText(const QString& itemText) {
+    return QLatin1Char(' ') + itemText + QStringLiteral("寸 ");
+}
+
+// The length text box is as wide as the widest length text, so a short length text never
+// leaves part of a longer one beside it.
 int LengthTextBoxWidth(const ChartCanvas& canvas) {
     int widest = 0;
     for (const QString& item : SunItemTexts())
@@ -25,39 +26,39 @@ int LengthTextBoxWidth(const ChartCanvas& canvas) {
 
 } // namespace
 
-QString LengthText(const QString& itemText) {
-    return QLatin1Char(' ') + itemText + QStringLiteral("寸 ");
-}
-
 void DrawGrid(ChartCanvas& canvas) {
+    using namespace frame;
     canvas.SetPen(kBlack, ChartCanvas::PenMode::Copy);
-    for (int i = 0; i <= 8; ++i) {
+    for (int i = 0; i < kColumnLines; ++i) {
         canvas.MoveTo(kColumnStep * i, 0);
-        canvas.LineTo(kColumnStep * i, kLineEnd);
+        canvas.LineTo(kColumnStep * i, kGridLineEnd);
     }
-    for (int j = 0; j <= 9; ++j) {
-        canvas.MoveTo(0, kGridStep * j);
-        canvas.LineTo(kLineEnd, kGridStep * j);
+    for (int j = 0; j < kRowLines; ++j) {
+        canvas.MoveTo(0, kRowStep * j);
+        canvas.LineTo(kGridLineEnd, kRowStep * j);
     }
-    for (int j = 0; j <= 8; ++j)
-        for (int k = 0; k <= 340; ++k)
-            canvas.SetPixel(3 * k, kGridStep * j + 30, kBlack);
-    for (int j = 0; j <= 7; ++j)
-        for (int k = 0; k <= 180; ++k)
-            canvas.SetPixel(kColumnStep * j + 60, 3 * k, kBlack);
-    for (int j = 0; j <= 90; ++j)
-        for (int k = 0; k <= 84; ++k)
-            canvas.SetPixel(12 * k, 6 * j, kBlack);
-    for (int j = 1; j <= 8; ++j) {
-        const QString distance = QString::number(10 * j);
-        canvas.TextOut(kColumnStep * j - 5, 0, distance);
-        canvas.TextOut(kColumnStep * j - 5, 530, distance);
+    for (int j = 0; j < kMidRows; ++j)
+        for (int k = 0; k < kMidRowDots; ++k)
+            canvas.SetPixel(kMidLineDotStep * k, kRowStep * j + kRowStep / 2, kBlack);
+    for (int j = 0; j < kMidColumns; ++j)
+        for (int k = 0; k < kMidColumnDots; ++k)
+            canvas.SetPixel(kColumnStep * j + kColumnStep / 2, kMidLineDotStep * k, kBlack);
+    for (int j = 0; j < kFieldRows; ++j)
+        for (int k = 0; k < kFieldColumns; ++k)
+            canvas.SetPixel(kFieldStepX * k, kFieldStepY * j, kBlack);
+    for (int j = 1; j <= kDistanceNumbers; ++j) {
+        // The distance in station units at the column line.
+        const QString distance = QString::number(kColumnStep / kPixelsPerStation * j);
+        const int x = kColumnStep * j - kDistanceNumberShift;
+        canvas.TextOut(x, kDistanceNumbersTop, distance);
+        canvas.TextOut(x, kDistanceNumbersBottom, distance);
     }
 }
 
 void DrawTitle(ChartCanvas& canvas, const QString& itemText) {
-    canvas.TextOut(130, kTitleY, QStringLiteral(" Tolvane "));
-    canvas.TextOut(270, kTitleY, LengthText(itemText), LengthTextBoxWidth(canvas));
+    canvas.TextOut(frame::kTitleX, frame::kTitleY, QStringLiteral(" Tolvane "));
+    canvas.TextOut(frame::kLengthTextX, frame::kTitleY, LengthText(itemText),
+                   LengthTextBoxWidth(canvas));
 }
 
 void DrawCurve(ChartCanvas& canvas, const Bore& bore, double ratio, int sun) {
@@ -74,12 +75,13 @@ void DrawCurve(ChartCanvas& canvas, const Bore& bore, double ratio, int sun) {
 }
 
 void DrawLevelLabels(ChartCanvas& canvas, std::int32_t base) {
-    for (int i = 1; i <= 8; ++i) {
+    using namespace frame;
+    for (int i = 1; i <= kLevelLabels; ++i) {
         // In 64 bits: a base near the 32-bit limit still labels correctly.
         const QString label = QString::number(std::int64_t{base} + i);
-        const int y = 540 - kGridStep * i - 5;
+        const int y = kBottomRow - kRowStep * i - kLevelLabelRaise;
         canvas.LabelOut(0, y, label);
-        canvas.LabelOut(canvas.width() - 12, y, label);
+        canvas.LabelOut(canvas.width() - kRightLabelInset, y, label);
     }
 }
 

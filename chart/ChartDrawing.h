@@ -21,6 +21,4 @@ void DrawCurve(ChartCanvas& canvas, const Bore& bore, double ratio, int sun);
 // The diameters base + 1 to base + 8 at both side edges.
 void DrawLevelLabels(ChartCanvas& canvas, std::int32_t base);
 
-QString LengthText(const QString& itemText);
-
 } // namespace tolvane

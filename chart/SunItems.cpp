@@ -1,6 +1,6 @@
 #include "chart/SunItems.h"
 
-#include "curve/CurveGeometry.h"
+#include "curve/ChartFrame.h"
 
 namespace tolvane {
 
@@ -17,7 +17,7 @@ const QStringList& SunItemTexts() {
 }
 
 QString SunItemText(int sun) {
-    return SunItemTexts().at(sun - kMinSun);
+    return SunItemTexts().at(sun - frame::kMinSun);
 }
 
 } // namespace tolvane

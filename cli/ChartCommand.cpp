@@ -2,9 +2,7 @@
 
 #include "base/AppError.h"
 #include "base/FileAccess.h"
-#include "chart/ChartDrawing.h"
-#include "chart/ChartFonts.h"
-#include "chart/SunItems.h"
+#include "chart/BoreChart.h"
 #include "cli/ChartTable.h"
 #include "curve/CurveGeometry.h"
 #include "export/ChartExport.h"
@@ -18,9 +16,6 @@
 
 namespace tolvane {
 namespace {
-
-constexpr std::int32_t kMinCoefficient = 10;
-constexpr std::int32_t kMaxCoefficient = 40;
 
 // The command line as bytes inside QStrings: Latin-1 maps every byte to one character and back,
 // so paths pass through the parser unchanged whatever their encoding.
@@ -57,30 +52,6 @@ std::optional<int> IntegerOption(const QCommandLineParser& parser, const QString
 
 } // namespace
 
-QImage RenderChart(const Bore& bore, int sun, std::int32_t coefficient) {
-    QImage image = NewChartImage();
-    ChartCanvas canvas(image, ProportionalJapaneseFont());
-    DrawGrid(canvas);
-    DrawCurve(canvas, bore, kStartRatio, kReferenceSun);
-    DrawTitle(canvas, SunItemText(kReferenceSun));
-    // The window's steps: the coefficient set at 18 sun, then the length chosen. Each change
-    // erases the curve on the chart with the values it was drawn with before drawing anew.
-    double ratio = kStartRatio;
-    if (coefficient != kStartCoefficient) {
-        DrawCurve(canvas, bore, ratio, kReferenceSun);
-        ratio = GetDiameterRatio(coefficient, kReferenceSun);
-        DrawCurve(canvas, bore, ratio, kReferenceSun);
-        DrawTitle(canvas, SunItemText(kReferenceSun));
-    }
-    if (sun != kReferenceSun) {
-        DrawCurve(canvas, bore, ratio, kReferenceSun);
-        ratio = GetDiameterRatio(coefficient, sun);
-        DrawCurve(canvas, bore, ratio, sun);
-        DrawTitle(canvas, SunItemText(sun));
-    }
-    return image;
-}
-
 void RunChartRequest(const ChartRequest& request) {
     const Bore bore = request.profileNamed ? ReadBoreData(request.profilePath)
                                            : LoadBoreData(request.profilePath);
@@ -98,7 +69,7 @@ void RunChartRequest(const ChartRequest& request) {
         QByteArray table;
         if (request.table)
             table = ChartTable(bore, GetDiameterRatio(request.coefficient, sun), sun);
-        SaveChartImage(RenderChart(bore, sun, request.coefficient),
+        SaveChartImage(WindowChart(bore, sun, request.coefficient),
                        path(sun, QString::fromLatin1(request.format)), request.format);
         if (request.table)
             SaveFileBytes(table, path(sun, QStringLiteral("csv")));
@@ -162,16 +133,17 @@ int RunChartCommand(const QByteArrayList& byteArguments, const std::string& defa
         problem = QStringLiteral("--all and --length exclude each other");
     if (problem.isEmpty()) {
         if (parser.isSet(all)) {
-            for (int sun = kMinSun; sun <= kMaxSun; ++sun)
+            for (int sun = frame::kMinSun; sun <= frame::kMaxSun; ++sun)
                 request.suns << sun;
-        } else if (const auto sun =
-                       IntegerOption(parser, QStringLiteral("length"), kMinSun, kMaxSun, problem)) {
+        } else if (const auto sun = IntegerOption(parser, QStringLiteral("length"), frame::kMinSun,
+                                                  frame::kMaxSun, problem)) {
             request.suns << *sun;
         }
     }
     if (problem.isEmpty()) {
-        if (const auto value = IntegerOption(parser, QStringLiteral("coefficient"), kMinCoefficient,
-                                             kMaxCoefficient, problem))
+        if (const auto value =
+                IntegerOption(parser, QStringLiteral("coefficient"), frame::kMinCoefficient,
+                              frame::kMaxCoefficient, problem))
             request.coefficient = *value;
     }
     request.format = parser.value(format).toLatin1();

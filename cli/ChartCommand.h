@@ -1,9 +1,8 @@
 #pragma once
 
-#include "profile/ProfileFormat.h"
+#include "curve/ChartFrame.h"
 
 #include <QByteArrayList>
-#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,7 +17,7 @@ namespace tolvane {
 // Paths are bytes as the file system names them.
 struct ChartRequest {
     QList<int> suns;
-    std::int32_t coefficient = 25;
+    std::int32_t coefficient = frame::kStartCoefficient;
     std::string profilePath;
     // A profile the user named must exist; only the default one beside the program is created.
     bool profileNamed = false;
@@ -26,9 +25,6 @@ struct ChartRequest {
     QByteArray format = "bmp";
     bool table = false;
 };
-
-// The chart exactly as the window shows it after choosing `sun` with `coefficient` from start-up.
-QImage RenderChart(const Bore& bore, int sun, std::int32_t coefficient);
 
 // Writes every chart of the request (and its table). Throws AppError.
 void RunChartRequest(const ChartRequest& request);

@@ -10,7 +10,6 @@
 namespace tolvane {
 namespace {
 
-constexpr int kPixelsPerDistanceUnit = 12;
 // Below this a double still holds every hundredth exactly enough for two decimals to mean
 // something; beyond it the cell would be noise, or hundreds of digits long.
 constexpr double kLargestDiameter = 1e13;
@@ -40,7 +39,7 @@ QByteArray ChartTable(const Bore& bore, double ratio, int sun) {
         const ChartPoint point = (*curve.points)[i];
         // QString::number never follows the locale.
         table += QString::number(i) + QLatin1Char(',') +
-                 QString::number(double(point.x) / kPixelsPerDistanceUnit, 'f', 3) +
+                 QString::number(double(point.x) / frame::kPixelsPerStation, 'f', 3) +
                  QLatin1Char(',') + QString::number(diameters[i], 'f', 2) + QLatin1Char(',') +
                  QString::number(point.x) + QLatin1Char(',') + QString::number(point.y) +
                  QLatin1Char('\n');

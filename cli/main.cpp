@@ -2,7 +2,7 @@
 
 #include "base/AppError.h"
 #include "base/FileAccess.h"
-#include "profile/ProfileFile.h"
+#include "curve/ChartFrame.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -63,8 +63,8 @@ int main(int argc, char* argv[]) {
     QString errText;
     QTextStream out(&outText);
     QTextStream err(&errText);
-    int status =
-        tolvane::RunChartCommand(arguments, programFolder + tolvane::kProfileFileName, out, err);
+    int status = tolvane::RunChartCommand(
+        arguments, programFolder + tolvane::frame::kProfileFileName, out, err);
     out.flush();
     err.flush();
     if (!WriteAll(STDOUT_FILENO, outText.toUtf8())) {

@@ -4,17 +4,11 @@
 #include <limits>
 
 // Intermediate results are computed in long double (the 64-bit significand of x87 extended
-// precision on x86) and stored as double wherever a named value is kept, so that coefficients
-// far outside the usual range round the same way as on the reference platform.
+// precision on x86) and stored as double wherever a named value is kept: then coefficients typed
+// far outside 10 to 40 give the same base levels and pixels as the charts makers already hold.
 
 namespace tolvane {
 namespace {
-
-constexpr int kChartBottom = 540;
-constexpr int kPixelsPerMillimetre = 60;
-constexpr int kPixelsPerStation = 12;
-// The last station sits at 58.7 station units, not at 59: the bottom end of the pipe.
-constexpr long double kLastStationPixels = 704.4L;
 
 std::optional<std::int32_t> ToInt32(long double value) {
     if (!(value >= std::numeric_limits<std::int32_t>::min() &&
@@ -24,28 +18,29 @@ std::optional<std::int32_t> ToInt32(long double value) {
 }
 
 std::optional<std::int32_t> PixelX(long double stationPixels, double stretch, double offset) {
-    return ToInt32(RoundHalfEven(stationPixels * stretch - offset * kPixelsPerStation));
+    return ToInt32(RoundHalfEven(stationPixels * stretch - offset * frame::kPixelsPerStation));
 }
 
 std::optional<std::int32_t> PixelY(double height) {
     const auto rounded = ToInt32(RoundHalfEven(height));
     if (!rounded)
         return std::nullopt;
-    return ToInt32(static_cast<long double>(kChartBottom) - *rounded);
+    return ToInt32(static_cast<long double>(frame::kBottomRow) - *rounded);
 }
 
 } // namespace
 
 double GetDiameterRatio(std::int32_t coefficient, int sun) {
     // In 64 bits, so that no 32-bit coefficient overflows.
-    const std::int64_t steps = std::int64_t{coefficient} + (kReferenceSun - sun);
+    const std::int64_t steps = std::int64_t{coefficient} + (frame::kReferenceSun - sun);
     return static_cast<double>(static_cast<long double>(steps) / 1000 + 1);
 }
 
 double GetPitchLength(int sun) {
-    double f = 350.815632485; // 442 * 2^(-4/12): the pitch of 27 sun
-    for (int i = sun; i < kMaxSun; ++i)
+    double f = 350.815632485; // 442 * 2^(-4/12) Hz: F, the pitch of 27 sun, with A at 442 Hz
+    for (int i = sun; i < frame::kMaxSun; ++i)
         f = f * 1.0594630943593; // one equal-tempered semitone per sun
+    // The speed of sound in air, 346.75 m/s, in mm/s: over the frequency, the wavelength in mm.
     return static_cast<double>(346750.0L / f);
 }
 
@@ -92,7 +87,7 @@ long double RoundHalfEven(long double value) {
 }
 
 Bore ScaleBore(const Bore& bore, double ratio, int sun) {
-    const long double scale = IntPower(ratio, sun - kReferenceSun);
+    const long double scale = IntPower(ratio, sun - frame::kReferenceSun);
     Bore scaled{};
     for (int i = 0; i < kStationCount; ++i)
         scaled[i] = static_cast<double>(bore[i] * scale);
@@ -107,15 +102,15 @@ Curve ComputeCurve(const Bore& bore, double ratio, int sun) {
         return curve;
 
     const double stretch = static_cast<double>(static_cast<long double>(GetPitchLength(sun)) /
-                                               GetPitchLength(kReferenceSun));
+                                               GetPitchLength(frame::kReferenceSun));
     const double offset = GetStartOffset(sun);
     ChartPoints points{};
     for (int i = 0; i < kStationCount; ++i) {
         const double height = static_cast<double>(
-            (static_cast<long double>(diameters[i]) - *curve.base) * kPixelsPerMillimetre);
-        const long double stationPixels = i == kStationCount - 1
-                                              ? kLastStationPixels
-                                              : static_cast<long double>(i) * kPixelsPerStation;
+            (static_cast<long double>(diameters[i]) - *curve.base) * frame::kPixelsPerMillimetre);
+        const long double stationPixels =
+            i == kStationCount - 1 ? frame::kLastStationPixels
+                                   : static_cast<long double>(i) * frame::kPixelsPerStation;
         const auto x = PixelX(stationPixels, stretch, offset);
         const auto y = PixelY(height);
         if (!x || !y) {

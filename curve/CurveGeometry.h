@@ -1,5 +1,6 @@
 #pragma once
 
+#include "curve/ChartFrame.h"
 #include "profile/ProfileFormat.h"
 
 #include <array>
@@ -7,13 +8,6 @@
 #include <optional>
 
 namespace tolvane {
-
-inline constexpr int kReferenceSun = 18;
-inline constexpr int kMinSun = 10;
-inline constexpr int kMaxSun = 27;
-inline constexpr int kStartCoefficient = 25;
-// The diameter ratio at start-up: coefficient 25 at 18 sun.
-inline constexpr double kStartRatio = 1.025;
 
 struct ChartPoint {
     int x = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/BoreChart.h"
 #include "chart/ChartCanvas.h"
 #include "chart/ChartDrawing.h"
 #include "chart/ChartFonts.h"
@@ -13,12 +14,9 @@
 
 // Charts drawn from scratch, to compare with what a sequence of changes left behind.
 inline QImage FreshChart(const tolvane::Bore& bore, int sun, int coefficient) {
-    QImage image = tolvane::NewChartImage();
-    tolvane::ChartCanvas canvas(image, tolvane::ProportionalJapaneseFont());
-    tolvane::DrawGrid(canvas);
-    tolvane::DrawCurve(canvas, bore, tolvane::GetDiameterRatio(coefficient, sun), sun);
-    tolvane::DrawTitle(canvas, tolvane::SunItemText(sun));
-    return image;
+    tolvane::BoreChart chart;
+    chart.Start(bore, sun, tolvane::GetDiameterRatio(coefficient, sun));
+    return chart.image();
 }
 
 inline tolvane::Bore DefaultBore() {

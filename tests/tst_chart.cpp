@@ -14,13 +14,14 @@ namespace {
 constexpr QRgb kBlack = 0xff000000;
 constexpr QRgb kWhite = 0xffffffff;
 
-QImage WhiteImage(int width = kChartWidth, int height = kChartHeight) {
+QImage WhiteImage(int width = frame::kWidth, int height = frame::kHeight) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
 }
 
-// The pixels of a line as the definition gives them, walked in full without clipping.
+// The pixels of a line walked step by step from end to end, without clipping: the nearest pixel
+// to the ideal line at each step of the longer axis, halves rounded away from the start.
 std::set<std::pair<long long, long long>> LinePixels(long long x0, long long y0, long long x1,
                                                      long long y1) {
     std::set<std::pair<long long, long long>> pixels;
@@ -102,10 +103,10 @@ private slots:
         canvas.LineTo(to.x(), to.y());
         QImage expected = WhiteImage();
         for (const auto& [x, y] : LinePixels(from.x(), from.y(), to.x(), to.y()))
-            if (x >= 0 && y >= 0 && x < kChartWidth && y < kChartHeight)
+            if (x >= 0 && y >= 0 && x < frame::kWidth && y < frame::kHeight)
                 expected.setPixel(static_cast<int>(x), static_cast<int>(y), kBlack);
         COMPARE_IMAGES(image, expected);
-        if (to.x() >= 0 && to.y() >= 0 && to.x() < kChartWidth && to.y() < kChartHeight)
+        if (to.x() >= 0 && to.y() >= 0 && to.x() < frame::kWidth && to.y() < frame::kHeight)
             QCOMPARE(image.pixel(to), kWhite); // the end point is never painted
     }
 
@@ -145,7 +146,7 @@ private slots:
     void drawingACurveTwiceRestoresTheChart_data() {
         QTest::addColumn<int>("sun");
         QTest::addColumn<int>("coefficient");
-        for (int sun = kMinSun; sun <= kMaxSun; ++sun)
+        for (int sun = frame::kMinSun; sun <= frame::kMaxSun; ++sun)
             for (int coefficient : {10, 25, 40})
                 QTest::addRow("%d sun, %d", sun, coefficient) << sun << coefficient;
     }

@@ -338,8 +338,9 @@ private slots:
         process.start(TOLVANE_CHART_PATH, {"--format", "png", "--length", "10"});
         QVERIFY(process.waitForFinished());
         QCOMPARE(process.exitCode(), 0);
-        QCOMPARE(QImage(folder.path("10.png")).convertToFormat(QImage::Format_RGB32),
-                 RenderChart(DefaultBore(), 10, 25));
+        WindowFixture app;
+        app.chooseSun(10);
+        QCOMPARE(QImage(folder.path("10.png")).convertToFormat(QImage::Format_RGB32), app.chart());
 
         process.start(TOLVANE_CHART_PATH, {"--version"});
         QVERIFY(process.waitForFinished());

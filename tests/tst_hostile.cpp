@@ -98,7 +98,7 @@ private slots:
                 const std::int32_t coefficient = app.window->spnRatKei->Value();
                 withCurve += ComputeCurve(bore, GetDiameterRatio(coefficient, shownSun), shownSun)
                                  .points.has_value();
-                const QList<QRect> boxes = app.window->img->canvas().LabelBoxes();
+                const QList<QRect> boxes = app.window->img->chart().canvas().LabelBoxes();
                 COMPARE_IMAGES(OutsideBoxes(app.chart(), boxes),
                                OutsideBoxes(FreshChart(bore, shownSun, coefficient), boxes));
             }
@@ -113,7 +113,7 @@ private slots:
     void memoryStaysBoundedUnderUse() {
         WindowFixture app(false);
         app.chooseSun(27);
-        ChartCanvas& canvas = app.window->img->canvas();
+        const ChartCanvas& canvas = app.window->img->chart().canvas();
         for (int coefficient = -5000; coefficient < 5000; ++coefficient)
             app.editor()->setText(QString::number(coefficient * 7));
         QCOMPARE(app.window->spnRatKei->Value(), 4999 * 7);

@@ -80,7 +80,7 @@ private slots:
         }
         const int finalSun = app.window->grpSun->ItemIndex() + 10;
         QCOMPARE(app.window->Sun(), finalSun);
-        const QList<QRect> boxes = app.window->img->canvas().LabelBoxes();
+        const QList<QRect> boxes = app.window->img->chart().canvas().LabelBoxes();
         COMPARE_IMAGES(
             OutsideBoxes(app.chart(), boxes),
             OutsideBoxes(FreshChart(DefaultBore(), finalSun, app.window->spnRatKei->Value()),
@@ -142,7 +142,7 @@ private slots:
     void shorterLabelsCoverLongerOnes() {
         WindowFixture app;
         app.chooseSun(10);
-        const QRect box(0, 475, app.window->img->canvas().TextWidth(QStringLiteral("10")),
+        const QRect box(0, 475, app.window->img->chart().canvas().TextWidth(QStringLiteral("10")),
                         QFontMetrics(ProportionalJapaneseFont()).height());
         for (int coefficient : {30, 31, 25, 40, 10}) {
             app.window->spnRatKei->SetValue(coefficient);
@@ -153,7 +153,7 @@ private slots:
             ChartCanvas canvas(expected, ProportionalJapaneseFont());
             canvas.TextOut(0, 0, QString::number(base + 1));
             COMPARE_IMAGES(app.chart().copy(box), expected);
-            const QList<QRect> boxes = app.window->img->canvas().LabelBoxes();
+            const QList<QRect> boxes = app.window->img->chart().canvas().LabelBoxes();
             COMPARE_IMAGES(OutsideBoxes(app.chart(), boxes),
                            OutsideBoxes(FreshChart(DefaultBore(), 10, coefficient), boxes));
         }
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(curveAlone.copy(title) != NewChartImage().copy(title));
 
         app.window->spnRatKei->SetValue(26);
-        const QList<QRect> boxes = app.window->img->canvas().LabelBoxes();
+        const QList<QRect> boxes = app.window->img->chart().canvas().LabelBoxes();
         COMPARE_IMAGES(OutsideBoxes(app.chart(), boxes),
                        OutsideBoxes(FreshChart(bore, 13, 26), boxes));
     }
