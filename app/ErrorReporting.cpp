@@ -36,7 +36,8 @@ void RunHandler(const ErrorBox& errorBox, const QString& title,
     } catch (const std::exception& error) {
         errorBox(title, ErrorBoxText(error.what()));
     } catch (...) {
-        errorBox(title, ErrorBoxText("unknown error"));
+        // Nothing the program raises ends here; a foreign exception still gets a box.
+        errorBox(title, ErrorBoxText("予期しないエラー"));
     }
 }
 

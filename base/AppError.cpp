@@ -3,6 +3,14 @@
 #include <cerrno>
 
 namespace tolvane {
+namespace {
+
+// The message of a numbered error that has no text of its own.
+std::string NumberedMessage(int code) {
+    return "I/O エラー (" + std::to_string(code) + ")";
+}
+
+} // namespace
 
 InOutError::InOutError(int code)
     : AppError(InOutMessage(code))
@@ -27,12 +35,10 @@ std::string InOutMessage(int code) {
         return "ファイルへのアクセスが拒否されました";
     case InOutError::kReadPastEnd:
         return "ファイルの末尾以降を読み込みました";
-    case InOutError::kDiskFull:
-        return "ディスクがいっぱいです";
     case InOutError::kInvalidNumber:
         return "入力値が数値ではありません";
     default:
-        return "I/O エラー (" + std::to_string(code) + ")";
+        return NumberedMessage(code);
     }
 }
 
@@ -61,7 +67,7 @@ InOutError InOutError::FromErrno(int systemError) {
     case ETXTBSY:
         return InOutError(kAccessDenied);
     default:
-        return InOutError(systemError, "I/O エラー (" + std::to_string(systemError) + ")");
+        return InOutError(systemError, NumberedMessage(systemError));
     }
 }
 

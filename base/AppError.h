@@ -25,7 +25,6 @@ public:
     static constexpr int kTooManyOpenFiles = 4;
     static constexpr int kAccessDenied = 5;
     static constexpr int kReadPastEnd = 100;
-    static constexpr int kDiskFull = 101;
     static constexpr int kInvalidNumber = 106;
 
 private:

@@ -216,15 +216,6 @@ FileStart ReadFileStart(const std::string& path, std::size_t limit) {
     return start;
 }
 
-bool EntryExists(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0)
-        return true;
-    if (errno == ENOENT)
-        return false;
-    Fail(Step::Read);
-}
-
 bool FileExists(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0)

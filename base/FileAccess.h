@@ -41,8 +41,6 @@ struct FileStart {
 };
 FileStart ReadFileStart(const std::string& path, std::size_t limit);
 
-// Whether anything, a dangling link included, stands at `path` (links are not followed).
-bool EntryExists(const std::string& path);
 // Whether `path` names an existing file; a link is followed, so a dangling link names nothing.
 bool FileExists(const std::string& path);
 

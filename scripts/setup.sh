@@ -3,7 +3,8 @@
 # but only those that are missing. Runs as root, or through sudo otherwise.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev fonts-ipafont-gothic libbenchmark-dev clang libclang-rt-dev "$@")
+packages=(cmake make g++ qt6-base-dev fonts-ipafont-gothic libbenchmark-dev clang libclang-rt-dev
+    locales "$@")
 
 missing=()
 for package in "${packages[@]}"; do

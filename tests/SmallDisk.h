@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/ChildProcess.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -7,7 +9,6 @@
 
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 // Runs `check` in a child process that sees a small, fresh tmpfs mounted at `folder` in a mount
@@ -16,36 +17,15 @@
 // root, no namespaces).
 inline QString OnSmallDisk(const QByteArray& folder, qint64 sizeBytes,
                            const std::function<QString()>& check) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return QStringLiteral("SKIP: no pipe");
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeEnds[0]);
-        QString result;
+    return InChildProcess([&] {
         const QByteArray options = "size=" + QByteArray::number(sizeBytes);
         if (unshare(CLONE_NEWNS) != 0)
-            result = QStringLiteral("SKIP: no mount namespace (%1)").arg(strerror(errno));
-        else if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                 mount("tmpfs", folder.constData(), "tmpfs", 0, options.constData()) != 0)
-            result = QStringLiteral("SKIP: cannot mount a tmpfs (%1)").arg(strerror(errno));
-        else
-            result = check();
-        const QByteArray bytes = result.toUtf8();
-        [[maybe_unused]] const auto written = write(pipeEnds[1], bytes.data(), bytes.size());
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    QByteArray result;
-    char buffer[512];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, n);
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status))
-        return QStringLiteral("child died");
-    return QString::fromUtf8(result);
+            return QStringLiteral("SKIP: no mount namespace (%1)").arg(strerror(errno));
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", folder.constData(), "tmpfs", 0, options.constData()) != 0)
+            return QStringLiteral("SKIP: cannot mount a tmpfs (%1)").arg(strerror(errno));
+        return check();
+    });
 }
 
 // Fills the disk holding `path` with a file of that name until only `free` bytes are left.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/FileAccess.h"
+#include "tests/Require.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,7 @@
 // A fresh folder per test, with helpers for the files the program reads and writes there.
 class TempFolder {
 public:
-    TempFolder() { QVERIFY(dir_.isValid()); }
+    TempFolder() { Require(dir_.isValid(), "no temporary folder"); }
     // Removed by bytes: Qt cannot name entries whose names are not UTF-8.
     ~TempFolder() {
         std::error_code ignored;
@@ -32,15 +33,17 @@ public:
 
     void write(const QString& name, const QByteArray& bytes) const {
         QFile file(path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
+        Require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+                    file.flush(),
+                "cannot write a file of the test");
     }
     // By bytes, for names that are not UTF-8.
     void writeRaw(const std::string& name, const QByteArray& bytes) const {
         FILE* file = fopen((stdFolder() + name).c_str(), "wb");
-        QVERIFY(file);
-        QCOMPARE(fwrite(bytes.constData(), 1, bytes.size(), file), size_t(bytes.size()));
-        QCOMPARE(fclose(file), 0);
+        Require(file, "cannot create a file of the test");
+        const bool written =
+            fwrite(bytes.constData(), 1, bytes.size(), file) == size_t(bytes.size());
+        Require(fclose(file) == 0 && written, "cannot write a file of the test");
     }
     QByteArray read(const QString& name) const {
         QFile file(path(name));

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "tests/ChildProcess.h"
+
 #include <QString>
 
 #include <functional>
 
 #include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 // Runs `check` where permission bits apply: in place for an ordinary user, and as the user
@@ -15,28 +16,9 @@ inline QString WithoutPrivileges(const std::function<QString()>& check) {
     if (geteuid() != 0)
         return check();
     constexpr uid_t kNobody = 65534;
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return QStringLiteral("SKIP: no pipe");
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeEnds[0]);
-        QString result;
+    return InChildProcess([&] {
         if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
-            result = QStringLiteral("SKIP: cannot become nobody");
-        else
-            result = check();
-        const QByteArray bytes = result.toUtf8();
-        [[maybe_unused]] const auto written = write(pipeEnds[1], bytes.data(), bytes.size());
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    QByteArray result;
-    char buffer[512];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, n);
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? QString::fromUtf8(result) : QStringLiteral("child died");
+            return QStringLiteral("SKIP: cannot become nobody");
+        return check();
+    });
 }

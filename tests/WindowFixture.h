@@ -32,7 +32,7 @@ struct WindowFixture {
             }});
         if (show) {
             window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            Require(QTest::qWaitForWindowExposed(window.get()), "the window was not shown");
         }
     }
 

@@ -131,28 +131,44 @@ private slots:
         QCOMPARE(GetBaseLevel(huge), std::optional<std::int32_t>((30000 + 10000) / 2 - 4));
     }
 
-    // Coefficients typed far outside 10 to 40 give ratios of 0, below 0 or huge; the curve then
-    // draws only what fits, and never runs into undefined behaviour.
+    // Coefficients typed far outside 10 to 40 give ratios of 0, below 0 or huge. At 18 sun the
+    // scale is exactly 1 whatever the ratio; elsewhere the curve keeps a base level while that
+    // fits 32 bits, and draws only when every point fits. No base: -1.
     void extremeCoefficients_data() {
         QTest::addColumn<int>("coefficient");
-        QTest::newRow("INT_MIN") << INT_MIN;
-        QTest::newRow("-1018 (ratio 0 at 18)") << -1018;
-        QTest::newRow("-18") << -18;
-        QTest::newRow("0") << 0;
-        QTest::newRow("1000") << 1000;
-        QTest::newRow("INT_MAX") << INT_MAX;
+        QTest::addColumn<int>("sun");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<bool>("drawn");
+        // Ratio about -2147483: tiny positive diameters at 10 sun, -1e58 at 27.
+        QTest::newRow("INT_MIN at 10") << INT_MIN << 10 << -4 << true;
+        QTest::newRow("INT_MIN at 18") << INT_MIN << 18 << 13 << true;
+        QTest::newRow("INT_MIN at 27") << INT_MIN << 27 << -1 << false;
+        // Ratio -0.01 at 10 sun: scale 1e16; ratio -0.027 at 27: diameters just below 0, so the
+        // maximum keeps its starting value 0.
+        QTest::newRow("-1018 at 10") << -1018 << 10 << -1 << false;
+        QTest::newRow("-1018 at 18 (ratio 0 there)") << -1018 << 18 << 13 << true;
+        QTest::newRow("-1018 at 27") << -1018 << 27 << -5 << true;
+        QTest::newRow("-18 at 10") << -18 << 10 << 14 << true;
+        QTest::newRow("-18 at 27") << -18 << 27 << 9 << true;
+        QTest::newRow("0 at 10") << 0 << 10 << 12 << true;
+        QTest::newRow("0 at 27") << 0 << 27 << 12 << true;
+        // Ratio 2.008 at 10 sun shrinks the diameters to hundredths; 1.991^9 at 27 is about 492.
+        QTest::newRow("1000 at 10") << 1000 << 10 << -4 << true;
+        QTest::newRow("1000 at 27") << 1000 << 27 << 8599 << true;
+        QTest::newRow("INT_MAX at 10") << INT_MAX << 10 << -4 << true;
+        QTest::newRow("INT_MAX at 18") << INT_MAX << 18 << 13 << true;
+        QTest::newRow("INT_MAX at 27") << INT_MAX << 27 << -1 << false;
     }
     void extremeCoefficients() {
         QFETCH(int, coefficient);
-        for (int sun : {10, 18, 27}) {
-            const double ratio = GetDiameterRatio(coefficient, sun);
-            const Curve first = ComputeCurve(DefaultBore(), ratio, sun);
-            const Curve again = ComputeCurve(DefaultBore(), ratio, sun);
-            QCOMPARE(first.base, again.base);
-            QCOMPARE(first.points, again.points);
-            if (first.points)
-                QVERIFY(first.base);
-        }
+        QFETCH(int, sun);
+        QFETCH(int, base);
+        QFETCH(bool, drawn);
+        const Curve curve = ComputeCurve(DefaultBore(), GetDiameterRatio(coefficient, sun), sun);
+        QCOMPARE(curve.base, base == -1 ? std::nullopt : std::optional<std::int32_t>(base));
+        QCOMPARE(curve.points.has_value(), drawn);
+        if (sun == 18)
+            QCOMPARE(curve.points->front(), (ChartPoint{-49, 90}));
     }
 
     void unfitCurves() {

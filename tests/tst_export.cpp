@@ -1,5 +1,6 @@
 #include "base/AppError.h"
 #include "export/ChartExport.h"
+#include "tests/ChildProcess.h"
 #include "tests/GuiTestMain.h"
 #include "tests/SmallDisk.h"
 #include "tests/Unprivileged.h"
@@ -58,35 +59,19 @@ QImage ReadBmp(const QByteArray& file) {
 // child on the spot, as SIGKILL would, and the result is "killed".
 QString SaveUnderFileSizeLimit(const QImage& image, const QString& path, rlim_t limit,
                                bool killed = false) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return QStringLiteral("no pipe");
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeEnds[0]);
+    const QString result = InChildProcess([&] {
         std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
         const rlimit rl{limit, limit};
         setrlimit(RLIMIT_FSIZE, &rl);
-        std::string message = "saved";
         try {
             SaveChartImage(image, QFile::encodeName(path).toStdString());
         } catch (const AppError& error) {
-            message = error.what();
+            return QString::fromUtf8(error.what());
         }
-        [[maybe_unused]] const auto written = write(pipeEnds[1], message.data(), message.size());
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    QByteArray message;
-    char buffer[256];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        message.append(buffer, n);
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFSIGNALED(status))
-        return WTERMSIG(status) == SIGXFSZ ? QStringLiteral("killed") : QStringLiteral("crashed");
-    return QString::fromUtf8(message);
+        return QStringLiteral("saved");
+    });
+    return result == QStringLiteral("killed by signal %1").arg(SIGXFSZ) ? QStringLiteral("killed")
+                                                                        : result;
 }
 
 std::string Bytes(const QString& path) {

@@ -4,6 +4,7 @@
 #include "tests/GuiTestMain.h"
 #include "tests/WindowFixture.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QPushButton>
@@ -44,11 +45,29 @@ private slots:
         QCOMPARE(w.grpSun->item(1)->x(), w.grpSun->item(0)->x());
         QVERIFY(w.grpSun->item(1)->y() > w.grpSun->item(0)->y());
         QCOMPARE(w.grpSun->item(16)->y(), w.grpSun->item(0)->y());
-        QWidget* first = w.grpSun->item(8);
-        QCOMPARE(first->nextInFocusChain()->isAncestorOf(w.spnRatKei) ||
-                     w.grpSun->isAncestorOf(first->nextInFocusChain()),
-                 true);
         QVERIFY(app.errors.isEmpty());
+    }
+
+    // Tab moves the focus through the length items, the coefficient box and the save button,
+    // in that order and round again; Shift+Tab goes back. (The image takes no focus.)
+    void tabOrder() {
+        WindowFixture app;
+        TMain& w = *app.window;
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QWidget* item = w.grpSun->item(8);
+        item->setFocus();
+        QCOMPARE(QApplication::focusWidget(), item);
+        const QList<QWidget*> forward{app.editor(), w.btnSaveImg, item};
+        for (QWidget* next : forward) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        const QList<QWidget*> backward{w.btnSaveImg, app.editor(), item};
+        for (QWidget* next : backward) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
     }
 
     void startsOnTheFinished18SunChart() {

@@ -1,5 +1,6 @@
 #include "base/AppError.h"
 #include "profile/ProfileFile.h"
+#include "tests/ChildProcess.h"
 #include "tests/TempFolder.h"
 #include "tests/Unprivileged.h"
 
@@ -81,8 +82,9 @@ private slots:
 
     void formatAndReadIgnoreTheLocale() {
         const std::string before = std::setlocale(LC_ALL, nullptr);
-        if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
-            QSKIP("no locale with a decimal comma installed");
+        // The build makes this locale and the test runs with LOCPATH pointing at it.
+        QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8"), "no de_DE.UTF-8 locale in LOCPATH");
+        QCOMPARE(std::localeconv()->decimal_point, ",");
         const std::string text = FormatProfile(DefaultProfile());
         const ProfileValues values = ParseProfile(text);
         std::setlocale(LC_ALL, before.c_str());
@@ -219,22 +221,28 @@ private slots:
         QCOMPARE(dir.entries(), QStringList());
     }
 
-    // Under a file-size limit the default file cannot be written: the error is raised, no partial
-    // file stays, and the next start writes the default file again.
-    void failedDefaultWriteLeavesNoPartialFile() {
+    // Under a file-size limit the default file cannot be written: the error is raised (or the
+    // limit's signal kills the program, as SIGKILL would), no partial or temporary file stays,
+    // and the next start writes the default file again.
+    void failedDefaultWriteLeavesNothing_data() {
+        QTest::addColumn<bool>("killed");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("write error") << false << QString::number(EFBIG);
+        QTest::newRow("killed while writing")
+            << true << QStringLiteral("killed by signal %1").arg(SIGXFSZ);
+    }
+    void failedDefaultWriteLeavesNothing() {
+        QFETCH(bool, killed);
+        QFETCH(QString, outcome);
         TempFolder dir;
-        const pid_t child = fork();
-        if (child == 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{100, 100};
-            setrlimit(RLIMIT_FSIZE, &limit);
-            const int code = ErrorCodeOf([&] { LoadBoreData(dir.stdPath("18sun.txt")); });
-            _exit(code == EFBIG ? 0 : 1);
-        }
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(InChildProcess([&] {
+                     std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+                     const rlimit limit{100, 100};
+                     setrlimit(RLIMIT_FSIZE, &limit);
+                     return QString::number(
+                         ErrorCodeOf([&] { LoadBoreData(dir.stdPath("18sun.txt")); }));
+                 }),
+                 outcome);
         QCOMPARE(dir.entries(), QStringList());
         const Bore bore = LoadBoreData(dir.stdPath("18sun.txt"));
         QCOMPARE(bore[59], 18.5);
@@ -340,25 +348,6 @@ private slots:
         }
         // 0xDA 0x94 happens to be valid UTF-8 as well.
         QCOMPARE(dir.entries(), (QStringList{"\\x8E\u0694\\xAA", "odd\\xFFname"}));
-    }
-
-    // Killed while the default file is being written (here by the file-size limit's signal),
-    // the program leaves nothing behind: the file had no name yet.
-    void killedWhileWritingLeavesNothing() {
-        TempFolder dir;
-        const pid_t child = fork();
-        if (child == 0) {
-            std::signal(SIGXFSZ, SIG_DFL);
-            const rlimit limit{100, 100};
-            setrlimit(RLIMIT_FSIZE, &limit);
-            ErrorCodeOf([&] { LoadBoreData(dir.stdPath("18sun.txt")); });
-            _exit(0);
-        }
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY(WIFSIGNALED(status));
-        QCOMPARE(WTERMSIG(status), SIGXFSZ);
-        QCOMPARE(dir.entries(), QStringList());
     }
 };
 
