@@ -10,6 +10,7 @@
 #include "curve/CurveGeometry.h"
 #include "export/ChartExport.h"
 #include "profile/ProfileFile.h"
+#include "profile/ProfileLocation.h"
 
 #include <QFile>
 #include <QRadioButton>
@@ -76,7 +77,7 @@ int TMain::ChosenSun() const {
 }
 
 void TMain::FormCreate() {
-    FBore = LoadBoreData(ExeDir + frame::kProfileFileName);
+    FBore = LoadBoreData(ProfilePath(ExeDir, frame::kProfileFileName));
     FRatio = frame::kStartRatio;
     img->chart().Start(FBore, frame::kReferenceSun, FRatio);
     FSun = frame::kReferenceSun;

@@ -7,6 +7,7 @@
 #include "curve/CurveGeometry.h"
 #include "export/ChartExport.h"
 #include "profile/ProfileFile.h"
+#include "profile/ProfileLocation.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -53,8 +54,10 @@ std::optional<int> IntegerOption(const QCommandLineParser& parser, const QString
 } // namespace
 
 void RunChartRequest(const ChartRequest& request) {
-    const Bore bore = request.profileNamed ? ReadBoreData(request.profilePath)
-                                           : LoadBoreData(request.profilePath);
+    const Bore bore =
+        request.profilePath.empty()
+            ? LoadBoreData(ProfilePath(request.programFolder, frame::kProfileFileName))
+            : ReadBoreData(request.profilePath);
     std::string folder = request.outputFolder;
     // A folder that cannot be made shows as the first file that cannot be created there.
     std::error_code ignored;
@@ -76,7 +79,7 @@ void RunChartRequest(const ChartRequest& request) {
     }
 }
 
-int RunChartCommand(const QByteArrayList& byteArguments, const std::string& defaultProfile,
+int RunChartCommand(const QByteArrayList& byteArguments, const std::string& programFolder,
                     QTextStream& out, QTextStream& err) {
     const QStringList arguments = ByteArguments(byteArguments);
     QCommandLineParser parser;
@@ -154,8 +157,9 @@ int RunChartCommand(const QByteArrayList& byteArguments, const std::string& defa
         err << "tolvane-chart: " << problem << "\n\n" << parser.helpText();
         return 2;
     }
-    request.profileNamed = parser.isSet(profile);
-    request.profilePath = request.profileNamed ? Bytes(parser.value(profile)) : defaultProfile;
+    if (parser.isSet(profile))
+        request.profilePath = Bytes(parser.value(profile));
+    request.programFolder = programFolder;
     request.outputFolder = Bytes(parser.value(output));
     request.table = parser.isSet(table);
 

@@ -18,9 +18,10 @@ namespace tolvane {
 struct ChartRequest {
     QList<int> suns;
     std::int32_t coefficient = frame::kStartCoefficient;
+    // A profile the user named, which must exist; when empty, the default profile of the
+    // program in `programFolder` (beside it, or in the user's data folder), created when missing.
     std::string profilePath;
-    // A profile the user named must exist; only the default one beside the program is created.
-    bool profileNamed = false;
+    std::string programFolder;
     std::string outputFolder;
     QByteArray format = "bmp";
     bool table = false;
@@ -32,7 +33,7 @@ void RunChartRequest(const ChartRequest& request);
 // The whole command: parses `arguments` (the program name first, each as the bytes the program
 // was given), runs, and returns the exit status: 0 done, 1 an error (its message on `err`),
 // 2 wrong usage (the usage on `err`).
-int RunChartCommand(const QByteArrayList& arguments, const std::string& defaultProfile,
+int RunChartCommand(const QByteArrayList& arguments, const std::string& programFolder,
                     QTextStream& out, QTextStream& err);
 
 } // namespace tolvane

@@ -2,7 +2,6 @@
 
 #include "base/AppError.h"
 #include "base/FileAccess.h"
-#include "curve/ChartFrame.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -63,8 +62,7 @@ int main(int argc, char* argv[]) {
     QString errText;
     QTextStream out(&outText);
     QTextStream err(&errText);
-    int status = tolvane::RunChartCommand(
-        arguments, programFolder + tolvane::frame::kProfileFileName, out, err);
+    int status = tolvane::RunChartCommand(arguments, programFolder, out, err);
     out.flush();
     err.flush();
     if (!WriteAll(STDOUT_FILENO, outText.toUtf8())) {

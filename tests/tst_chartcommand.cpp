@@ -25,14 +25,15 @@ struct CommandResult {
     QString err;
 };
 
-CommandResult Run(const QStringList& arguments, const QString& defaultProfile) {
+// The command with its arguments, run in this process as if the program lay in `programFolder`.
+CommandResult Run(const QStringList& arguments, const QString& programFolder) {
     QByteArrayList bytes{"tolvane-chart"};
     for (const QString& argument : arguments)
         bytes << argument.toUtf8();
     CommandResult result;
     QTextStream out(&result.out);
     QTextStream err(&result.err);
-    result.status = RunChartCommand(bytes, defaultProfile.toStdString(), out, err);
+    result.status = RunChartCommand(bytes, QFile::encodeName(programFolder).toStdString(), out, err);
     return result;
 }
 
@@ -122,7 +123,7 @@ private slots:
         const CommandResult result =
             Run({"--length", QString::number(sun), "--coefficient", QString::number(coefficient),
                  "--output", output.folder()},
-                app.folder.path("18sun.txt"));
+                app.folder.folder());
         QCOMPARE(result.status, 0);
         QCOMPARE(result.err, QString());
         QCOMPARE(output.read(ChartFileName(sun)), saved);
@@ -137,7 +138,7 @@ private slots:
         QFETCH(int, sun);
         TempFolder output;
         const CommandResult result =
-            Run({"--all", "--table", "--output", output.folder()}, output.path("18sun.txt"));
+            Run({"--all", "--table", "--output", output.folder()}, output.folder());
         QCOMPARE(result.status, 0);
         QCOMPARE(output.entries().size(), 18 * 2 + 1);
         const QList<QByteArrayList> rows = ParseCsv(output.read(ChartFileName(sun, "csv")));
@@ -183,7 +184,7 @@ private slots:
         QFETCH(QString, complaint);
         TempFolder output;
         const CommandResult result =
-            Run(arguments << "--output" << output.folder(), output.path("18sun.txt"));
+            Run(arguments << "--output" << output.folder(), output.folder());
         QCOMPARE(result.status, 2);
         QVERIFY2(result.err.contains(complaint), qPrintable(result.err));
         QVERIFY(result.err.contains("--coefficient <V>")); // the usage follows
@@ -199,7 +200,7 @@ private slots:
         QCOMPARE(result.status, 1);
         QCOMPARE(result.err, QStringLiteral("tolvane-chart: 入力値が数値ではありません.\n"));
 
-        result = Run({"--output", folder.path("a-file")}, folder.path("18sun.txt"));
+        result = Run({"--output", folder.path("a-file")}, folder.folder());
         QCOMPARE(result.status, 1);
         QCOMPARE(result.err, QStringLiteral("tolvane-chart: ファイル %1 を作成できません.\n")
                                  .arg(folder.path("a-file/18.bmp")));
@@ -207,7 +208,7 @@ private slots:
 
         // Only the default profile is ever created; a mistyped one is an error.
         result = Run({"--output", folder.folder(), "--profile", folder.path("my-custm.txt")},
-                     folder.path("18sun.txt"));
+                     folder.folder());
         QCOMPARE(result.status, 1);
         QCOMPARE(result.err, QStringLiteral("tolvane-chart: ファイルが見つかりません.\n"));
         QCOMPARE(folder.entries(), (QStringList{"18sun.txt", "a-file", "bad.txt"}));

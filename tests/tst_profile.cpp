@@ -1,5 +1,6 @@
 #include "base/AppError.h"
 #include "profile/ProfileFile.h"
+#include "profile/ProfileLocation.h"
 #include "tests/ChildProcess.h"
 #include "tests/TempFolder.h"
 #include "tests/Unprivileged.h"
@@ -247,6 +248,49 @@ private slots:
         const Bore bore = LoadBoreData(dir.stdPath("18sun.txt"));
         QCOMPARE(bore[59], 18.5);
         QCOMPARE(dir.read("18sun.txt"), kDefaultFile);
+    }
+
+    // The profile beside the program wins; an installed program, whose folder may not be
+    // written, keeps it in the user's data folder, made when missing.
+    void profileLocation_data() {
+        QTest::addColumn<bool>("besideProgram");
+        QTest::addColumn<bool>("folderWritable");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("portable copy: created beside the program") << false << true << "beside";
+        QTest::newRow("installed: created in the data folder") << false << false << "data";
+        QTest::newRow("installed with a profile beside it") << true << false << "beside";
+    }
+    void profileLocation() {
+        QFETCH(bool, besideProgram);
+        QFETCH(bool, folderWritable);
+        QFETCH(QString, where);
+        TempFolder dir;
+        const QFile::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(dir.folder(), everyone));
+        QVERIFY(QDir(dir.folder()).mkdir("program") && QDir(dir.folder()).mkdir("data"));
+        if (besideProgram)
+            dir.write("program/18sun.txt", kDefaultFile);
+        QVERIFY(QFile::setPermissions(dir.path("program"),
+                                      folderWritable ? everyone | QFile::WriteOther : everyone));
+        QVERIFY(QFile::setPermissions(dir.path("data"), everyone | QFile::WriteOther));
+        const std::string program = dir.stdFolder() + "program/";
+        const std::string data = dir.stdFolder() + "data";
+        const QByteArray previous = qgetenv("XDG_DATA_HOME");
+        const QString found = WithoutPrivileges([&] {
+            qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data));
+            const std::string path = ProfilePath(program, "18sun.txt");
+            LoadBoreData(path);
+            return path == program + "18sun.txt"         ? QStringLiteral("beside")
+                   : path == data + "/tolvane/18sun.txt" ? QStringLiteral("data")
+                                                         : QString::fromStdString(path);
+        });
+        qputenv("XDG_DATA_HOME", previous);
+        if (found.startsWith("SKIP: "))
+            QSKIP(qPrintable(found.mid(6)));
+        QCOMPARE(found, where);
+        QCOMPARE(dir.read(where == "beside" ? "program/18sun.txt" : "data/tolvane/18sun.txt"),
+                 kDefaultFile);
     }
 
     // What stands at the profile's name instead of a file is refused at once, never waited on
