@@ -53,10 +53,9 @@ std::string NameOf(const std::string& path) {
 }
 
 int OpenFolderOf(const std::string& path) {
-    std::string folder = FolderOf(path);
-    if (folder.empty())
-        folder = ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string folder = FolderOf(path);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         Fail(Step::Create);
     return fd;

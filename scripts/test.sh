@@ -16,3 +16,7 @@ for preset in dev sanitize; do
     cmake --build --preset "$preset" -j"$jobs"
     ctest --preset "$preset" -j"$jobs"
 done
+
+# Installed as a user meets it: validated desktop files, read-only prefix, unprivileged user,
+# the Debian package.
+bash scripts/install-check.sh

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Installs Tolvane into a temporary prefix and checks it as a user meets it: the desktop entry,
+# the AppStream file and the man page validate; from a read-only prefix, as an unprivileged user,
+# tolvane-chart writes the right chart and creates the profile in that user's data folder, and
+# the window starts with no error box; the Debian package builds and holds every installed file.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+cmake --preset release
+cmake --build --preset release -j"$(nproc)"
+
+work="$(mktemp -d)"
+xvfb=""
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    chmod -R u+w "$work" && rm -rf "$work"
+}
+trap cleanup EXIT
+prefix="$work/prefix"
+cmake --install build-release --prefix "$prefix" >/dev/null
+installed="$(sed "s|^$prefix||" build-release/install_manifest.txt)"
+
+desktop-file-validate "$prefix/share/applications/tolvane.desktop"
+# The one warning let through: the ID is not in reverse-DNS form, since the project has no
+# domain of its own to put in front of it.
+appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
+    "$prefix/share/metainfo/tolvane.metainfo.xml"
+groff -man -ww -z "$prefix/share/man/man1/tolvane-chart.1"
+
+# Read-only for everyone, as an installed program is for its users.
+chmod -R a+rX,a-w "$prefix"
+chmod a+rx "$work"
+home="$work/home"
+mkdir -p "$home/out"
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+    chown -R nobody "$home"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+else
+    echo "install-check: not root, so the programs run as $(id -un), not as nobody"
+fi
+
+(cd "$home/out" && env -i HOME="$home" PATH=/usr/bin:/bin "${as_user[@]}" \
+    "$prefix/bin/tolvane-chart" --length 23)
+profile="$home/.local/share/tolvane/18sun.txt"
+[ -f "$profile" ] || { echo "install-check: no profile in the user's data folder" >&2; exit 1; }
+[ "$(head -c 5 "$profile")" = "20.50" ] && [ "$(stat -c %s "$profile")" -eq 385 ] ||
+    { echo "install-check: the created profile is not the default one" >&2; exit 1; }
+build-release/bin/tolvane-chart --length 23 --profile "$profile" --output "$work/expected"
+cmp "$home/out/23.bmp" "$work/expected/23.bmp"
+echo "install-check: installed tolvane-chart wrote 23.bmp and created $profile"
+
+# The window on a private X server that any local user may use; an error box would be a second
+# window of the program's class, titled after the program (Qt's own 1x1 leader window bears that
+# title too, but no class).
+exec 3>"$work/display"
+Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 1280x800x24 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=":$(cat "$work/display")"
+env -i HOME="$home" PATH=/usr/bin:/bin DISPLAY="$display" "${as_user[@]}" "$prefix/bin/tolvane" &
+window=$!
+sleep 3
+windows="$(DISPLAY="$display" xwininfo -root -tree)"
+kill "$window"
+grep -q '" Tolvane Ver.3"' <<<"$windows" ||
+    { echo "install-check: the window did not open" >&2; exit 1; }
+if grep -q '"tolvane": ("tolvane" "tolvane")' <<<"$windows"; then
+    echo "install-check: the window showed an error box" >&2
+    exit 1
+fi
+echo "install-check: installed tolvane opened its window with no error box"
+
+# The Debian package holds every installed file.
+cpack --preset deb >/dev/null
+deb="$(ls build-release/package/tolvane_*.deb)"
+listed="$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')"
+missing=0
+while read -r file; do
+    grep -qxF "/usr$file" <<<"$listed" || { echo "not in the package: /usr$file"; missing=1; }
+done <<<"$installed"
+[ "$missing" -eq 0 ]
+dpkg-deb -f "$deb" Depends | grep -q "fonts-ipafont-gothic"
+dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6"
+echo "install-check: $deb ($(stat -c %s "$deb") bytes) holds all $(wc -l <<<"$installed") installed files"
+dpkg-deb -f "$deb" Package Version Depends Installed-Size
