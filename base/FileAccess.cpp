@@ -1,14 +1,18 @@
 #include "base/FileAccess.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <random>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tolvane {
 namespace {
@@ -93,8 +97,6 @@ void WriteAll(int fd, std::string_view bytes) {
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    if (::fsync(fd) != 0)
-        Fail(Step::Write);
 }
 
 // Errors of moving the file into place that mean the disk, not the name, is at fault.
@@ -102,23 +104,49 @@ bool IsDiskError(int systemError) {
     return systemError == ENOSPC || systemError == EDQUOT || systemError == EIO;
 }
 
-// The finished content under a hidden name in `folder`: an unnamed file given that name only
-// once complete, so a process killed while writing leaves nothing behind; where the file system
-// has no unnamed files, a hidden file removed again on every error.
-std::string WriteHiddenFile(int folder, const std::string& name, std::string_view bytes) {
-    Descriptor file(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
-    if (file.get() >= 0) {
-        WriteAll(file.get(), bytes);
-        const std::string procPath = "/proc/self/fd/" + std::to_string(file.get());
+} // namespace
+
+// One file of a batch: written, open, under a hidden name beside its final one.
+struct FileBatch::Pending {
+    Descriptor folder;
+    Descriptor file;
+    std::string name;
+    std::string hidden;
+    bool placed = false;
+};
+
+FileBatch::FileBatch(std::size_t count)
+    : pending_(count) {}
+
+FileBatch::~FileBatch() {
+    for (const auto& pending : pending_)
+        if (pending && !pending->placed && !pending->hidden.empty())
+            ::unlinkat(pending->folder.get(), pending->hidden.c_str(), 0);
+}
+
+// The content goes to an unnamed file, given a hidden name only once complete, so a process
+// killed while writing leaves nothing behind; where the file system has no unnamed files, to a
+// hidden file, removed again on every error.
+void FileBatch::Add(std::size_t slot, const std::string& path, std::string_view bytes) {
+    auto pending = std::make_unique<Pending>();
+    pending->name = NameOf(path);
+    if (pending->name.empty() || pending->name == "." || pending->name == "..")
+        Fail(Step::Create, EISDIR);
+    pending->folder.reset(OpenFolderOf(path));
+    const int folder = pending->folder.get();
+    RequireReplaceable(folder, pending->name);
+
+    pending->file.reset(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (pending->file.get() >= 0) {
+        WriteAll(pending->file.get(), bytes);
+        const std::string procPath = "/proc/self/fd/" + std::to_string(pending->file.get());
         for (;;) {
-            std::string hidden = TemporaryName(name);
+            const std::string hidden = TemporaryName(pending->name);
             if (::linkat(AT_FDCWD, procPath.c_str(), folder, hidden.c_str(), AT_SYMLINK_FOLLOW) ==
                 0) {
-                if (const int error = file.CloseChecked()) {
-                    ::unlinkat(folder, hidden.c_str(), 0);
-                    Fail(Step::Write, error);
-                }
-                return hidden;
+                pending->hidden = hidden;
+                pending_.at(slot) = std::move(pending);
+                return;
             }
             if (errno == EEXIST)
                 continue;
@@ -131,27 +159,61 @@ std::string WriteHiddenFile(int folder, const std::string& name, std::string_vie
     }
 
     for (;;) {
-        std::string hidden = TemporaryName(name);
-        file.reset(::openat(folder, hidden.c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (file.get() < 0) {
-            if (errno == EEXIST)
-                continue;
+        const std::string hidden = TemporaryName(pending->name);
+        pending->file.reset(::openat(folder, hidden.c_str(),
+                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (pending->file.get() >= 0) {
+            pending->hidden = hidden;
+            break;
+        }
+        if (errno != EEXIST)
             Fail(Step::Create);
-        }
-        try {
-            WriteAll(file.get(), bytes);
-            if (const int error = file.CloseChecked())
-                Fail(Step::Write, error);
-        } catch (...) {
-            ::unlinkat(folder, hidden.c_str(), 0);
-            throw;
-        }
-        return hidden;
     }
+    Pending& added = *pending;
+    pending_.at(slot) = std::move(pending); // removed again by the destructor on an error
+    WriteAll(added.file.get(), bytes);
 }
 
-} // namespace
+void FileBatch::Commit() {
+    if (std::find(pending_.begin(), pending_.end(), nullptr) != pending_.end())
+        throw std::logic_error("a file batch committed with an empty slot");
+    // Every byte on the disk before any name changes: one file is synced alone; many are
+    // synced with one sync of each file system they are on, far cheaper than one by one.
+    if (pending_.size() == 1) {
+        if (::fsync(pending_.front()->file.get()) != 0)
+            Fail(Step::Write);
+    } else {
+        std::vector<dev_t> synced;
+        for (const auto& pending : pending_) {
+            struct stat info {};
+            if (::fstat(pending->file.get(), &info) != 0)
+                Fail(Step::Write);
+            if (std::find(synced.begin(), synced.end(), info.st_dev) != synced.end())
+                continue;
+            if (::syncfs(pending->file.get()) != 0)
+                Fail(Step::Write);
+            synced.push_back(info.st_dev);
+        }
+    }
+    for (const auto& pending : pending_)
+        if (const int error = pending->file.CloseChecked())
+            Fail(Step::Write, error);
+
+    for (const auto& pending : pending_) {
+        const int folder = pending->folder.get();
+        // Checked again right before the move: rename would replace a FIFO or device put there
+        // in the meantime.
+        RequireReplaceable(folder, pending->name);
+        if (::renameat(folder, pending->hidden.c_str(), folder, pending->name.c_str()) != 0)
+            Fail(IsDiskError(errno) ? Step::Write : Step::Create);
+        pending->placed = true;
+        placed_.push_back(pending->name);
+    }
+    // The new names must reach the disk too.
+    for (const auto& pending : pending_)
+        if (::fsync(pending->folder.get()) != 0 && errno != EINVAL)
+            Fail(Step::Write);
+}
 
 FileFailure::FileFailure(Step step, int systemError)
     : std::runtime_error("file operation failed")
@@ -159,25 +221,9 @@ FileFailure::FileFailure(Step step, int systemError)
     , systemError_(systemError) {}
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
-    const std::string name = NameOf(path);
-    if (name.empty() || name == "." || name == "..")
-        Fail(Step::Create, EISDIR);
-    const Descriptor folder(OpenFolderOf(path));
-    RequireReplaceable(folder.get(), name);
-    const std::string hidden = WriteHiddenFile(folder.get(), name, bytes);
-    try {
-        // Checked again right before the move: rename would replace a FIFO or device put there
-        // in the meantime.
-        RequireReplaceable(folder.get(), name);
-        if (::renameat(folder.get(), hidden.c_str(), folder.get(), name.c_str()) != 0)
-            Fail(IsDiskError(errno) ? Step::Write : Step::Create);
-    } catch (...) {
-        ::unlinkat(folder.get(), hidden.c_str(), 0);
-        throw;
-    }
-    // The new name itself must reach the disk too.
-    if (::fsync(folder.get()) != 0 && errno != EINVAL)
-        Fail(Step::Write);
+    FileBatch batch(1);
+    batch.Add(0, path, bytes);
+    batch.Commit();
 }
 
 FileStart ReadFileStart(const std::string& path, std::size_t limit) {

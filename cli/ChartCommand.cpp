@@ -2,7 +2,10 @@
 
 #include "base/AppError.h"
 #include "base/FileAccess.h"
+#include "base/ParallelFor.h"
 #include "chart/BoreChart.h"
+#include "chart/ChartFonts.h"
+#include "chart/MeasuredOverlay.h"
 #include "cli/ChartTable.h"
 #include "curve/CurveGeometry.h"
 #include "export/ChartExport.h"
@@ -53,7 +56,7 @@ std::optional<int> IntegerOption(const QCommandLineParser& parser, const QString
 
 } // namespace
 
-void RunChartRequest(const ChartRequest& request) {
+QString RunChartRequest(const ChartRequest& request) {
     const Bore bore =
         request.profilePath.empty()
             ? LoadBoreData(ProfilePath(request.programFolder, frame::kProfileFileName))
@@ -67,16 +70,45 @@ void RunChartRequest(const ChartRequest& request) {
     const auto path = [&](int sun, const QString& suffix) {
         return folder + ChartFileName(sun, suffix).toStdString();
     };
-    for (int sun : request.suns) {
-        // The table first: a length whose numbers cannot be written leaves no chart either.
+    // Every length is drawn, encoded and tabled on all cores first; then the files are written
+    // together and made durable with one sync, so that a length whose numbers cannot be written
+    // leaves no file at all, and the disk is waited for once, not once per file.
+    struct Rendered {
+        QByteArray image;
         QByteArray table;
+        QString summary;
+    };
+    const std::optional<MeasuredBore> measured =
+        request.measuredPath.empty() ? std::nullopt
+                                     : std::optional(ReadMeasuredBore(request.measuredPath));
+    std::vector<Rendered> rendered(std::size_t(request.suns.size()));
+    ParallelFor(rendered.size(), [&](std::size_t i) {
+        const int sun = request.suns[qsizetype(i)];
+        const double ratio = GetDiameterRatio(request.coefficient, sun);
+        const MeasuredBore* overlay = measured ? &*measured : nullptr;
         if (request.table)
-            table = ChartTable(bore, GetDiameterRatio(request.coefficient, sun), sun);
-        SaveChartImage(WindowChart(bore, sun, request.coefficient),
-                       path(sun, QString::fromLatin1(request.format)), request.format);
+            rendered[i].table = ChartTable(bore, ratio, sun, overlay);
+        QImage chart = WindowChart(bore, sun, request.coefficient);
+        if (overlay) {
+            rendered[i].summary = MeasuredSummary(bore, ratio, sun, *overlay);
+            ChartCanvas canvas(chart, ProportionalJapaneseFont());
+            if (const auto base = ComputeCurve(bore, ratio, sun).base)
+                DrawMeasuredBore(canvas, *overlay, *base);
+        }
+        rendered[i].image = EncodeImage(chart, request.format);
+    });
+    std::vector<FileToSave> files;
+    QString summary;
+    for (std::size_t i = 0; i < rendered.size(); ++i) {
+        const int sun = request.suns[qsizetype(i)];
+        files.push_back({path(sun, QString::fromLatin1(request.format)), rendered[i].image});
         if (request.table)
-            SaveFileBytes(table, path(sun, QStringLiteral("csv")));
+            files.push_back({path(sun, QStringLiteral("csv")), rendered[i].table});
+        if (measured)
+            summary += rendered[i].summary + QLatin1Char('\n');
     }
+    SaveFilesTogether(files);
+    return summary;
 }
 
 int RunChartCommand(const QByteArrayList& byteArguments, const std::string& programFolder,
@@ -114,7 +146,13 @@ int RunChartCommand(const QByteArrayList& byteArguments, const std::string& prog
         QStringLiteral("table"),
         QStringLiteral("Also write NN.csv: per station its position in distance units, the scaled "
                        "inner diameter in mm and the chart pixel."));
-    parser.addOptions({help, version, length, all, coefficient, profile, output, format, table});
+    const QCommandLineOption measuredBore(
+        QStringLiteral("measured"),
+        QStringLiteral("A measured bore (rows of position and diameter in mm) to draw in red over "
+                       "each chart; with --table, also compared station by station."),
+        QStringLiteral("FILE"));
+    parser.addOptions(
+        {help, version, length, all, coefficient, profile, output, format, table, measuredBore});
 
     QString problem;
     if (!parser.parse(arguments))
@@ -162,9 +200,11 @@ int RunChartCommand(const QByteArrayList& byteArguments, const std::string& prog
     request.programFolder = programFolder;
     request.outputFolder = Bytes(parser.value(output));
     request.table = parser.isSet(table);
+    if (parser.isSet(measuredBore))
+        request.measuredPath = Bytes(parser.value(measuredBore));
 
     try {
-        RunChartRequest(request);
+        out << RunChartRequest(request);
     } catch (const std::exception& error) {
         err << "tolvane-chart: " << QString::fromStdString(ShownMessage(error.what())) << '\n';
         return 1;

@@ -25,10 +25,13 @@ struct ChartRequest {
     std::string outputFolder;
     QByteArray format = "bmp";
     bool table = false;
+    // A measured bore to draw over each chart and compare in its table; empty for none.
+    std::string measuredPath;
 };
 
-// Writes every chart of the request (and its table). Throws AppError.
-void RunChartRequest(const ChartRequest& request);
+// Writes every chart of the request (and its table), and returns what the user is told on
+// standard output (the comparison with a measured bore). Throws AppError.
+QString RunChartRequest(const ChartRequest& request);
 
 // The whole command: parses `arguments` (the program name first, each as the bytes the program
 // was given), runs, and returns the exit status: 0 done, 1 an error (its message on `err`),

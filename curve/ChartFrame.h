@@ -48,6 +48,13 @@ inline constexpr int kTitleX = 130;
 inline constexpr int kLengthTextX = 270;
 inline constexpr int kTitleY = 504;
 
+// The legend of a measured bore drawn over the chart, in the title line's free space: a short
+// sample of its line, then its text.
+inline constexpr int kLegendX = 470;
+inline constexpr int kLegendSampleLength = 16;
+inline constexpr int kLegendSampleRaise = 6; // the sample's row below the title's top
+inline constexpr int kLegendTextGap = 4;
+
 // The level labels base + 1 to base + 8 at both edges, each 5 pixels above its grid line.
 inline constexpr int kLevelLabels = 8;
 inline constexpr int kLevelLabelRaise = 5;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 namespace tolvane {
 
@@ -22,5 +23,18 @@ void SaveChartImage(const QImage& image, const std::string& path, const QByteArr
 
 // Writes `bytes` to `path` the same way, with the same errors.
 void SaveFileBytes(const QByteArray& bytes, const std::string& path);
+
+// The image encoded as the file would hold it. Throws AppError "ストリームへの書き込みエラー" when
+// it cannot be encoded.
+QByteArray EncodeImage(const QImage& image, const QByteArray& format = "bmp");
+
+// Writes several files together, each all or nothing, made durable at once and only then given
+// their names. The same errors as SaveFileBytes; when the failure comes after some files were
+// placed, the message names them.
+struct FileToSave {
+    std::string path;
+    QByteArray bytes;
+};
+void SaveFilesTogether(const std::vector<FileToSave>& files);
 
 } // namespace tolvane

@@ -1,3 +1,4 @@
+#include "chart/MeasuredOverlay.h"
 #include "cli/ChartCommand.h"
 #include "curve/CurveGeometry.h"
 #include "export/ChartExport.h"
@@ -8,6 +9,7 @@
 #include "tests/WindowFixture.h"
 
 #include <QProcess>
+#include <QRegion>
 #include <QTextStream>
 
 #include <filesystem>
@@ -33,7 +35,8 @@ CommandResult Run(const QStringList& arguments, const QString& programFolder) {
     CommandResult result;
     QTextStream out(&result.out);
     QTextStream err(&result.err);
-    result.status = RunChartCommand(bytes, QFile::encodeName(programFolder).toStdString(), out, err);
+    result.status =
+        RunChartCommand(bytes, QFile::encodeName(programFolder).toStdString(), out, err);
     return result;
 }
 
@@ -243,6 +246,126 @@ private slots:
         QCOMPARE(folder.entries(), QStringList{"edited.txt"});
     }
 
+    // A measured bore equal to the target: differences of 0.00 at every station, and the red line
+    // lies exactly on the curve's pixels.
+    void measuredBoreEqualToTheTarget() {
+        TempFolder folder;
+        const Bore bore = DefaultBore();
+        const int sun = 23;
+        const double ratio = GetDiameterRatio(25, sun);
+        const Curve curve = ComputeCurve(bore, ratio, sun);
+        const Bore diameters = ScaleBore(bore, ratio, sun);
+        QByteArray measured = "position;diameter\n";
+        for (int i = 0; i < kStationCount; ++i)
+            measured += QByteArray::number((*curve.points)[i].x / 12.0, 'g', 17) + ";" +
+                        QByteArray::number(diameters[i], 'g', 17) + "\n";
+        folder.write("measured.txt", measured);
+        LoadBoreData(folder.stdPath("18sun.txt"));
+        const CommandResult result =
+            Run({"--length", "23", "--table", "--measured", folder.path("measured.txt"), "--output",
+                 folder.path("out")},
+                folder.folder());
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, QStringLiteral("23 sun: largest positive difference none, largest "
+                                            "negative none, 60 of 60 measured stations within "
+                                            "±0.05 mm\n"));
+        const QList<QByteArrayList> rows = ParseCsv(folder.read("out/23.csv"));
+        QCOMPARE(rows[0].mid(5), (QByteArrayList{"measured_mm", "difference_mm"}));
+        for (int i = 1; i <= kStationCount; ++i) {
+            QCOMPARE(rows[i][5], rows[i][2]);
+            QCOMPARE(rows[i][6], QByteArray("0.00"));
+        }
+
+        // The curve's pixels: where drawing it on white changes the image, outside the boxes of
+        // its labels and the legend.
+        QImage curvePixels = NewChartImage();
+        ChartCanvas canvas(curvePixels, ProportionalJapaneseFont());
+        DrawCurve(canvas, bore, ratio, sun);
+        QRegion boxes(QRect(frame::kLegendX, frame::kTitleY, 200, 13));
+        for (const QRect& box : canvas.LabelBoxes())
+            boxes += box;
+        const QImage chart = QImage(folder.path("out/23.bmp"));
+        QCOMPARE(chart.size(), curvePixels.size());
+        int red = 0;
+        for (int y = 0; y < chart.height(); ++y)
+            for (int x = 0; x < chart.width(); ++x) {
+                if (boxes.contains(QPoint(x, y)))
+                    continue;
+                const bool onCurve = curvePixels.pixel(x, y) == 0xff000000;
+                const bool isRed = chart.pixel(x, y) == kMeasuredColor;
+                QVERIFY2(onCurve == isRed, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                red += isRed;
+            }
+        QVERIFY(red > 500);
+    }
+
+    // A measured bore 0.1 mm wider than the target over part of the bore: +0.10 at every station
+    // inside the measured rows, empty cells outside.
+    void measuredBoreWiderOverPartOfTheBore() {
+        TempFolder folder;
+        const Bore diameters = ScaleBore(DefaultBore(), GetDiameterRatio(25, 18), 18);
+        const ChartPoints points = *ComputeCurve(DefaultBore(), 1.025, 18).points;
+        QByteArray measured = "# stations 10 to 40, bored 0.1 mm wide\n";
+        for (int i = 40; i >= 10; --i) // any order
+            measured += QByteArray::number(points[i].x / 12.0, 'g', 17) + "\t" +
+                        QByteArray::number(diameters[i] + 0.1, 'g', 17) + "\r\n";
+        folder.write("measured.csv", measured);
+        LoadBoreData(folder.stdPath("18sun.txt"));
+        const CommandResult result =
+            Run({"--table", "--measured", folder.path("measured.csv"), "--output", folder.folder()},
+                folder.folder());
+        QCOMPARE(result.status, 0);
+        QVERIFY2(
+            result.out.startsWith("18 sun: largest positive difference +0.10 mm at station ") &&
+                result.out.endsWith("largest negative none, 0 of 31 measured stations within "
+                                    "±0.05 mm\n"),
+            qPrintable(result.out));
+        const QList<QByteArrayList> rows = ParseCsv(folder.read("18.csv"));
+        for (int i = 0; i < kStationCount; ++i) {
+            const QByteArrayList& row = rows[i + 1];
+            QCOMPARE(row.size(), 7);
+            if (i >= 10 && i <= 40) {
+                QCOMPARE(row[6], QByteArray("0.10"));
+            } else {
+                QCOMPARE(row[5], QByteArray());
+                QCOMPARE(row[6], QByteArray());
+            }
+        }
+    }
+
+    // A measured file that cannot be read names itself and the line, and nothing is written.
+    void badMeasuredFiles_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("complaint");
+        QTest::newRow("one row") << QByteArray("10 20.5\n")
+                                 << "measured.txt, line 2: at least two rows";
+        QTest::newRow("text in a number")
+            << QByteArray("10 20.5\n11 2O.4\n") << "measured.txt, line 2: expected two numbers";
+        QTest::newRow("decimal comma")
+            << QByteArray("10;20,5\n11;20,4\n") << "measured.txt, line 1: expected two numbers";
+        QTest::newRow("duplicate position") << QByteArray("10 20.5\n12 20.3\n10 20.4\n")
+                                            << "measured.txt, line 3: the same position as line 1";
+        QTest::newRow("empty") << QByteArray() << "measured.txt, line 1: at least two rows";
+        QTest::newRow("three numbers")
+            << QByteArray("10 20.5 1\n11 20.4\n") << "measured.txt, line 1: expected two numbers";
+    }
+    void badMeasuredFiles() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, complaint);
+        TempFolder folder;
+        folder.write("measured.txt", text);
+        LoadBoreData(folder.stdPath("18sun.txt"));
+        const CommandResult result =
+            Run({"--all", "--table", "--measured", folder.path("measured.txt"), "--output",
+                 folder.path("out")},
+                folder.folder());
+        QCOMPARE(result.status, 1);
+        QVERIFY2(result.err.contains(complaint), qPrintable(result.err));
+        QVERIFY(!QFileInfo::exists(folder.path("out/18.bmp")));
+        QCOMPARE(QDir(folder.path("out")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
     // Arguments and the program's own folder are bytes, not UTF-8 text: a stray 0xFF or a
     // Shift-JIS name reaches the file system unchanged, and shows escaped in messages.
     void pathsAreBytes() {
@@ -292,8 +415,9 @@ private slots:
         QCOMPARE(result.status, 0);
     }
 
-    // A disk that fills up during --all: the run fails with the write message, and every file
-    // that is there is whole.
+    // A disk that fills up during --all: the run fails with the write message, and, since the
+    // files are written together and named only once all are on the disk, leaves no file at all
+    // (any file there would have to be whole).
     void aFullDiskFailsTheBatch() {
         TempFolder folder;
         LoadBoreData(folder.stdPath("18sun.txt"));
@@ -316,13 +440,13 @@ private slots:
             return QStringLiteral("%1|%2|%3 files|broken: %4")
                 .arg(run.status)
                 .arg(run.err.trimmed())
-                .arg(files.isEmpty() ? 0 : 1)
+                .arg(files.size())
                 .arg(broken.join(','));
         });
         if (result.startsWith("SKIP: "))
             QSKIP(qPrintable(result.mid(6)));
         QCOMPARE(result,
-                 QStringLiteral("1|tolvane-chart: ストリームへの書き込みエラー.|1 files|broken: "));
+                 QStringLiteral("1|tolvane-chart: ストリームへの書き込みエラー.|0 files|broken: "));
     }
 
     // The real program: defaults, help, version and exit statuses as a shell sees them.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "chart/ChartCanvas.h"
+#include "curve/MeasuredBore.h"
+
+#include <cstdint>
+
+namespace tolvane {
+
+// The colour of a measured bore on the chart.
+inline constexpr QRgb kMeasuredColor = 0xffe00000;
+
+// Draws `bore` over a finished chart whose curve has the base level `base`: one red pixel wide,
+// joined in position order and clipped like the curve, with its legend in the title line.
+void DrawMeasuredBore(ChartCanvas& canvas, const MeasuredBore& bore, std::int32_t base);
+
+} // namespace tolvane
