@@ -7,6 +7,7 @@
 #include "chart/ChartFonts.h"
 #include "chart/MeasuredOverlay.h"
 #include "cli/ChartTable.h"
+#include "cli/FamilyChart.h"
 #include "curve/CurveGeometry.h"
 #include "export/ChartExport.h"
 #include "profile/ProfileFile.h"
@@ -57,10 +58,11 @@ std::optional<int> IntegerOption(const QCommandLineParser& parser, const QString
 } // namespace
 
 QString RunChartRequest(const ChartRequest& request) {
+    const std::string profilePath =
+        request.profilePath.empty() ? ProfilePath(request.programFolder, frame::kProfileFileName)
+                                    : request.profilePath;
     const Bore bore =
-        request.profilePath.empty()
-            ? LoadBoreData(ProfilePath(request.programFolder, frame::kProfileFileName))
-            : ReadBoreData(request.profilePath);
+        request.profilePath.empty() ? LoadBoreData(profilePath) : ReadBoreData(profilePath);
     std::string folder = request.outputFolder;
     // A folder that cannot be made shows as the first file that cannot be created there.
     std::error_code ignored;
@@ -70,6 +72,17 @@ QString RunChartRequest(const ChartRequest& request) {
     const auto path = [&](int sun, const QString& suffix) {
         return folder + ChartFileName(sun, suffix).toStdString();
     };
+    if (request.family) {
+        const FamilyChart chart{
+            bore, request.suns, request.coefficient,
+            QString::fromStdString(DisplayPath(profilePath.substr(profilePath.rfind('/') + 1)))};
+        std::vector<FileToSave> files{{folder + "family." + request.format.toStdString(),
+                                       FamilyChartFile(chart, request.format, request.dpi)}};
+        if (request.table)
+            files.push_back({folder + "family.csv", FamilyTable(chart)});
+        SaveFilesTogether(files);
+        return {};
+    }
     // Every length is drawn, encoded and tabled on all cores first; then the files are written
     // together and made durable with one sync, so that a length whose numbers cannot be written
     // leaves no file at all, and the disk is waited for once, not once per file.
@@ -151,8 +164,21 @@ int RunChartCommand(const QByteArrayList& byteArguments, const std::string& prog
         QStringLiteral("A measured bore (rows of position and diameter in mm) to draw in red over "
                        "each chart; with --table, also compared station by station."),
         QStringLiteral("FILE"));
-    parser.addOptions(
-        {help, version, length, all, coefficient, profile, output, format, table, measuredBore});
+    const QCommandLineOption family(
+        QStringLiteral("family"),
+        QStringLiteral("One chart of several lengths on true axes, family.svg, .pdf or .png "
+                       "(--format, default svg); with --table also family.csv."));
+    const QCommandLineOption lengths(
+        QStringLiteral("lengths"),
+        QStringLiteral(
+            "The lengths of the family chart, for example 10,13,18,21,24 (default all)."),
+        QStringLiteral("LIST"));
+    const QCommandLineOption dpi(QStringLiteral("dpi"),
+                                 QStringLiteral("The resolution of a PNG family chart, 30 to 1200 "
+                                                "(default 150)."),
+                                 QStringLiteral("N"), QStringLiteral("150"));
+    parser.addOptions({help, version, length, all, coefficient, profile, output, format, table,
+                       measuredBore, family, lengths, dpi});
 
     QString problem;
     if (!parser.parse(arguments))
@@ -170,9 +196,35 @@ int RunChartCommand(const QByteArrayList& byteArguments, const std::string& prog
     }
 
     ChartRequest request;
+    request.family = parser.isSet(family);
     if (problem.isEmpty() && parser.isSet(all) && parser.isSet(length))
         problem = QStringLiteral("--all and --length exclude each other");
-    if (problem.isEmpty()) {
+    if (problem.isEmpty() && request.family && (parser.isSet(all) || parser.isSet(length)))
+        problem = QStringLiteral("--family takes its lengths from --lengths");
+    if (problem.isEmpty() && !request.family && (parser.isSet(lengths) || parser.isSet(dpi)))
+        problem = QStringLiteral("--lengths and --dpi go with --family");
+    if (problem.isEmpty() && request.family && parser.isSet(measuredBore))
+        problem = QStringLiteral("--measured goes with --length or --all, not --family");
+    if (problem.isEmpty() && request.family) {
+        const QStringList items =
+            parser.isSet(lengths) ? parser.value(lengths).split(QLatin1Char(',')) : QStringList();
+        for (const QString& item : items) {
+            bool ok = false;
+            const int sun = item.trimmed().toInt(&ok);
+            if (!ok || sun < frame::kMinSun || sun > frame::kMaxSun || request.suns.contains(sun)) {
+                problem = QStringLiteral("--lengths must list different whole numbers from 10 to "
+                                         "27, not \"%1\"")
+                              .arg(Shown(parser.value(lengths)));
+                break;
+            }
+            request.suns << sun;
+        }
+        if (!parser.isSet(lengths))
+            for (int sun = frame::kMinSun; sun <= frame::kMaxSun; ++sun)
+                request.suns << sun;
+        if (const auto value = IntegerOption(parser, QStringLiteral("dpi"), 30, 1200, problem))
+            request.dpi = *value;
+    } else if (problem.isEmpty()) {
         if (parser.isSet(all)) {
             for (int sun = frame::kMinSun; sun <= frame::kMaxSun; ++sun)
                 request.suns << sun;
@@ -188,9 +240,18 @@ int RunChartCommand(const QByteArrayList& byteArguments, const std::string& prog
             request.coefficient = *value;
     }
     request.format = parser.value(format).toLatin1();
-    if (problem.isEmpty() && request.format != "bmp" && request.format != "png")
+    if (request.family) {
+        if (!parser.isSet(format))
+            request.format = "svg";
+        if (problem.isEmpty() && request.format != "svg" && request.format != "pdf" &&
+            request.format != "png")
+            problem = QStringLiteral("--format of a family chart must be svg, pdf or png, not "
+                                     "\"%1\"")
+                          .arg(Shown(parser.value(format)));
+    } else if (problem.isEmpty() && request.format != "bmp" && request.format != "png") {
         problem = QStringLiteral("--format must be bmp or png, not \"%1\"")
                       .arg(Shown(parser.value(format)));
+    }
     if (!problem.isEmpty()) {
         err << "tolvane-chart: " << problem << "\n\n" << parser.helpText();
         return 2;

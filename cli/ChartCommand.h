@@ -27,6 +27,10 @@ struct ChartRequest {
     bool table = false;
     // A measured bore to draw over each chart and compare in its table; empty for none.
     std::string measuredPath;
+    // One family chart of all `suns` instead of a chart per length, in `format` svg, pdf or
+    // png (at `dpi`).
+    bool family = false;
+    int dpi = 150;
 };
 
 // Writes every chart of the request (and its table), and returns what the user is told on

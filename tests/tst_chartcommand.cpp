@@ -10,7 +10,9 @@
 
 #include <QProcess>
 #include <QRegion>
+#include <QRegularExpression>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 #include <filesystem>
 
@@ -364,6 +366,83 @@ private slots:
         QVERIFY2(result.err.contains(complaint), qPrintable(result.err));
         QVERIFY(!QFileInfo::exists(folder.path("out/18.bmp")));
         QCOMPARE(QDir(folder.path("out")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The family chart: SVG that parses as XML with one path per length, a one-page PDF, a PNG at
+    // the asked resolution, and the table of every length's diameters.
+    void familyChart_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("lengths");
+        QTest::newRow("svg, all lengths") << QStringList{"--family"} << "family.svg" << 18;
+        QTest::newRow("svg, five lengths")
+            << QStringList{"--family", "--lengths", "10,13,18,21,24"} << "family.svg" << 5;
+        QTest::newRow("pdf") << QStringList{"--family", "--format", "pdf"} << "family.pdf" << 18;
+        QTest::newRow("png at 100 dpi")
+            << QStringList{"--family", "--format", "png", "--dpi", "100", "--lengths", "27,10"}
+            << "family.png" << 2;
+    }
+    void familyChart() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        QFETCH(int, lengths);
+        TempFolder folder;
+        const CommandResult result = Run(arguments << "--table"
+                                                   << "--output" << folder.folder(),
+                                         folder.folder());
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.status, 0);
+        QCOMPARE(folder.entries(), (QStringList{"18sun.txt", "family.csv", file}));
+        const QByteArray chart = folder.read(file);
+        if (file.endsWith(".svg")) {
+            QXmlStreamReader xml(chart);
+            int paths = 0;
+            while (!xml.atEnd())
+                if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"path")
+                    ++paths;
+            QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+            QCOMPARE(paths, lengths);
+        } else if (file.endsWith(".pdf")) {
+            QVERIFY(chart.startsWith("%PDF"));
+            int pages = 0;
+            auto match = QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))
+                             .globalMatch(QString::fromLatin1(chart));
+            while (match.hasNext()) {
+                match.next();
+                ++pages;
+            }
+            QCOMPARE(pages, 1);
+        } else {
+            QCOMPARE(QImage::fromData(chart).size(), QSize(1169, 826)); // A4 at 100 dpi
+        }
+        const QList<QByteArrayList> rows = ParseCsv(folder.read("family.csv"));
+        QCOMPARE(rows.size(), 61);
+        QCOMPARE(rows[0].size(), lengths + 1);
+        const int sun = rows[0][1].left(2).toInt();
+        const Bore diameters = ScaleBore(DefaultBore(), GetDiameterRatio(25, sun), sun);
+        QCOMPARE(rows[60][1], QByteArray::number(diameters[59], 'f', 2));
+    }
+
+    void familyUsageErrors_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("complaint");
+        QTest::newRow("a length twice") << QStringList{"--family", "--lengths", "18,18"} << "18,18";
+        QTest::newRow("a length out of range")
+            << QStringList{"--family", "--lengths", "9"} << "\"9\"";
+        QTest::newRow("bmp") << QStringList{"--family", "--format", "bmp"} << "svg, pdf or png";
+        QTest::newRow("lengths without family") << QStringList{"--lengths", "18"} << "--family";
+        QTest::newRow("family with all") << QStringList{"--family", "--all"} << "--lengths";
+        QTest::newRow("dpi too low") << QStringList{"--family", "--dpi", "10"} << "--dpi";
+    }
+    void familyUsageErrors() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, complaint);
+        TempFolder folder;
+        const CommandResult result =
+            Run(arguments << "--output" << folder.folder(), folder.folder());
+        QCOMPARE(result.status, 2);
+        QVERIFY2(result.err.contains(complaint), qPrintable(result.err));
+        QCOMPARE(folder.entries(), QStringList());
     }
 
     // Arguments and the program's own folder are bytes, not UTF-8 text: a stray 0xFF or a
