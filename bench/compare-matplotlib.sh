@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Times `tolvane-chart --all --table` against bench/matplotlib_charts.py, which draws the same 18
+# charts and tables with matplotlib, alternately ROUNDS times each (default 5), and prints the
+# median wall times and their ratio. Needs a build (build/bin/tolvane-chart) and
+# python3-matplotlib.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds="${1:-5}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# The default profile, as the program writes it beside itself.
+build/bin/tolvane-chart --output "$work/warm"
+cp build/bin/18sun.txt "$work/18sun.txt"
+
+milliseconds() { # the wall time of a command
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000000))
+}
+median() { sort -g | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+
+for _ in $(seq "$rounds"); do
+    milliseconds build/bin/tolvane-chart --all --table --profile "$work/18sun.txt" --output "$work/t" >>"$work/tolvane"
+    milliseconds /usr/bin/python3 bench/matplotlib_charts.py "$work/18sun.txt" "$work/m" >>"$work/matplotlib"
+done
+tolvane=$(median <"$work/tolvane")
+matplotlib=$(median <"$work/matplotlib")
+echo "tolvane-chart --all --table: $tolvane ms (median of $rounds)"
+echo "matplotlib, the same 18 charts and tables: $matplotlib ms (median of $rounds)"
+awk -v m="$matplotlib" -v t="$tolvane" 'BEGIN {printf "ratio: %.1fx\n", m / t}'
