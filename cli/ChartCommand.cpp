@@ -145,16 +145,19 @@ int RunChartCommand(const QByteArrayList& byteArguments, const std::string& prog
         QStringLiteral("25"));
     const QCommandLineOption profile(
         QStringLiteral("profile"),
-        QStringLiteral("The profile file (default: 18sun.txt beside the program, written with the "
-                       "built-in values when missing)."),
+        QStringLiteral("The profile file, which must exist (default: 18sun.txt beside the program, "
+                       "or in ~/.local/share/tolvane when the program's folder may not be "
+                       "written; made with the built-in values when missing)."),
         QStringLiteral("FILE"));
     const QCommandLineOption output(
         QStringLiteral("output"),
         QStringLiteral("The folder to write to (default: the current one)."), QStringLiteral("DIR"),
         QStringLiteral("."));
-    const QCommandLineOption format(QStringLiteral("format"),
-                                    QStringLiteral("bmp or png (default bmp)."),
-                                    QStringLiteral("FORMAT"), QStringLiteral("bmp"));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QStringLiteral("bmp or png (default bmp); with --family svg, pdf "
+                       "or png (default svg)."),
+        QStringLiteral("FORMAT"), QStringLiteral("bmp"));
     const QCommandLineOption table(
         QStringLiteral("table"),
         QStringLiteral("Also write NN.csv: per station its position in distance units, the scaled "
@@ -174,7 +177,7 @@ int RunChartCommand(const QByteArrayList& byteArguments, const std::string& prog
             "The lengths of the family chart, for example 10,13,18,21,24 (default all)."),
         QStringLiteral("LIST"));
     const QCommandLineOption dpi(QStringLiteral("dpi"),
-                                 QStringLiteral("The resolution of a PNG family chart, 30 to 1200 "
+                                 QStringLiteral("The resolution of a PNG family chart, 30 to 600 "
                                                 "(default 150)."),
                                  QStringLiteral("N"), QStringLiteral("150"));
     parser.addOptions({help, version, length, all, coefficient, profile, output, format, table,
@@ -222,7 +225,7 @@ int RunChartCommand(const QByteArrayList& byteArguments, const std::string& prog
         if (!parser.isSet(lengths))
             for (int sun = frame::kMinSun; sun <= frame::kMaxSun; ++sun)
                 request.suns << sun;
-        if (const auto value = IntegerOption(parser, QStringLiteral("dpi"), 30, 1200, problem))
+        if (const auto value = IntegerOption(parser, QStringLiteral("dpi"), 30, 600, problem))
             request.dpi = *value;
     } else if (problem.isEmpty()) {
         if (parser.isSet(all)) {
