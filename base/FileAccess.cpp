@@ -81,7 +81,8 @@ void RequireReplaceable(int folder, const std::string& name) {
 
 // Hidden names for the moment between giving the finished file a name and moving it into place.
 std::string TemporaryName(const std::string& name) {
-    static std::mt19937_64 random{std::random_device{}()};
+    // One generator per thread: files of a batch are added from several threads at once.
+    thread_local std::mt19937_64 random{std::random_device{}()};
     char suffix[17];
     std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
     return "." + name + "." + suffix + ".tmp";
