@@ -210,10 +210,19 @@ void FileBatch::Commit() {
         pending->placed = true;
         placed_.push_back(pending->name);
     }
-    // The new names must reach the disk too.
-    for (const auto& pending : pending_)
+    // The new names must reach the disk too: each folder once, however many files it got.
+    std::vector<std::pair<dev_t, ino_t>> folders;
+    for (const auto& pending : pending_) {
+        struct stat info {};
+        if (::fstat(pending->folder.get(), &info) != 0)
+            Fail(Step::Write);
+        if (std::find(folders.begin(), folders.end(), std::pair(info.st_dev, info.st_ino)) !=
+            folders.end())
+            continue;
+        folders.emplace_back(info.st_dev, info.st_ino);
         if (::fsync(pending->folder.get()) != 0 && errno != EINVAL)
             Fail(Step::Write);
+    }
 }
 
 FileFailure::FileFailure(Step step, int systemError)

@@ -36,7 +36,6 @@ void DrawMeasuredBore(ChartCanvas& canvas, const MeasuredBore& bore, std::int32_
     const int sampleY = kTitleY + kLegendSampleRaise;
     canvas.TextOut(kLegendX + kLegendSampleLength + kLegendTextGap, kTitleY,
                    QStringLiteral("実測 measured"));
-    canvas.SetPen(kMeasuredColor, ChartCanvas::PenMode::Copy);
     canvas.MoveTo(kLegendX, sampleY);
     canvas.LineTo(kLegendX + kLegendSampleLength, sampleY);
 }

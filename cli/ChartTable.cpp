@@ -45,8 +45,8 @@ std::array<Station, kStationCount> Stations(const Bore& bore, double ratio, int 
                                             const MeasuredBore* measured) {
     const Bore diameters = ScaleBore(bore, ratio, sun);
     for (int i = 0; i < kStationCount; ++i)
-        if (!(std::abs(diameters[i]) < kLargestDiameter))
-            throw Unwritable(sun, i, "the scaled diameter is not a number of mm with two decimals");
+        RequireTableDiameter(diameters[i], sun, i,
+                             "the scaled diameter is not a number of mm with two decimals");
     const Curve curve = ComputeCurve(bore, ratio, sun);
     if (!curve.points)
         throw Unwritable(sun, curve.unfitStation,
@@ -61,16 +61,20 @@ std::array<Station, kStationCount> Stations(const Bore& bore, double ratio, int 
             station.measured = MeasuredAt(*measured, station.position);
         if (station.measured) {
             station.difference = *station.measured - station.diameter;
-            if (!(std::abs(*station.measured) < kLargestDiameter) ||
-                !(std::abs(*station.difference) < kLargestDiameter))
-                throw Unwritable(sun, i,
-                                 "the measured diameter is not a number of mm with two decimals");
+            for (double value : {*station.measured, *station.difference})
+                RequireTableDiameter(
+                    value, sun, i, "the measured diameter is not a number of mm with two decimals");
         }
     }
     return stations;
 }
 
 } // namespace
+
+void RequireTableDiameter(double diameter, int sun, int station, const char* what) {
+    if (!(std::abs(diameter) < kLargestDiameter))
+        throw Unwritable(sun, station, what);
+}
 
 QByteArray ChartTable(const Bore& bore, double ratio, int sun, const MeasuredBore* measured) {
     QString table = QStringLiteral("station,position_units,diameter_mm,x_px,y_px");

@@ -18,6 +18,10 @@ namespace tolvane {
 QByteArray ChartTable(const Bore& bore, double ratio, int sun,
                       const MeasuredBore* measured = nullptr);
 
+// Throws AppError naming the length and station unless `diameter` (mm) can be written as a
+// finite number with two decimals.
+void RequireTableDiameter(double diameter, int sun, int station, const char* what);
+
 // One line on how far a measured bore is from the target of `sun` sun: the largest positive
 // (wider: fill) and negative (narrower: ream) difference, where they are, and how many measured
 // stations lie within ±0.05 mm. Throws as ChartTable.

@@ -3,6 +3,7 @@
 #include "base/AppError.h"
 #include "chart/ChartFonts.h"
 #include "chart/SunItems.h"
+#include "cli/ChartTable.h"
 #include "curve/ChartFrame.h"
 #include "curve/CurveGeometry.h"
 
@@ -233,12 +234,8 @@ QByteArray FamilyTable(const FamilyChart& chart) {
     for (int i = 0; i < kStationCount; ++i) {
         table += QString::number(i);
         for (int k = 0; k < diameters.size(); ++k) {
-            if (!(std::abs(diameters[k][i]) < 1e13))
-                throw AppError(QStringLiteral("length %1, station %2: the scaled diameter is "
-                                              "not a number of mm with two decimals")
-                                   .arg(chart.suns[k])
-                                   .arg(i)
-                                   .toStdString());
+            RequireTableDiameter(diameters[k][i], chart.suns[k], i,
+                                 "the scaled diameter is not a number of mm with two decimals");
             table += QLatin1Char(',') + QString::number(diameters[k][i], 'f', 2);
         }
         table += QLatin1Char('\n');
