@@ -39,13 +39,25 @@ void BoreChart::Replace(int sun, double ratio) {
         onChanged_();
 }
 
-QImage WindowChart(const Bore& bore, int sun, std::int32_t coefficient) {
-    BoreChart chart;
+void BoreChart::Clear() {
+    canvas_.Clear();
+    hasCurve_ = false;
+    if (onChanged_)
+        onChanged_();
+}
+
+void DrawWindowChart(BoreChart& chart, const Bore& bore, int sun, std::int32_t coefficient) {
+    chart.Clear();
     chart.Start(bore, frame::kReferenceSun, frame::kStartRatio);
     if (coefficient != frame::kStartCoefficient)
         chart.Replace(frame::kReferenceSun, GetDiameterRatio(coefficient, frame::kReferenceSun));
     if (sun != frame::kReferenceSun)
         chart.Replace(sun, GetDiameterRatio(coefficient, sun));
+}
+
+QImage WindowChart(const Bore& bore, int sun, std::int32_t coefficient) {
+    BoreChart chart;
+    DrawWindowChart(chart, bore, sun, coefficient);
     return chart.image();
 }
 

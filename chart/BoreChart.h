@@ -31,6 +31,10 @@ public:
     // title line again. Does nothing before Start.
     void Replace(int sun, double ratio);
 
+    // Back to the white image with no curve, ready for a new Start; drawing many charts, one
+    // after the other, on the same chart spares a new image and new texts for each.
+    void Clear();
+
     // Called after every change of the image, so that a view can repaint.
     void SetOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
 
@@ -44,8 +48,10 @@ private:
     std::function<void()> onChanged_;
 };
 
-// The chart exactly as the window shows it after start-up, the coefficient set, and then the
-// length chosen: what the window's save button writes after those choices.
+// Draws on the cleared `chart` exactly what the window shows after start-up, the coefficient
+// set, and then the length chosen: what the window's save button writes after those choices.
+void DrawWindowChart(BoreChart& chart, const Bore& bore, int sun, std::int32_t coefficient);
+// The same on a chart of its own.
 QImage WindowChart(const Bore& bore, int sun, std::int32_t coefficient);
 
 } // namespace tolvane

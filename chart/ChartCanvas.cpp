@@ -28,6 +28,11 @@ ChartCanvas::ChartCanvas(QImage& image, const QFont& font)
     : image_(image)
     , font_(font) {}
 
+void ChartCanvas::Clear() {
+    image_.fill(Qt::white);
+    labelBoxWidths_.clear();
+}
+
 void ChartCanvas::SetPen(QRgb color, PenMode mode) {
     penColor_ = color;
     penMode_ = mode;

@@ -28,6 +28,9 @@ public:
     int width() const { return image_.width(); }
     const QFont& font() const { return font_; }
 
+    // Back to the white image with no labels written, as new; the rendered texts are kept.
+    void Clear();
+
     void SetPen(QRgb color, PenMode mode);
     void MoveTo(int x, int y);
     // Paints from the pen position up to, not including, (x, y), which becomes the pen position.

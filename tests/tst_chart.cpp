@@ -167,6 +167,29 @@ private slots:
         COMPARE_IMAGES(image, expected);
     }
 
+    // A chart cleared and drawn again is the chart a new one would be, whatever was on it: no
+    // curve, and no label box kept wide for a longer label before.
+    void aClearedChartDrawsAsANewOne_data() {
+        QTest::addColumn<int>("firstSun");
+        QTest::addColumn<int>("firstCoefficient");
+        QTest::addColumn<int>("sun");
+        QTest::addColumn<int>("coefficient");
+        QTest::newRow("four-digit labels, then one and two digits") << 27 << 1000 << 10 << 30;
+        QTest::newRow("one and two digits, then four") << 10 << 30 << 27 << 1000;
+        QTest::newRow("largest, then smallest") << 27 << 40 << 10 << 10;
+        QTest::newRow("the same chart again") << 18 << 25 << 18 << 25;
+    }
+    void aClearedChartDrawsAsANewOne() {
+        QFETCH(int, firstSun);
+        QFETCH(int, firstCoefficient);
+        QFETCH(int, sun);
+        QFETCH(int, coefficient);
+        BoreChart chart;
+        DrawWindowChart(chart, DefaultBore(), firstSun, firstCoefficient);
+        DrawWindowChart(chart, DefaultBore(), sun, coefficient);
+        COMPARE_IMAGES(chart.image(), WindowChart(DefaultBore(), sun, coefficient));
+    }
+
     void curveInvertsWhatItCrosses() {
         QImage image = NewChartImage();
         ChartCanvas canvas(image, ProportionalJapaneseFont());
