@@ -100,6 +100,14 @@ void WriteAll(int fd, std::string_view bytes) {
     }
 }
 
+// Sets the disk to work on a written file at once, while the caller goes on; the sync before it
+// is named waits for the rest. Where the file system cannot, that sync does all the work.
+void StartWriteback(int fd) {
+    if (::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) != 0 && errno != EINVAL &&
+        errno != ENOSYS && errno != ESPIPE && errno != EOPNOTSUPP)
+        Fail(Step::Write);
+}
+
 // Errors of moving the file into place that mean the disk, not the name, is at fault.
 bool IsDiskError(int systemError) {
     return systemError == ENOSPC || systemError == EDQUOT || systemError == EIO;
@@ -140,6 +148,7 @@ void FileBatch::Add(std::size_t slot, const std::string& path, std::string_view 
     pending->file.reset(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (pending->file.get() >= 0) {
         WriteAll(pending->file.get(), bytes);
+        StartWriteback(pending->file.get());
         const std::string procPath = "/proc/self/fd/" + std::to_string(pending->file.get());
         for (;;) {
             const std::string hidden = TemporaryName(pending->name);
@@ -173,6 +182,7 @@ void FileBatch::Add(std::size_t slot, const std::string& path, std::string_view 
     Pending& added = *pending;
     pending_.at(slot) = std::move(pending); // removed again by the destructor on an error
     WriteAll(added.file.get(), bytes);
+    StartWriteback(added.file.get());
 }
 
 void FileBatch::Commit() {

@@ -83,44 +83,48 @@ QString RunChartRequest(const ChartRequest& request) {
         SaveFilesTogether(files);
         return {};
     }
-    // Every length is drawn, encoded and tabled on all cores first; then the files are written
-    // together and made durable with one sync, so that a length whose numbers cannot be written
-    // leaves no file at all, and the disk is waited for once, not once per file.
-    struct Rendered {
-        QByteArray image;
-        QByteArray table;
-        QString summary;
-    };
+    // Every length is drawn, encoded, tabled and written on all cores, each file as soon as it
+    // is made, so the disk works while the next charts are drawn. The files get their names
+    // only once all of them are durable: a length whose numbers cannot be written leaves no
+    // file at all.
     const std::optional<MeasuredBore> measured =
         request.measuredPath.empty() ? std::nullopt
                                      : std::optional(ReadMeasuredBore(request.measuredPath));
-    std::vector<Rendered> rendered(std::size_t(request.suns.size()));
-    ParallelFor(rendered.size(), [&](std::size_t i) {
+    const std::size_t filesPerLength = request.table ? 2 : 1;
+    FilesSavedTogether saved(std::size_t(request.suns.size()) * filesPerLength);
+    std::vector<QString> summaries(std::size_t(request.suns.size()));
+    // One chart and one buffer per thread, drawn and encoded over and over.
+    struct Workspace {
+        BoreChart chart;
+        QByteArray encoded;
+    };
+    ParallelForWith<Workspace>(summaries.size(), [&](Workspace& workspace, std::size_t i) {
         const int sun = request.suns[qsizetype(i)];
         const double ratio = GetDiameterRatio(request.coefficient, sun);
-        const MeasuredBore* overlay = measured ? &*measured : nullptr;
-        if (request.table)
-            rendered[i].table = ChartTable(bore, ratio, sun, overlay);
-        QImage chart = WindowChart(bore, sun, request.coefficient);
-        if (overlay) {
-            rendered[i].summary = MeasuredSummary(bore, ratio, sun, *overlay);
+        const std::size_t slot = i * filesPerLength;
+        if (request.table) {
+            const MeasuredBore* overlay = measured ? &*measured : nullptr;
+            saved.Add(slot + 1, path(sun, QStringLiteral("csv")),
+                      ChartTable(bore, ratio, sun, overlay));
+        }
+        DrawWindowChart(workspace.chart, bore, sun, request.coefficient);
+        if (measured) {
+            summaries[i] = MeasuredSummary(bore, ratio, sun, *measured);
+            QImage chart = workspace.chart.image();
             ChartCanvas canvas(chart, ProportionalJapaneseFont());
             if (const auto base = ComputeCurve(bore, ratio, sun).base)
-                DrawMeasuredBore(canvas, *overlay, *base);
+                DrawMeasuredBore(canvas, *measured, *base);
+            EncodeImage(chart, request.format, workspace.encoded);
+        } else {
+            EncodeImage(workspace.chart.image(), request.format, workspace.encoded);
         }
-        rendered[i].image = EncodeImage(chart, request.format);
+        saved.Add(slot, path(sun, QString::fromLatin1(request.format)), workspace.encoded);
     });
-    std::vector<FileToSave> files;
+    saved.Commit();
     QString summary;
-    for (std::size_t i = 0; i < rendered.size(); ++i) {
-        const int sun = request.suns[qsizetype(i)];
-        files.push_back({path(sun, QString::fromLatin1(request.format)), rendered[i].image});
-        if (request.table)
-            files.push_back({path(sun, QStringLiteral("csv")), rendered[i].table});
-        if (measured)
-            summary += rendered[i].summary + QLatin1Char('\n');
-    }
-    SaveFilesTogether(files);
+    if (measured)
+        for (const QString& lines : summaries)
+            summary += lines + QLatin1Char('\n');
     return summary;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/FileAccess.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -27,14 +29,31 @@ void SaveFileBytes(const QByteArray& bytes, const std::string& path);
 // The image encoded as the file would hold it. Throws AppError "ストリームへの書き込みエラー" when
 // it cannot be encoded.
 QByteArray EncodeImage(const QImage& image, const QByteArray& format = "bmp");
+// The same into `bytes`, whose memory is reused when it is large enough already.
+void EncodeImage(const QImage& image, const QByteArray& format, QByteArray& bytes);
 
-// Writes several files together, each all or nothing, made durable at once and only then given
-// their names. The same errors as SaveFileBytes; when the failure comes after some files were
-// placed, the message names them.
+// Several files written together, each all or nothing, made durable at once and only then given
+// their names, in slot order. Add writes one file, and may run on several threads at once, each
+// with its own slot; Commit places them all. Destroyed before its Commit, it leaves nothing
+// behind. The same errors as SaveFileBytes; when the failure comes after some files were placed,
+// the message names them.
+class FilesSavedTogether {
+public:
+    explicit FilesSavedTogether(std::size_t count);
+
+    void Add(std::size_t slot, const std::string& path, QByteArrayView bytes);
+    void Commit();
+
+private:
+    FileBatch batch_;
+    std::vector<std::string> paths_;
+};
+
 struct FileToSave {
     std::string path;
     QByteArray bytes;
 };
+// Writes the files together as FilesSavedTogether does.
 void SaveFilesTogether(const std::vector<FileToSave>& files);
 
 } // namespace tolvane

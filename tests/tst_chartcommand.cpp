@@ -134,6 +134,27 @@ private slots:
         QCOMPARE(output.read(ChartFileName(sun)), saved);
     }
 
+    // A batch draws its lengths one after another on the same chart of each thread; every file
+    // must still be the window's chart of its length, with nothing left from the one before.
+    void everyFileOfABatchIsTheWindowsChart_data() {
+        QTest::addColumn<int>("coefficient");
+        QTest::newRow("smallest") << 10;
+        QTest::newRow("start-up") << 25;
+        QTest::newRow("largest") << 40;
+    }
+    void everyFileOfABatchIsTheWindowsChart() {
+        QFETCH(int, coefficient);
+        TempFolder output;
+        const CommandResult result = Run({"--all", "--coefficient", QString::number(coefficient),
+                                          "--output", output.path("charts")},
+                                         output.folder());
+        QCOMPARE(result.status, 0);
+        for (int sun = frame::kMinSun; sun <= frame::kMaxSun; ++sun)
+            QVERIFY2(output.read("charts/" + ChartFileName(sun)) ==
+                         EncodeImage(WindowChart(DefaultBore(), sun, coefficient)),
+                     qPrintable(ChartFileName(sun)));
+    }
+
     void tablesMatchTheGeometry_data() {
         QTest::addColumn<int>("sun");
         QTest::newRow("18 sun") << 18;
