@@ -13,12 +13,14 @@ trap 'rm -rf "$work"' EXIT
 build/bin/tolvane-chart --output "$work/warm"
 cp build/bin/18sun.txt "$work/18sun.txt"
 
-milliseconds() { # the wall time of a command
+# The wall time of a command, read from the shell's own clock: running `date` on either side
+# would add two process starts to every figure.
+milliseconds() {
     local start end
-    start=$(date +%s%N)
+    start=${EPOCHREALTIME/[.,]/}
     "$@" >/dev/null
-    end=$(date +%s%N)
-    echo $(((end - start) / 1000000))
+    end=${EPOCHREALTIME/[.,]/}
+    echo $(((end - start) / 1000))
 }
 median() { sort -g | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 
