@@ -108,6 +108,19 @@ void StartWriteback(int fd) {
         Fail(Step::Write);
 }
 
+// The path by which the system names an open file, for linking an unnamed file into a folder.
+std::string DescriptorPath(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+// Whether an unnamed file can be given a name later: only through /proc, which may be missing.
+bool CanBeNamed(int fd) {
+    struct stat byPath {};
+    struct stat byDescriptor {};
+    return ::stat(DescriptorPath(fd).c_str(), &byPath) == 0 && ::fstat(fd, &byDescriptor) == 0 &&
+           byPath.st_dev == byDescriptor.st_dev && byPath.st_ino == byDescriptor.st_ino;
+}
+
 // Errors of moving the file into place that mean the disk, not the name, is at fault.
 bool IsDiskError(int systemError) {
     return systemError == ENOSPC || systemError == EDQUOT || systemError == EIO;
@@ -115,12 +128,12 @@ bool IsDiskError(int systemError) {
 
 } // namespace
 
-// One file of a batch: written, open, under a hidden name beside its final one.
+// One file of a batch: written and open, unnamed (or under a hidden name) beside its final one.
 struct FileBatch::Pending {
     Descriptor folder;
     Descriptor file;
     std::string name;
-    std::string hidden;
+    std::string hidden; // empty while the file has no name
     bool placed = false;
 };
 
@@ -133,9 +146,9 @@ FileBatch::~FileBatch() {
             ::unlinkat(pending->folder.get(), pending->hidden.c_str(), 0);
 }
 
-// The content goes to an unnamed file, given a hidden name only once complete, so a process
-// killed while writing leaves nothing behind; where the file system has no unnamed files, to a
-// hidden file, removed again on every error.
+// The content goes to an unnamed file, named only once every file of the batch is on the disk,
+// so a process killed before then leaves nothing behind; where the file system has no unnamed
+// files, to a hidden file, removed again on every error.
 void FileBatch::Add(std::size_t slot, const std::string& path, std::string_view bytes) {
     auto pending = std::make_unique<Pending>();
     pending->name = NameOf(path);
@@ -146,27 +159,14 @@ void FileBatch::Add(std::size_t slot, const std::string& path, std::string_view 
     RequireReplaceable(folder, pending->name);
 
     pending->file.reset(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
-    if (pending->file.get() >= 0) {
+    if (pending->file.get() >= 0 && CanBeNamed(pending->file.get())) {
         WriteAll(pending->file.get(), bytes);
         StartWriteback(pending->file.get());
-        const std::string procPath = "/proc/self/fd/" + std::to_string(pending->file.get());
-        for (;;) {
-            const std::string hidden = TemporaryName(pending->name);
-            if (::linkat(AT_FDCWD, procPath.c_str(), folder, hidden.c_str(), AT_SYMLINK_FOLLOW) ==
-                0) {
-                pending->hidden = hidden;
-                pending_.at(slot) = std::move(pending);
-                return;
-            }
-            if (errno == EEXIST)
-                continue;
-            if (errno != ENOENT && errno != EPERM && errno != EXDEV)
-                Fail(IsDiskError(errno) ? Step::Write : Step::Create);
-            break; // no /proc to name the file by: write it again under a hidden name
-        }
-    } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-        Fail(Step::Create);
+        pending_.at(slot) = std::move(pending);
+        return;
     }
+    if (pending->file.get() < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        Fail(Step::Create);
 
     for (;;) {
         const std::string hidden = TemporaryName(pending->name);
@@ -206,12 +206,20 @@ void FileBatch::Commit() {
             synced.push_back(info.st_dev);
         }
     }
-    for (const auto& pending : pending_)
-        if (const int error = pending->file.CloseChecked())
-            Fail(Step::Write, error);
 
     for (const auto& pending : pending_) {
         const int folder = pending->folder.get();
+        // An unnamed file gets a hidden name first: a link never replaces a name, a rename does.
+        while (pending->hidden.empty()) {
+            const std::string hidden = TemporaryName(pending->name);
+            if (::linkat(AT_FDCWD, DescriptorPath(pending->file.get()).c_str(), folder,
+                         hidden.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                pending->hidden = hidden;
+            else if (errno != EEXIST)
+                Fail(IsDiskError(errno) ? Step::Write : Step::Create);
+        }
+        if (const int error = pending->file.CloseChecked())
+            Fail(Step::Write, error);
         // Checked again right before the move: rename would replace a FIFO or device put there
         // in the meantime.
         RequireReplaceable(folder, pending->name);

@@ -37,8 +37,9 @@ void WriteWholeFile(const std::string& path, std::string_view bytes);
 // Files written together, all or nothing each, made durable at once. Add writes each file to an
 // unnamed (or hidden) file beside its final name, with the checks of WriteWholeFile; Commit
 // syncs them all with one sync per file system, and only then gives each its final name. A
-// batch destroyed before its Commit leaves nothing behind; a Commit that fails part-way leaves
-// the files it placed (Placed()) and removes the others.
+// batch destroyed before its Commit leaves nothing behind, and so does a process that ends
+// before it (where the file system has unnamed files); a Commit that fails part-way leaves the
+// files it placed (Placed()) and removes the others.
 class FileBatch {
 public:
     // A batch of `count` files, each added in its own slot.

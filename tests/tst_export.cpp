@@ -9,6 +9,9 @@
 #include <QtEndian>
 
 #include <csignal>
+#include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -269,6 +272,48 @@ private slots:
         QCOMPARE(folder.entries(), QStringList{"18.bmp"});
         QCOMPARE(SaveUnderFileSizeLimit(image, path, RLIM_INFINITY), QStringLiteral("saved"));
         QCOMPARE(ReadBmp(folder.read("18.bmp")), image);
+    }
+
+    // A batch whose process ends before the files are named, killed or by a failure elsewhere,
+    // leaves nothing in the folder, and the earlier files as they were.
+    void aBatchEndedBeforeItsNamesLeavesNothing() {
+        TempFolder folder;
+        folder.write("18.bmp", "an earlier chart");
+        const QString result = InChildProcess([&] {
+            FilesSavedTogether saved(2);
+            saved.Add(0, folder.stdPath("18.bmp"), QByteArray(100000, 'x'));
+            saved.Add(1, folder.stdPath("18.csv"), QByteArray("station\n"));
+            _exit(0);
+            return QString();
+        });
+        QCOMPARE(result, QString());
+        QCOMPARE(folder.entries(), QStringList{"18.bmp"});
+        QCOMPARE(folder.read("18.bmp"), QByteArray("an earlier chart"));
+    }
+
+    // Without /proc an unnamed file cannot be named: the files go to hidden names instead, and
+    // the save works as ever.
+    void savesWithoutProc() {
+        TempFolder folder;
+        folder.write("18.bmp", "an earlier chart");
+        const QString result = InChildProcess([&] {
+            if (unshare(CLONE_NEWNS) != 0 ||
+                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount("tmpfs", "/proc", "tmpfs", 0, nullptr) != 0)
+                return QStringLiteral("SKIP: cannot hide /proc (%1)").arg(strerror(errno));
+            try {
+                SaveFilesTogether({{folder.stdPath("18.bmp"), "the new chart"},
+                                   {folder.stdPath("18.csv"), "station\n"}});
+            } catch (const AppError& error) {
+                return QString::fromUtf8(error.what());
+            }
+            return QStringLiteral("saved");
+        });
+        if (result.startsWith(QLatin1String("SKIP")))
+            QSKIP(qPrintable(result));
+        QCOMPARE(result, QStringLiteral("saved"));
+        QCOMPARE(folder.entries(), (QStringList{"18.bmp", "18.csv"}));
+        QCOMPARE(folder.read("18.bmp"), QByteArray("the new chart"));
     }
 
     void fileNames() {
