@@ -40,24 +40,12 @@ QPen CurvePen(int index) {
     return pen;
 }
 
-// A station's position along the bore in distance units, as the chart places it (unrounded).
-double Position(int station, double stretch, double offset) {
-    const double units = station == kStationCount - 1
-                             ? double(frame::kLastStationPixels / frame::kPixelsPerStation)
-                             : double(station);
-    return units * stretch - offset;
-}
-
-struct Series {
-    QList<QPointF> points; // (position, diameter)
-};
-
-Series SeriesOf(const FamilyChart& chart, int sun) {
-    const double ratio = GetDiameterRatio(chart.coefficient, sun);
-    const Bore diameters = ScaleBore(chart.bore, ratio, sun);
-    const double stretch = GetPitchLength(sun) / GetPitchLength(frame::kReferenceSun);
-    const double offset = GetStartOffset(sun);
-    Series series;
+// The scaled bore of one length: per station its position in distance units, as the chart
+// places it (unrounded), and its diameter in mm.
+QList<QPointF> SeriesOf(const FamilyChart& chart, int sun) {
+    const Bore diameters = ScaleBore(chart.bore, GetDiameterRatio(chart.coefficient, sun), sun);
+    const auto along = StationPixels(sun);
+    QList<QPointF> series;
     for (int i = 0; i < kStationCount; ++i) {
         if (!std::isfinite(diameters[i]))
             throw AppError(QStringLiteral("length %1, station %2: the scaled diameter is not a "
@@ -65,7 +53,7 @@ Series SeriesOf(const FamilyChart& chart, int sun) {
                                .arg(sun)
                                .arg(i)
                                .toStdString());
-        series.points << QPointF(Position(i, stretch, offset), diameters[i]);
+        series << QPointF(double(along[i] / frame::kPixelsPerStation), diameters[i]);
     }
     return series;
 }
@@ -86,11 +74,11 @@ QString ItemText(int sun) {
 } // namespace
 
 void PaintFamilyChart(QPainter& painter, const FamilyChart& chart) {
-    QList<Series> series;
+    QList<QList<QPointF>> series;
     double left = 0, right = 0, bottom = 1e300, top = -1e300;
     for (int sun : chart.suns) {
         series << SeriesOf(chart, sun);
-        for (const QPointF& point : series.last().points) {
+        for (const QPointF& point : series.last()) {
             left = std::min(left, point.x());
             right = std::max(right, point.x());
             bottom = std::min(bottom, point.y());
@@ -154,8 +142,8 @@ void PaintFamilyChart(QPainter& painter, const FamilyChart& chart) {
     painter.save();
     painter.setClipRect(plot);
     for (int i = 0; i < series.size(); ++i) {
-        QPainterPath path(at(series[i].points.first()));
-        for (const QPointF& point : series[i].points.mid(1))
+        QPainterPath path(at(series[i].first()));
+        for (const QPointF& point : series[i].mid(1))
             path.lineTo(at(point));
         painter.setPen(CurvePen(i));
         painter.setBrush(Qt::NoBrush);

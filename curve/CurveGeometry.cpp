@@ -17,10 +17,6 @@ std::optional<std::int32_t> ToInt32(long double value) {
     return static_cast<std::int32_t>(value);
 }
 
-std::optional<std::int32_t> PixelX(long double stationPixels, double stretch, double offset) {
-    return ToInt32(RoundHalfEven(stationPixels * stretch - offset * frame::kPixelsPerStation));
-}
-
 std::optional<std::int32_t> PixelY(double height) {
     const auto rounded = ToInt32(RoundHalfEven(height));
     if (!rounded)
@@ -46,6 +42,20 @@ double GetPitchLength(int sun) {
 
 double GetStartOffset(int sun) {
     return static_cast<double>(static_cast<long double>(sun) / 10 + 2.3L);
+}
+
+std::array<long double, kStationCount> StationPixels(int sun) {
+    const double stretch = static_cast<double>(static_cast<long double>(GetPitchLength(sun)) /
+                                               GetPitchLength(frame::kReferenceSun));
+    const double offset = GetStartOffset(sun);
+    std::array<long double, kStationCount> pixels{};
+    for (int i = 0; i < kStationCount; ++i) {
+        const long double reference = i == kStationCount - 1
+                                          ? frame::kLastStationPixels
+                                          : static_cast<long double>(i) * frame::kPixelsPerStation;
+        pixels[i] = reference * stretch - offset * frame::kPixelsPerStation;
+    }
+    return pixels;
 }
 
 std::optional<std::int32_t> GetBaseLevel(const Bore& diameters) {
@@ -101,17 +111,12 @@ Curve ComputeCurve(const Bore& bore, double ratio, int sun) {
     if (!curve.base)
         return curve;
 
-    const double stretch = static_cast<double>(static_cast<long double>(GetPitchLength(sun)) /
-                                               GetPitchLength(frame::kReferenceSun));
-    const double offset = GetStartOffset(sun);
+    const auto along = StationPixels(sun);
     ChartPoints points{};
     for (int i = 0; i < kStationCount; ++i) {
         const double height = static_cast<double>(
             (static_cast<long double>(diameters[i]) - *curve.base) * frame::kPixelsPerMillimetre);
-        const long double stationPixels =
-            i == kStationCount - 1 ? frame::kLastStationPixels
-                                   : static_cast<long double>(i) * frame::kPixelsPerStation;
-        const auto x = PixelX(stationPixels, stretch, offset);
+        const auto x = ToInt32(RoundHalfEven(along[i]));
         const auto y = PixelY(height);
         if (!x || !y) {
             curve.unfitStation = i;

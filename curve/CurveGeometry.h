@@ -34,6 +34,10 @@ double GetDiameterRatio(std::int32_t coefficient, int sun);
 double GetPitchLength(int sun);
 double GetStartOffset(int sun);
 
+// Where each station of the pipe of `sun` sun lies along the chart, in pixels before rounding:
+// the reference spacing stretched by the pitch length and shifted by the start offset.
+std::array<long double, kStationCount> StationPixels(int sun);
+
 // floor((max + min) / 2) - 4 over the scaled diameters; empty when it does not fit 32 bits.
 std::optional<std::int32_t> GetBaseLevel(const Bore& diameters);
 
