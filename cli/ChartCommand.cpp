@@ -40,6 +40,13 @@ QString Shown(const QString& latin1) {
     return QString::fromStdString(DisplayPath(Bytes(latin1)));
 }
 
+QList<int> AllLengths() {
+    QList<int> suns;
+    for (int sun = frame::kMinSun; sun <= frame::kMaxSun; ++sun)
+        suns << sun;
+    return suns;
+}
+
 std::optional<int> IntegerOption(const QCommandLineParser& parser, const QString& name, int low,
                                  int high, QString& problem) {
     bool ok = false;
@@ -227,14 +234,12 @@ int RunChartCommand(const QByteArrayList& byteArguments, const std::string& prog
             request.suns << sun;
         }
         if (!parser.isSet(lengths))
-            for (int sun = frame::kMinSun; sun <= frame::kMaxSun; ++sun)
-                request.suns << sun;
+            request.suns = AllLengths();
         if (const auto value = IntegerOption(parser, QStringLiteral("dpi"), 30, 600, problem))
             request.dpi = *value;
     } else if (problem.isEmpty()) {
         if (parser.isSet(all)) {
-            for (int sun = frame::kMinSun; sun <= frame::kMaxSun; ++sun)
-                request.suns << sun;
+            request.suns = AllLengths();
         } else if (const auto sun = IntegerOption(parser, QStringLiteral("length"), frame::kMinSun,
                                                   frame::kMaxSun, problem)) {
             request.suns << *sun;
