@@ -9,9 +9,6 @@
 #include <QtEndian>
 
 #include <csignal>
-#include <cstring>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -296,11 +293,8 @@ private slots:
     void savesWithoutProc() {
         TempFolder folder;
         folder.write("18.bmp", "an earlier chart");
-        const QString result = InChildProcess([&] {
-            if (unshare(CLONE_NEWNS) != 0 ||
-                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                mount("tmpfs", "/proc", "tmpfs", 0, nullptr) != 0)
-                return QStringLiteral("SKIP: cannot hide /proc (%1)").arg(strerror(errno));
+        // An empty tmpfs over /proc, in the child's own mount namespace, hides it.
+        const QString result = OnSmallDisk("/proc", 1 << 20, [&] {
             try {
                 SaveFilesTogether({{folder.stdPath("18.bmp"), "the new chart"},
                                    {folder.stdPath("18.csv"), "station\n"}});
