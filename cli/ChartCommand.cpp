@@ -70,6 +70,10 @@ QString RunChartRequest(const ChartRequest& request) {
                                     : request.profilePath;
     const Bore bore =
         request.profilePath.empty() ? LoadBoreData(profilePath) : ReadBoreData(profilePath);
+    // Every input is read before the output folder is made: a bad one leaves nothing behind.
+    const std::optional<MeasuredBore> measured =
+        request.measuredPath.empty() ? std::nullopt
+                                     : std::optional(ReadMeasuredBore(request.measuredPath));
     std::string folder = request.outputFolder;
     // A folder that cannot be made shows as the first file that cannot be created there.
     std::error_code ignored;
@@ -94,9 +98,6 @@ QString RunChartRequest(const ChartRequest& request) {
     // is made, so the disk works while the next charts are drawn. The files get their names
     // only once all of them are durable: a length whose numbers cannot be written leaves no
     // file at all.
-    const std::optional<MeasuredBore> measured =
-        request.measuredPath.empty() ? std::nullopt
-                                     : std::optional(ReadMeasuredBore(request.measuredPath));
     const std::size_t filesPerLength = request.table ? 2 : 1;
     FilesSavedTogether saved(std::size_t(request.suns.size()) * filesPerLength);
     std::vector<QString> summaries(std::size_t(request.suns.size()));

@@ -387,6 +387,7 @@ private slots:
         QVERIFY2(result.err.contains(complaint), qPrintable(result.err));
         QVERIFY(!QFileInfo::exists(folder.path("out/18.bmp")));
         QCOMPARE(QDir(folder.path("out")).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(!QFileInfo::exists(folder.path("out"))); // not even the folder
     }
 
     // The family chart: SVG that parses as XML with one path per length, a one-page PDF, a PNG at
