@@ -4,7 +4,7 @@
 #include "app/PushButton.h"
 #include "app/SpinEdit.h"
 #include "app/SunRadioGroup.h"
-#include "base/FileAccess.h"
+#include "base/ProgramPath.h"
 #include "chart/ChartFonts.h"
 #include "chart/SunItems.h"
 #include "curve/CurveGeometry.h"

@@ -1,6 +1,7 @@
 #include "app/ErrorReporting.h"
 #include "app/fMain.h"
-#include "base/FileAccess.h"
+#include "base/FileFailure.h"
+#include "base/ProgramPath.h"
 
 #include <QApplication>
 #include <QFile>

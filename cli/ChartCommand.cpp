@@ -1,7 +1,7 @@
 #include "cli/ChartCommand.h"
 
 #include "base/AppError.h"
-#include "base/FileAccess.h"
+#include "base/DisplayPath.h"
 #include "base/ParallelFor.h"
 #include "chart/BoreChart.h"
 #include "chart/ChartFonts.h"

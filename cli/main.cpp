@@ -1,12 +1,13 @@
 #include "cli/ChartCommand.h"
 
 #include "base/AppError.h"
-#include "base/FileAccess.h"
+#include "base/Descriptor.h"
+#include "base/FileFailure.h"
+#include "base/ProgramPath.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
 
-#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -20,21 +21,6 @@ void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QSt
         message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
         return;
     qtHandler(type, context, message);
-}
-
-bool WriteAll(int fd, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written =
-            ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += written;
-    }
-    return true;
 }
 
 } // namespace
@@ -65,13 +51,13 @@ int main(int argc, char* argv[]) {
     int status = tolvane::RunChartCommand(arguments, programFolder, out, err);
     out.flush();
     err.flush();
-    if (!WriteAll(STDOUT_FILENO, outText.toUtf8())) {
+    if (!tolvane::WriteAll(STDOUT_FILENO, outText.toUtf8().toStdString())) {
         errText += QStringLiteral("tolvane-chart: ") +
                    QString::fromStdString(tolvane::ShownMessage("ストリームへの書き込みエラー")) +
                    QLatin1Char('\n');
         status = 1;
     }
-    if (!WriteAll(STDERR_FILENO, errText.toUtf8()))
+    if (!tolvane::WriteAll(STDERR_FILENO, errText.toUtf8().toStdString()))
         status = 1;
     return status;
 }

@@ -1,7 +1,8 @@
 #include "curve/MeasuredBore.h"
 
 #include "base/AppError.h"
-#include "base/FileAccess.h"
+#include "base/DisplayPath.h"
+#include "base/FileRead.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "export/ChartExport.h"
 
 #include "base/AppError.h"
-#include "base/FileAccess.h"
+#include "base/DisplayPath.h"
 #include "base/ParallelFor.h"
 
 #include <QBuffer>

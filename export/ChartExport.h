@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/FileAccess.h"
+#include "base/FileWrite.h"
 
 #include <QByteArray>
 #include <QImage>

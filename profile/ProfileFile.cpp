@@ -1,7 +1,8 @@
 #include "profile/ProfileFile.h"
 
 #include "base/AppError.h"
-#include "base/FileAccess.h"
+#include "base/FileRead.h"
+#include "base/FileWrite.h"
 
 namespace tolvane {
 

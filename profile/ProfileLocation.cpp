@@ -1,7 +1,7 @@
 #include "profile/ProfileLocation.h"
 
 #include "base/AppError.h"
-#include "base/FileAccess.h"
+#include "base/FileRead.h"
 
 #include <cerrno>
 #include <cstdlib>

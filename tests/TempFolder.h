@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/FileAccess.h"
+#include "base/DisplayPath.h"
 #include "tests/Require.h"
 
 #include <QDir>

@@ -1,30 +1,16 @@
 #pragma once
 
+#include "base/FileFailure.h"
+
 #include <cstddef>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Reading and writing the user's files. Paths are bytes as the file system holds them, never
+// Writing the user's files. Paths are bytes as the file system holds them, never
 // decoded text, so a folder named in Shift-JIS or with a stray 0xFF byte works like any other.
 namespace tolvane {
-
-// A file operation that failed: at which step, and the system's error number. Each caller turns
-// it into the message its user sees.
-class FileFailure : public std::runtime_error {
-public:
-    enum class Step { Create, Write, Read };
-
-    FileFailure(Step step, int systemError);
-    Step step() const noexcept { return step_; }
-    int systemError() const noexcept { return systemError_; }
-
-private:
-    Step step_;
-    int systemError_;
-};
 
 // Makes `bytes` the whole content of the file at `path`, all or nothing. The content goes to an
 // unnamed (or hidden) file in the same folder, is synced to the disk, and only then replaces the
@@ -61,26 +47,5 @@ private:
     std::vector<std::unique_ptr<Pending>> pending_;
     std::vector<std::string> placed_;
 };
-
-// The first bytes of a regular file (a link to one is followed). Anything else, a FIFO or a
-// device among them, is refused without blocking. Reads at most `limit` bytes; `complete` tells
-// whether that was the whole file.
-struct FileStart {
-    std::string bytes;
-    bool complete = false;
-};
-FileStart ReadFileStart(const std::string& path, std::size_t limit);
-
-// Whether `path` names an existing file; a link is followed, so a dangling link names nothing.
-bool FileExists(const std::string& path);
-
-// The path as it can be shown in a message: valid UTF-8 as it stands, every other byte (and
-// every control character) written as "\xNN", so nothing is dropped or misread.
-std::string DisplayPath(std::string_view path);
-
-// The running program's file, as the file system names it.
-std::string ProgramFilePath();
-// The folder part of `path`, with its trailing "/" ("" for a bare name).
-std::string FolderOf(const std::string& path);
 
 } // namespace tolvane

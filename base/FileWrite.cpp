@@ -1,4 +1,7 @@
-#include "base/FileAccess.h"
+#include "base/FileWrite.h"
+
+#include "base/Descriptor.h"
+#include "base/ProgramPath.h"
 
 #include <algorithm>
 #include <array>
@@ -18,34 +21,6 @@ namespace tolvane {
 namespace {
 
 using Step = FileFailure::Step;
-
-// Closes the descriptor on every path out, errors included.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1)
-        : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-    void reset(int fd) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-    // Closing can report a delayed write error, so a writer must check it.
-    int CloseChecked() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
 
 [[noreturn]] void Fail(Step step, int systemError = errno) {
     throw FileFailure(step, systemError);
@@ -88,16 +63,9 @@ std::string TemporaryName(const std::string& name) {
     return "." + name + "." + suffix + ".tmp";
 }
 
-void WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            Fail(Step::Write);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+void WriteAllOrFail(int fd, std::string_view bytes) {
+    if (!WriteAll(fd, bytes))
+        Fail(Step::Write);
 }
 
 // Sets the disk to work on a written file at once, while the caller goes on; the sync before it
@@ -160,7 +128,7 @@ void FileBatch::Add(std::size_t slot, const std::string& path, std::string_view 
 
     pending->file.reset(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (pending->file.get() >= 0 && CanBeNamed(pending->file.get())) {
-        WriteAll(pending->file.get(), bytes);
+        WriteAllOrFail(pending->file.get(), bytes);
         StartWriteback(pending->file.get());
         pending_.at(slot) = std::move(pending);
         return;
@@ -181,7 +149,7 @@ void FileBatch::Add(std::size_t slot, const std::string& path, std::string_view 
     }
     Pending& added = *pending;
     pending_.at(slot) = std::move(pending); // removed again by the destructor on an error
-    WriteAll(added.file.get(), bytes);
+    WriteAllOrFail(added.file.get(), bytes);
     StartWriteback(added.file.get());
 }
 
@@ -243,128 +211,10 @@ void FileBatch::Commit() {
     }
 }
 
-FileFailure::FileFailure(Step step, int systemError)
-    : std::runtime_error("file operation failed")
-    , step_(step)
-    , systemError_(systemError) {}
-
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
     FileBatch batch(1);
     batch.Add(0, path, bytes);
     batch.Commit();
-}
-
-FileStart ReadFileStart(const std::string& path, std::size_t limit) {
-    // Without blocking: opening a FIFO would otherwise wait for a writer.
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0)
-        Fail(Step::Read);
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0)
-        Fail(Step::Read);
-    if (S_ISDIR(info.st_mode))
-        Fail(Step::Read, EISDIR);
-    if (!S_ISREG(info.st_mode))
-        Fail(Step::Read, EACCES);
-
-    FileStart start;
-    start.bytes.resize(limit);
-    std::size_t total = 0;
-    while (total < limit) {
-        const ssize_t count = ::read(file.get(), start.bytes.data() + total, limit - total);
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            Fail(Step::Read);
-        }
-        if (count == 0) {
-            start.complete = true;
-            break;
-        }
-        total += static_cast<std::size_t>(count);
-    }
-    if (!start.complete)
-        start.complete = info.st_size >= 0 && static_cast<std::uintmax_t>(info.st_size) <= limit;
-    start.bytes.resize(total);
-    return start;
-}
-
-bool FileExists(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0)
-        return true;
-    if (errno == ENOENT)
-        return false;
-    Fail(Step::Read);
-}
-
-std::string DisplayPath(std::string_view path) {
-    std::string shown;
-    const auto escape = [&](unsigned char byte) {
-        char text[5];
-        std::snprintf(text, sizeof text, "\\x%02X", byte);
-        shown += text;
-    };
-    std::size_t i = 0;
-    while (i < path.size()) {
-        const auto lead = static_cast<unsigned char>(path[i]);
-        if (lead < 0x20 || lead == 0x7f) {
-            escape(lead);
-            ++i;
-            continue;
-        }
-        if (lead < 0x80) {
-            shown += path[i++];
-            continue;
-        }
-        // The length of a UTF-8 sequence and the range its second byte must lie in, which
-        // rules out overlong forms, surrogates and values beyond U+10FFFF.
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xbf;
-        if (lead >= 0xc2 && lead <= 0xdf) {
-            length = 2;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            length = 3;
-            if (lead == 0xe0)
-                low = 0xa0;
-            if (lead == 0xed)
-                high = 0x9f;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            length = 4;
-            if (lead == 0xf0)
-                low = 0x90;
-            if (lead == 0xf4)
-                high = 0x8f;
-        }
-        bool valid = length > 0 && i + length <= path.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto byte = static_cast<unsigned char>(path[i + k]);
-            valid = k == 1 ? byte >= low && byte <= high : byte >= 0x80 && byte <= 0xbf;
-        }
-        if (!valid) {
-            escape(lead);
-            ++i;
-            continue;
-        }
-        shown.append(path.substr(i, length));
-        i += length;
-    }
-    return shown;
-}
-
-std::string ProgramFilePath() {
-    std::array<char, PATH_MAX> buffer{};
-    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (length < 0)
-        Fail(Step::Read);
-    if (length == 0 || static_cast<std::size_t>(length) >= buffer.size())
-        Fail(Step::Read, ENAMETOOLONG);
-    return std::string(buffer.data(), static_cast<std::size_t>(length));
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 } // namespace tolvane

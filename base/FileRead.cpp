@@ -1,0 +1,65 @@
+#include "base/FileRead.h"
+
+#include "base/Descriptor.h"
+#include "base/FileFailure.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tolvane {
+namespace {
+
+[[noreturn]] void Fail(FileFailure::Step step, int systemError = errno) {
+    throw FileFailure(step, systemError);
+}
+
+} // namespace
+
+FileStart ReadFileStart(const std::string& path, std::size_t limit) {
+    // Without blocking: opening a FIFO would otherwise wait for a writer.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0)
+        Fail(FileFailure::Step::Read);
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0)
+        Fail(FileFailure::Step::Read);
+    if (S_ISDIR(info.st_mode))
+        Fail(FileFailure::Step::Read, EISDIR);
+    if (!S_ISREG(info.st_mode))
+        Fail(FileFailure::Step::Read, EACCES);
+
+    FileStart start;
+    start.bytes.resize(limit);
+    std::size_t total = 0;
+    while (total < limit) {
+        const ssize_t count = ::read(file.get(), start.bytes.data() + total, limit - total);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail(FileFailure::Step::Read);
+        }
+        if (count == 0) {
+            start.complete = true;
+            break;
+        }
+        total += static_cast<std::size_t>(count);
+    }
+    if (!start.complete)
+        start.complete = info.st_size >= 0 && static_cast<std::uintmax_t>(info.st_size) <= limit;
+    start.bytes.resize(total);
+    return start;
+}
+
+bool FileExists(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0)
+        return true;
+    if (errno == ENOENT)
+        return false;
+    Fail(FileFailure::Step::Read);
+}
+
+} // namespace tolvane
