@@ -57,6 +57,9 @@ TMain::TMain(const Options& options, QWidget* parent)
     connect(spnRatKei, &SpinEdit::Changed, this, [this] { Handle(&TMain::spnRatKeiChange); });
     connect(btnSaveImg, &QPushButton::clicked, this, [this] { Handle(&TMain::btnSaveImgClick); });
 
+    // Without the chart font every label would be an empty box: said once, then the window
+    // starts as ever.
+    RunHandler(errorBox_, title_, RequireChartFont);
     Handle(&TMain::FormCreate);
 }
 

@@ -1,6 +1,5 @@
 #include "app/ErrorReporting.h"
 #include "app/fMain.h"
-#include "base/FileFailure.h"
 #include "base/ProgramPath.h"
 
 #include <QApplication>
@@ -17,16 +16,6 @@ bool HasDisplay() {
            qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
-// The program file as the file system names it, so that a folder whose name is not UTF-8 still
-// finds the profile beside the program.
-std::string ProgramPath() {
-    try {
-        return tolvane::ProgramFilePath();
-    } catch (const tolvane::FileFailure&) {
-        return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
-    }
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -37,7 +26,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    const std::string programPath = ProgramPath();
+    // Empty when the program cannot find its own file: start-up then says so.
+    const std::string programPath = tolvane::ProgramFilePath(argv[0]);
     QApplication::setApplicationName(
         tolvane::ApplicationTitle(QFile::decodeName(programPath.c_str())));
 

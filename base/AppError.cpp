@@ -42,6 +42,10 @@ std::string InOutMessage(int code) {
     }
 }
 
+std::string CannotCreateMessage(const std::string& shownPath) {
+    return "ファイル " + shownPath + " を作成できません";
+}
+
 std::string ShownMessage(std::string message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         message += '.';

@@ -5,10 +5,24 @@
 
 namespace tolvane {
 
-// An error shown to the user: what() is the text of the error box, in UTF-8.
+// An error shown to the user: what() is the text of the error box, in UTF-8. An error about a
+// file or folder also carries its path as the user named it (bytes), which the command line
+// puts before the message; the window shows the message alone.
 class AppError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit AppError(const std::string& message, std::string path = {})
+        : std::runtime_error(message)
+        , path_(std::move(path)) {}
+
+    const std::string& path() const noexcept { return path_; }
+    // Names the file or folder the error is about, unless it names one already.
+    void SetPath(const std::string& path) {
+        if (path_.empty())
+            path_ = path;
+    }
+
+private:
+    std::string path_;
 };
 
 // A numbered input/output error; the code selects the message the user sees.
@@ -38,6 +52,12 @@ public:
 };
 
 std::string InOutMessage(int code);
+
+// A file could not be written to the end (or synced, or closed).
+inline constexpr char kWriteErrorMessage[] = "ストリームへの書き込みエラー";
+// A file could not be created: its folder may not be written, or something else stands there.
+// `shownPath` as DisplayPath shows it.
+std::string CannotCreateMessage(const std::string& shownPath);
 
 // The message as the user is shown it: "." added when its last byte sorts after ".", so a
 // message ending in a Japanese character gets one and one ending in ")" does not.

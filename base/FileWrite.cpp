@@ -1,21 +1,17 @@
 #include "base/FileWrite.h"
 
 #include "base/Descriptor.h"
+#include "base/HeldSignals.h"
+#include "base/LockedFolder.h"
 #include "base/ProgramPath.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <climits>
-#include <cstdint>
-#include <cstdio>
 #include <fcntl.h>
-#include <memory>
-#include <random>
+#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace tolvane {
 namespace {
@@ -31,36 +27,22 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-int OpenFolderOf(const std::string& path) {
-    const std::string folder = FolderOf(path);
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        Fail(Step::Create);
-    return fd;
-}
-
 // Only a regular file (or nothing, or a link, which is replaced) may be replaced by the new file.
-void RequireReplaceable(int folder, const std::string& name) {
+// Returns the permission bits of a regular file there, which the new file takes over.
+std::optional<mode_t> RequireReplaceable(int folder, const std::string& name) {
     struct stat entry {};
     if (::fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             Fail(Step::Create);
-        return;
+        return std::nullopt;
     }
     if (S_ISDIR(entry.st_mode))
         Fail(Step::Create, EISDIR);
     if (!S_ISREG(entry.st_mode) && !S_ISLNK(entry.st_mode))
         Fail(Step::Create, EEXIST);
-}
-
-// Hidden names for the moment between giving the finished file a name and moving it into place.
-std::string TemporaryName(const std::string& name) {
-    // One generator per thread: files of a batch are added from several threads at once.
-    thread_local std::mt19937_64 random{std::random_device{}()};
-    char suffix[17];
-    std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
-    return "." + name + "." + suffix + ".tmp";
+    if (S_ISLNK(entry.st_mode))
+        return std::nullopt;
+    return entry.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
 }
 
 void WriteAllOrFail(int fd, std::string_view bytes) {
@@ -98,37 +80,43 @@ bool IsDiskError(int systemError) {
 
 // One file of a batch: written and open, unnamed (or under a hidden name) beside its final one.
 struct FileBatch::Pending {
-    Descriptor folder;
     Descriptor file;
     std::string name;
-    std::string hidden; // empty while the file has no name
+    std::string hidden;    // empty while the file has no name
+    bool replaced = false; // the hidden name holds the file it replaced
     bool placed = false;
 };
 
-FileBatch::FileBatch(std::size_t count)
-    : pending_(count) {}
+FileBatch::FileBatch(int folder, std::size_t count)
+    : folder_(folder)
+    , pending_(count) {}
 
+// What a hidden name still holds goes: a file never placed, or the old file a placed one replaced.
 FileBatch::~FileBatch() {
     for (const auto& pending : pending_)
-        if (pending && !pending->placed && !pending->hidden.empty())
-            ::unlinkat(pending->folder.get(), pending->hidden.c_str(), 0);
+        if (pending && !pending->hidden.empty() && (!pending->placed || pending->replaced))
+            ::unlinkat(folder_, pending->hidden.c_str(), 0);
 }
 
 // The content goes to an unnamed file, named only once every file of the batch is on the disk,
 // so a process killed before then leaves nothing behind; where the file system has no unnamed
 // files, to a hidden file, removed again on every error.
-void FileBatch::Add(std::size_t slot, const std::string& path, std::string_view bytes) {
+void FileBatch::Add(std::size_t slot, const std::string& name, std::string_view bytes) {
     auto pending = std::make_unique<Pending>();
-    pending->name = NameOf(path);
-    if (pending->name.empty() || pending->name == "." || pending->name == "..")
+    pending->name = name;
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
         Fail(Step::Create, EISDIR);
-    pending->folder.reset(OpenFolderOf(path));
-    const int folder = pending->folder.get();
-    RequireReplaceable(folder, pending->name);
+    const std::optional<mode_t> mode = RequireReplaceable(folder_, name);
+    // A replaced file's permission bits, as an editor keeps them: a read-only chart stays so.
+    const auto keepMode = [&](int fd) {
+        if (mode && ::fchmod(fd, *mode) != 0)
+            Fail(Step::Write);
+    };
 
-    pending->file.reset(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    pending->file.reset(::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (pending->file.get() >= 0 && CanBeNamed(pending->file.get())) {
         WriteAllOrFail(pending->file.get(), bytes);
+        keepMode(pending->file.get());
         StartWriteback(pending->file.get());
         pending_.at(slot) = std::move(pending);
         return;
@@ -137,8 +125,8 @@ void FileBatch::Add(std::size_t slot, const std::string& path, std::string_view 
         Fail(Step::Create);
 
     for (;;) {
-        const std::string hidden = TemporaryName(pending->name);
-        pending->file.reset(::openat(folder, hidden.c_str(),
+        const std::string hidden = HiddenName(name);
+        pending->file.reset(::openat(folder_, hidden.c_str(),
                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (pending->file.get() >= 0) {
             pending->hidden = hidden;
@@ -150,37 +138,26 @@ void FileBatch::Add(std::size_t slot, const std::string& path, std::string_view 
     Pending& added = *pending;
     pending_.at(slot) = std::move(pending); // removed again by the destructor on an error
     WriteAllOrFail(added.file.get(), bytes);
+    keepMode(added.file.get());
     StartWriteback(added.file.get());
 }
 
 void FileBatch::Commit() {
     if (std::find(pending_.begin(), pending_.end(), nullptr) != pending_.end())
         throw std::logic_error("a file batch committed with an empty slot");
-    // Every byte on the disk before any name changes: one file is synced alone; many are
-    // synced with one sync of each file system they are on, far cheaper than one by one.
-    if (pending_.size() == 1) {
-        if (::fsync(pending_.front()->file.get()) != 0)
-            Fail(Step::Write);
-    } else {
-        std::vector<dev_t> synced;
-        for (const auto& pending : pending_) {
-            struct stat info {};
-            if (::fstat(pending->file.get(), &info) != 0)
-                Fail(Step::Write);
-            if (std::find(synced.begin(), synced.end(), info.st_dev) != synced.end())
-                continue;
-            if (::syncfs(pending->file.get()) != 0)
-                Fail(Step::Write);
-            synced.push_back(info.st_dev);
-        }
-    }
+    // Every byte on the disk before any name changes: one file is synced alone, many with one
+    // sync of their file system, far cheaper than one by one.
+    if (pending_.size() == 1 ? ::fsync(pending_.front()->file.get()) != 0 : ::syncfs(folder_) != 0)
+        Fail(Step::Write);
 
+    // From the first hidden name to the last old file removed, Ctrl-C and the like wait: the
+    // batch is named whole, or not at all, and nothing hidden stays.
+    const HeldSignals held;
     for (const auto& pending : pending_) {
-        const int folder = pending->folder.get();
         // An unnamed file gets a hidden name first: a link never replaces a name, a rename does.
         while (pending->hidden.empty()) {
-            const std::string hidden = TemporaryName(pending->name);
-            if (::linkat(AT_FDCWD, DescriptorPath(pending->file.get()).c_str(), folder,
+            const std::string hidden = HiddenName(pending->name);
+            if (::linkat(AT_FDCWD, DescriptorPath(pending->file.get()).c_str(), folder_,
                          hidden.c_str(), AT_SYMLINK_FOLLOW) == 0)
                 pending->hidden = hidden;
             else if (errno != EEXIST)
@@ -188,32 +165,78 @@ void FileBatch::Commit() {
         }
         if (const int error = pending->file.CloseChecked())
             Fail(Step::Write, error);
-        // Checked again right before the move: rename would replace a FIFO or device put there
-        // in the meantime.
-        RequireReplaceable(folder, pending->name);
-        if (::renameat(folder, pending->hidden.c_str(), folder, pending->name.c_str()) != 0)
-            Fail(IsDiskError(errno) ? Step::Write : Step::Create);
-        pending->placed = true;
-        placed_.push_back(pending->name);
+        // Checked again right before the names change: rename would replace a FIFO or device
+        // put there in the meantime.
+        RequireReplaceable(folder_, pending->name);
     }
-    // The new names must reach the disk too: each folder once, however many files it got.
-    std::vector<std::pair<dev_t, ino_t>> folders;
+    // The names themselves, back to back. Each new file trades names with the file it replaces,
+    // which keeps the hidden name until all are in place: a failure part-way trades them back,
+    // and the disk frees the old files only after the naming.
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        Pending& pending = *pending_[i];
+        if (const int error = Place(pending)) {
+            TakeBack(i);
+            Fail(IsDiskError(error) ? Step::Write : Step::Create, error);
+        }
+        pending.placed = true;
+        placed_.push_back(pending.name);
+        if (namingObserver_)
+            namingObserver_(placed_.size());
+    }
+    // The new names must reach the disk too; then the old files go.
+    if (::fsync(folder_) != 0 && errno != EINVAL)
+        Fail(Step::Write);
     for (const auto& pending : pending_) {
-        struct stat info {};
-        if (::fstat(pending->folder.get(), &info) != 0)
-            Fail(Step::Write);
-        if (std::find(folders.begin(), folders.end(), std::pair(info.st_dev, info.st_ino)) !=
-            folders.end())
-            continue;
-        folders.emplace_back(info.st_dev, info.st_ino);
-        if (::fsync(pending->folder.get()) != 0 && errno != EINVAL)
-            Fail(Step::Write);
+        if (pending->replaced)
+            ::unlinkat(folder_, pending->hidden.c_str(), 0);
+        pending->replaced = false;
+    }
+}
+
+// Gives the file its name: trades names with the file there, or takes the free name. Returns
+// 0 or the error.
+int FileBatch::Place(Pending& pending) {
+    const char* hidden = pending.hidden.c_str();
+    const char* name = pending.name.c_str();
+    if (::renameat2(folder_, hidden, folder_, name, RENAME_EXCHANGE) == 0) {
+        pending.replaced = true;
+        // Something other than a file or link put there since the last look is traded back
+        // at once: it is never removed as an old file.
+        struct stat old {};
+        if (::fstatat(folder_, hidden, &old, AT_SYMLINK_NOFOLLOW) == 0 &&
+            (S_ISREG(old.st_mode) || S_ISLNK(old.st_mode)))
+            return 0;
+        ::renameat2(folder_, hidden, folder_, name, RENAME_EXCHANGE);
+        pending.replaced = false;
+        return EEXIST;
+    }
+    // Nothing there to trade with, or a file system that cannot trade names.
+    if (errno != ENOENT && errno != EINVAL)
+        return errno;
+    return ::renameat(folder_, hidden, folder_, name) == 0 ? 0 : errno;
+}
+
+// Puts the first `count` files back as they were before the naming began, as far as it can;
+// what it cannot put back stays in place, and Placed() says so.
+void FileBatch::TakeBack(std::size_t count) {
+    while (count > 0) {
+        Pending& pending = *pending_[--count];
+        const bool back = pending.replaced ? ::renameat2(folder_, pending.hidden.c_str(), folder_,
+                                                         pending.name.c_str(), RENAME_EXCHANGE) == 0
+                                           : ::renameat(folder_, pending.name.c_str(), folder_,
+                                                        pending.hidden.c_str()) == 0;
+        if (!back)
+            return;
+        pending.replaced = false;
+        pending.placed = false;
+        placed_.pop_back();
     }
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
-    FileBatch batch(1);
-    batch.Add(0, path, bytes);
+    const LockedFolder folder(FolderOf(path));
+    FileBatch batch(folder.fd(), 1);
+    batch.Add(0, NameOf(path), bytes);
     batch.Commit();
 }
 

@@ -1,5 +1,9 @@
 #include "chart/ChartFonts.h"
 
+#include "base/AppError.h"
+#include "chart/SunItems.h"
+
+#include <QFontMetrics>
 #include <QStringList>
 
 namespace tolvane {
@@ -33,6 +37,15 @@ QFont FixedPitchJapaneseFont() {
     return JapaneseFont({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
                          QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
                          QStringLiteral("Droid Sans Fallback")});
+}
+
+void RequireChartFont() {
+    const QString texts = QStringLiteral("0123456789 Tolvane 寸") + SunItemTexts().join(QString());
+    const QFontMetrics metrics(ProportionalJapaneseFont());
+    for (const QChar c : texts)
+        if (!metrics.inFont(c))
+            throw AppError("チャートのフォント IPAPGothic がありません (パッケージ "
+                           "fonts-ipafont-gothic)");
 }
 
 } // namespace tolvane

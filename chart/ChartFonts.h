@@ -9,4 +9,9 @@ QFont ProportionalJapaneseFont();
 // The 12-pixel fixed-pitch Japanese font of the length items.
 QFont FixedPitchJapaneseFont();
 
+// Throws AppError naming the missing font and its package unless the chart font draws every
+// character the charts hold: the digits, the title, the item texts and the unit sign. Without
+// it the labels would be empty boxes.
+void RequireChartFont();
+
 } // namespace tolvane

@@ -206,7 +206,7 @@ QByteArray FamilyChartFile(const FamilyChart& chart, const QByteArray& format, i
         image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
         image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
         if (!image.save(&buffer, "png"))
-            throw AppError("ストリームへの書き込みエラー");
+            throw AppError(kWriteErrorMessage);
     }
     return bytes;
 }

@@ -2,7 +2,6 @@
 
 #include "base/AppError.h"
 #include "base/Descriptor.h"
-#include "base/FileFailure.h"
 #include "base/ProgramPath.h"
 
 #include <QGuiApplication>
@@ -35,12 +34,7 @@ int main(int argc, char* argv[]) {
     QByteArrayList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QByteArray(argv[i]);
-    std::string programFolder;
-    try {
-        programFolder = tolvane::FolderOf(tolvane::ProgramFilePath());
-    } catch (const tolvane::FileFailure&) {
-        programFolder = tolvane::FolderOf(argv[0]);
-    }
+    const std::string programFolder = tolvane::FolderOf(tolvane::ProgramFilePath(argv[0]));
 
     // Collected first and written with every result checked, so that output lost on a full
     // disk or a closed pipe is an error, not a silent success.
@@ -53,7 +47,7 @@ int main(int argc, char* argv[]) {
     err.flush();
     if (!tolvane::WriteAll(STDOUT_FILENO, outText.toUtf8().toStdString())) {
         errText += QStringLiteral("tolvane-chart: ") +
-                   QString::fromStdString(tolvane::ShownMessage("ストリームへの書き込みエラー")) +
+                   QString::fromStdString(tolvane::ShownMessage(tolvane::kWriteErrorMessage)) +
                    QLatin1Char('\n');
         status = 1;
     }

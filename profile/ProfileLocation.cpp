@@ -8,9 +8,28 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tolvane {
+namespace {
+
+constexpr char kMenuEntryBesideBin[] = "../share/applications/tolvane.desktop";
+
+bool IsFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+} // namespace
+
+bool IsInstalledProgram(const std::string& programFolder) {
+    std::string folder = programFolder;
+    while (!folder.empty() && folder.back() == '/')
+        folder.pop_back();
+    const bool inBin = folder == "bin" || folder.ends_with("/bin");
+    return inBin && IsFile(programFolder + kMenuEntryBesideBin);
+}
 
 std::string UserDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -23,21 +42,35 @@ std::string UserDataFolder() {
 }
 
 std::string ProfilePath(const std::string& programFolder, const std::string& fileName) {
+    if (programFolder.empty())
+        throw AppError("プログラムのフォルダが見つかりません");
+    const bool installed = IsInstalledProgram(programFolder);
     const std::string besideProgram = programFolder + fileName;
-    const std::string folder = programFolder.empty() ? "." : programFolder;
-    bool useBesideProgram = true;
-    try {
-        useBesideProgram = FileExists(besideProgram) || ::access(folder.c_str(), W_OK) == 0;
-    } catch (const FileFailure&) {
-        // Whatever stands in the way shows when the profile is read there.
+    if (!installed) {
+        bool useBesideProgram = true;
+        try {
+            useBesideProgram =
+                FileExists(besideProgram) || ::access(programFolder.c_str(), W_OK) == 0;
+        } catch (const FileFailure&) {
+            // Whatever stands in the way shows when the profile is read there.
+        }
+        if (useBesideProgram)
+            return besideProgram;
     }
     const std::string dataFolder = UserDataFolder();
-    if (useBesideProgram || dataFolder.empty())
-        return besideProgram;
+    if (dataFolder.empty()) {
+        if (!installed)
+            return besideProgram;
+        throw AppError("プロファイルを置くフォルダがありません (HOME も XDG_DATA_HOME も絶対パス"
+                       "ではありません)");
+    }
     std::error_code error;
     std::filesystem::create_directories(dataFolder, error);
-    if (error)
-        throw InOutError::FromErrno(error.value());
+    if (error) {
+        InOutError failure = InOutError::FromErrno(error.value());
+        failure.SetPath(dataFolder);
+        throw failure;
+    }
     return dataFolder + fileName;
 }
 

@@ -53,9 +53,10 @@ public:
     }
     // Every name in the folder, hidden ones included, sorted; bytes that are not UTF-8 show as
     // "\xNN", so no name is missed.
-    QStringList entries() const {
+    QStringList entries() const { return EntriesOf(dir_.path()); }
+    static QStringList EntriesOf(const QString& path) {
         QStringList names;
-        DIR* folder = opendir(QFile::encodeName(dir_.path()).constData());
+        DIR* folder = opendir(QFile::encodeName(path).constData());
         if (!folder)
             return {QStringLiteral("(unreadable)")};
         while (const dirent* entry = readdir(folder)) {

@@ -5,6 +5,7 @@
 #include "profile/ProfileFile.h"
 #include "tests/ChartFixture.h"
 #include "tests/GuiTestMain.h"
+#include "tests/RunProgram.h"
 #include "tests/SmallDisk.h"
 #include "tests/WindowFixture.h"
 
@@ -23,12 +24,6 @@ using namespace tolvane;
 
 namespace {
 
-struct CommandResult {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 // The command with its arguments, run in this process as if the program lay in `programFolder`.
 CommandResult Run(const QStringList& arguments, const QString& programFolder) {
     QByteArrayList bytes{"tolvane-chart"};
@@ -39,45 +34,6 @@ CommandResult Run(const QStringList& arguments, const QString& programFolder) {
     QTextStream err(&result.err);
     result.status =
         RunChartCommand(bytes, QFile::encodeName(programFolder).toStdString(), out, err);
-    return result;
-}
-
-// The real program, started with arguments as raw bytes (QProcess would send them as UTF-8) in
-// `folder`, with the `environment` changes ("NAME=value" sets, a bare "NAME" unsets); standard
-// output goes to `stdoutPath` when given.
-CommandResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                         const TempFolder& folder, const QByteArrayList& environment = {},
-                         const char* stdoutPath = nullptr) {
-    TempFolder capture;
-    const std::string out = stdoutPath ? stdoutPath : capture.stdPath("out");
-    const std::string err = capture.stdPath("err");
-    const pid_t child = fork();
-    if (child == 0) {
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        for (const QByteArray& variable : environment) {
-            if (variable.contains('='))
-                putenv(strdup(variable.constData()));
-            else
-                unsetenv(variable.constData());
-        }
-        if (chdir(folder.stdFolder().c_str()) != 0)
-            _exit(126);
-        const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(outFd, 1);
-        dup2(errFd, 2);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    CommandResult result;
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = QString::fromUtf8(capture.read("out"));
-    result.err = QString::fromUtf8(capture.read("err"));
     return result;
 }
 
@@ -190,13 +146,14 @@ private slots:
         }
     }
 
+    // Usage errors, read from the arguments alone: no file is touched.
     void usageErrors_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("complaint");
         QTest::newRow("coefficient above 40")
-            << QStringList{"--coefficient", "41"} << "--coefficient";
+            << QStringList{"--coefficient", "41"} << "--coefficient must be a whole number";
         QTest::newRow("coefficient below 10")
-            << QStringList{"--coefficient", "9"} << "--coefficient";
+            << QStringList{"--coefficient", "9"} << "--coefficient must be a whole number";
         QTest::newRow("coefficient not a number") << QStringList{"--coefficient", "x"} << "\"x\"";
         QTest::newRow("length 28") << QStringList{"--length", "28"} << "--length";
         QTest::newRow("all with length") << QStringList{"--all", "--length", "20"} << "--all";
@@ -204,40 +161,86 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"--colour"} << "colour";
         QTest::newRow("stray argument") << QStringList{"18"} << "\"18\"";
         QTest::newRow("missing value") << QStringList{"--length"} << "length";
+        QTest::newRow("an option twice") << QStringList{"--length", "20", "--length", "21"}
+                                         << "--length is given more than once";
+        QTest::newRow("a flag twice, by two names")
+            << QStringList{"-h", "--help"} << "--help is given more than once";
+        QTest::newRow("a length twice") << QStringList{"--family", "--lengths", "18,18"} << "18,18";
+        QTest::newRow("a length out of range")
+            << QStringList{"--family", "--lengths", "9"} << "\"9\"";
+        QTest::newRow("family as bmp")
+            << QStringList{"--family", "--format", "bmp"} << "svg, pdf or png";
+        QTest::newRow("lengths without family") << QStringList{"--lengths", "18"} << "--family";
+        QTest::newRow("family with all") << QStringList{"--family", "--all"} << "--lengths";
+        QTest::newRow("family with a gauge file")
+            << QStringList{"--family", "--measured", "g.txt"} << "--measured goes with";
+        QTest::newRow("dpi too low")
+            << QStringList{"--family", "--format", "png", "--dpi", "10"} << "--dpi";
+        QTest::newRow("dpi with svg")
+            << QStringList{"--family", "--dpi", "100"} << "--dpi goes with --format png";
+        QTest::newRow("dpi with pdf") << QStringList{"--family", "--format", "pdf", "--dpi", "100"}
+                                      << "--dpi goes with --format png";
+        QStringList thousands;
+        for (int i = 0; i < 5000; ++i)
+            thousands << QString::number(10 + i % 18);
+        QTest::newRow("a long value cut")
+            << QStringList{"--family", "--lengths", thousands.join(',')}
+            << "not \"10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,10,11,…\"";
     }
     void usageErrors() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, complaint);
-        TempFolder output;
-        const CommandResult result =
-            Run(arguments << "--output" << output.folder(), output.folder());
-        QCOMPARE(result.status, 2);
-        QVERIFY2(result.err.contains(complaint), qPrintable(result.err));
-        QVERIFY(result.err.contains("--coefficient <V>")); // the usage follows
-        QCOMPARE(output.entries(), QStringList());
+        QByteArrayList bytes{"tolvane-chart"};
+        for (const QString& argument : arguments)
+            bytes << argument.toUtf8();
+        const ParsedCommand parsed = ParseChartRequest(bytes);
+        QCOMPARE(parsed.action, ParsedCommand::Action::Usage);
+        QVERIFY2(parsed.problem.contains(complaint), qPrintable(parsed.problem));
+        QVERIFY(parsed.problem.size() < 200);
     }
 
-    void runErrors() {
+    // Every error about a file or folder starts with its path as the user gave it, and nothing
+    // is written. Only the default profile is ever created: a mistyped one is an error.
+    void fileErrorsNameTheFile_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("programFolder");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("profile not a number") << QStringList{"--profile", "%F/bad.txt"} << "%F/"
+                                              << "%F/bad.txt: 入力値が数値ではありません";
+        QTest::newRow("profile missing") << QStringList{"--profile", "%F/my-custm.txt"} << "%F/"
+                                         << "%F/my-custm.txt: ファイルが見つかりません";
+        QTest::newRow("gauge file missing") << QStringList{"--measured", "%F/gauges.txt"} << "%F/"
+                                            << "%F/gauges.txt: ファイルが見つかりません";
+        QTest::newRow("gauge file a FIFO") << QStringList{"--measured", "%F/fifo"} << "%F/"
+                                           << "%F/fifo: ファイルへのアクセスが拒否されました";
+        QTest::newRow("output folder a file")
+            << QStringList{"--output", "%F/a-file"} << "%F/"
+            << "%F/a-file/18.bmp: ファイル %F/a-file/18.bmp を作成できません";
+        QTest::newRow("default profile a folder")
+            << QStringList{} << "%F/program/"
+            << "%F/program/18sun.txt: ファイルへのアクセスが拒否されました";
+    }
+    void fileErrorsNameTheFile() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, programFolder);
+        QFETCH(QString, message);
         TempFolder folder;
+        LoadBoreData(folder.stdPath("18sun.txt"));
         folder.write("bad.txt", "20,50\n");
         folder.write("a-file", "in the way of the output folder");
-        CommandResult result =
-            Run({"--output", folder.folder(), "--profile", folder.path("bad.txt")}, QString());
+        QVERIFY(mkfifo(folder.stdPath("fifo").c_str(), 0600) == 0);
+        QVERIFY(QDir(folder.folder()).mkpath("program/18sun.txt"));
+        const QString base = folder.folder().chopped(1);
+        if (!arguments.contains("--output"))
+            arguments << "--output"
+                      << "%F/out";
+        for (QString& argument : arguments)
+            argument.replace("%F", base);
+        const QStringList before = folder.entries();
+        const CommandResult result = Run(arguments, programFolder.replace("%F", base));
+        QCOMPARE(result.err, "tolvane-chart: " + message.replace("%F", base) + ".\n");
         QCOMPARE(result.status, 1);
-        QCOMPARE(result.err, QStringLiteral("tolvane-chart: 入力値が数値ではありません.\n"));
-
-        result = Run({"--output", folder.path("a-file")}, folder.folder());
-        QCOMPARE(result.status, 1);
-        QCOMPARE(result.err, QStringLiteral("tolvane-chart: ファイル %1 を作成できません.\n")
-                                 .arg(folder.path("a-file/18.bmp")));
-        QCOMPARE(folder.entries(), (QStringList{"18sun.txt", "a-file", "bad.txt"}));
-
-        // Only the default profile is ever created; a mistyped one is an error.
-        result = Run({"--output", folder.folder(), "--profile", folder.path("my-custm.txt")},
-                     folder.folder());
-        QCOMPARE(result.status, 1);
-        QCOMPARE(result.err, QStringLiteral("tolvane-chart: ファイルが見つかりません.\n"));
-        QCOMPARE(folder.entries(), (QStringList{"18sun.txt", "a-file", "bad.txt"}));
+        QCOMPARE(folder.entries(), before);
     }
 
     // A table cell is a finite number with its stated decimals, or the length fails: the
@@ -357,36 +360,62 @@ private slots:
         }
     }
 
-    // A measured file that cannot be read names itself and the line, and nothing is written.
-    void badMeasuredFiles_data() {
+    // A gauge file that cannot be read as it is meant is refused with its name and line, and
+    // nothing is written, not even the output folder.
+    void badGaugeFiles_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("complaint");
-        QTest::newRow("one row") << QByteArray("10 20.5\n")
-                                 << "measured.txt, line 2: at least two rows";
+        QTest::newRow("one row") << QByteArray("10 20.5\n") << "line 1: at least two rows";
+        QTest::newRow("empty") << QByteArray() << "line 1: at least two rows";
         QTest::newRow("text in a number")
-            << QByteArray("10 20.5\n11 2O.4\n") << "measured.txt, line 2: expected two numbers";
-        QTest::newRow("decimal comma")
-            << QByteArray("10;20,5\n11;20,4\n") << "measured.txt, line 1: expected two numbers";
-        QTest::newRow("duplicate position") << QByteArray("10 20.5\n12 20.3\n10 20.4\n")
-                                            << "measured.txt, line 3: the same position as line 1";
-        QTest::newRow("empty") << QByteArray() << "measured.txt, line 1: at least two rows";
+            << QByteArray("10 20.5\n11 2O.4\n") << "line 2: expected two numbers";
         QTest::newRow("three numbers")
-            << QByteArray("10 20.5 1\n11 20.4\n") << "measured.txt, line 1: expected two numbers";
+            << QByteArray("10 20.5 1\n11 20.4\n") << "line 1: expected two numbers";
+        QTest::newRow("doubled sign")
+            << QByteArray("10 20.5\n+-5 20.4\n") << "line 2: expected two numbers";
+        QTest::newRow("duplicate position")
+            << QByteArray("10 20.5\n12 20.3\n10 20.4\n") << "line 3: the same position as line 1";
+        QTest::newRow("decimal commas and semicolons")
+            << QByteArray("10;20,5\n11;20,4\n") << "line 1: decimal commas are not read";
+        QTest::newRow("decimal commas, one column")
+            << QByteArray("22,5\n22,4\n") << "line 1: decimal commas are not read";
+        QTest::newRow("zero diameter") << QByteArray("10 20.5\n11 0\n")
+                                       << "line 2: the diameter must be above 0 and below 1000 mm";
+        QTest::newRow("negative diameter")
+            << QByteArray("10 -20.5\n11 20\n")
+            << "line 1: the diameter must be above 0 and below 1000 mm";
+        QTest::newRow("a diameter of a kilometre")
+            << QByteArray("10 20.5\n60 1e14\n")
+            << "line 2: the diameter must be above 0 and below 1000 mm";
+        QTest::newRow("a position beyond a double")
+            << QByteArray("10 20.5\n1e999 20\n") << "line 2: the number 1e999 is too large";
+        QTest::newRow("UTF-16") << QByteArray("\xff\xfe"
+                                              "1\0"
+                                              "0\0 \0"
+                                              "2\0"
+                                              "0\0\n\0",
+                                              14)
+                                << "line 1: the file is UTF-16 or UTF-32 text";
+        QTest::newRow("UTF-16 without a mark") << QByteArray("1\0"
+                                                             "0\0 \0"
+                                                             "2\0"
+                                                             "0\0\n\0",
+                                                             12)
+                                               << "line 1: the file is UTF-16";
     }
-    void badMeasuredFiles() {
+    void badGaugeFiles() {
         QFETCH(QByteArray, text);
         QFETCH(QString, complaint);
         TempFolder folder;
-        folder.write("measured.txt", text);
+        folder.write("gauges.txt", text);
         LoadBoreData(folder.stdPath("18sun.txt"));
         const CommandResult result =
-            Run({"--all", "--table", "--measured", folder.path("measured.txt"), "--output",
+            Run({"--all", "--table", "--measured", folder.path("gauges.txt"), "--output",
                  folder.path("out")},
                 folder.folder());
         QCOMPARE(result.status, 1);
-        QVERIFY2(result.err.contains(complaint), qPrintable(result.err));
-        QVERIFY(!QFileInfo::exists(folder.path("out/18.bmp")));
-        QCOMPARE(QDir(folder.path("out")).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY2(result.err.startsWith("tolvane-chart: " + folder.path("gauges.txt: ") + complaint),
+                 qPrintable(result.err));
         QVERIFY(!QFileInfo::exists(folder.path("out"))); // not even the folder
     }
 
@@ -445,28 +474,6 @@ private slots:
         QCOMPARE(rows[60][1], QByteArray::number(diameters[59], 'f', 2));
     }
 
-    void familyUsageErrors_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("complaint");
-        QTest::newRow("a length twice") << QStringList{"--family", "--lengths", "18,18"} << "18,18";
-        QTest::newRow("a length out of range")
-            << QStringList{"--family", "--lengths", "9"} << "\"9\"";
-        QTest::newRow("bmp") << QStringList{"--family", "--format", "bmp"} << "svg, pdf or png";
-        QTest::newRow("lengths without family") << QStringList{"--lengths", "18"} << "--family";
-        QTest::newRow("family with all") << QStringList{"--family", "--all"} << "--lengths";
-        QTest::newRow("dpi too low") << QStringList{"--family", "--dpi", "10"} << "--dpi";
-    }
-    void familyUsageErrors() {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, complaint);
-        TempFolder folder;
-        const CommandResult result =
-            Run(arguments << "--output" << folder.folder(), folder.folder());
-        QCOMPARE(result.status, 2);
-        QVERIFY2(result.err.contains(complaint), qPrintable(result.err));
-        QCOMPARE(folder.entries(), QStringList());
-    }
-
     // Arguments and the program's own folder are bytes, not UTF-8 text: a stray 0xFF or a
     // Shift-JIS name reaches the file system unchanged, and shows escaped in messages.
     void pathsAreBytes() {
@@ -486,8 +493,9 @@ private slots:
         result = RunProgram(TOLVANE_CHART_PATH,
                             {"--profile", "p\xff.txt", "--output", "\x8e\xda\x94\xaa"}, folder);
         QCOMPARE(result.status, 1); // the user's file was read: it holds one value only
-        QCOMPARE(result.err,
-                 QStringLiteral("tolvane-chart: ファイルの末尾以降を読み込みました.\n"));
+        QCOMPARE(
+            result.err,
+            QStringLiteral("tolvane-chart: p\\xFF.txt: ファイルの末尾以降を読み込みました.\n"));
 
         folder.writeRaw("p\xff.txt", QByteArray::fromStdString(FormatProfile(DefaultProfile())));
         result = RunProgram(TOLVANE_CHART_PATH,
@@ -498,8 +506,8 @@ private slots:
         folder.write("plain", "a file in the way of the folder");
         result = RunProgram(TOLVANE_CHART_PATH, {"--output", "plain/\xff"}, folder);
         QCOMPARE(result.status, 1);
-        QCOMPARE(result.err,
-                 QStringLiteral("tolvane-chart: ファイル plain/\\xFF/18.bmp を作成できません.\n"));
+        QCOMPARE(result.err, QStringLiteral("tolvane-chart: plain/\\xFF/18.bmp: ファイル "
+                                            "plain/\\xFF/18.bmp を作成できません.\n"));
     }
 
     // Everything the program says reaches its reader, or the run fails; standard error holds
@@ -546,8 +554,11 @@ private slots:
         });
         if (result.startsWith("SKIP: "))
             QSKIP(qPrintable(result.mid(6)));
-        QCOMPARE(result,
-                 QStringLiteral("1|tolvane-chart: ストリームへの書き込みエラー.|0 files|broken: "));
+        QVERIFY2(
+            result.contains(QRegularExpression(
+                "^1\\|tolvane-chart: disk/\\d\\d\\.(png|csv): ストリームへの書き込みエラー\\.\\|0 "
+                "files\\|broken: $")),
+            qPrintable(result));
     }
 
     // The real program: defaults, help, version and exit statuses as a shell sees them.
@@ -578,6 +589,7 @@ private slots:
         process.start(TOLVANE_CHART_PATH, {"--length", "9"});
         QVERIFY(process.waitForFinished());
         QCOMPARE(process.exitCode(), 2);
+        QVERIFY(process.readAllStandardError().contains("--coefficient <V>")); // the usage
     }
 };
 

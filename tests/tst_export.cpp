@@ -1,5 +1,6 @@
 #include "base/AppError.h"
 #include "export/ChartExport.h"
+#include "export/SavedFiles.h"
 #include "tests/ChildProcess.h"
 #include "tests/GuiTestMain.h"
 #include "tests/SmallDisk.h"
@@ -99,6 +100,40 @@ bool MakeNonFile(const QString& kind, const QString& path) {
     const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     close(fd);
     return bound;
+}
+
+// The names of a batch of six files.
+std::vector<std::string> BatchNames() {
+    std::vector<std::string> names;
+    for (int sun = 10; sun < 13; ++sun)
+        for (const char* suffix : {"bmp", "csv"})
+            names.push_back(ChartFileName(sun, suffix).toStdString());
+    return names;
+}
+
+// Saves "new" as every file of a batch into `folder` in a child process, which raises `signal`
+// as soon as `namedBefore` files are named. Returns how the child ended.
+QString SaveBatchInChild(const std::string& folder, const std::vector<std::string>& names,
+                         std::size_t namedBefore, int signal) {
+    return InChildProcess([&] {
+        FilesSavedTogether saved(folder, names);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            saved.Add(i, QByteArray("new"));
+        saved.batch().SetNamingObserver([&](std::size_t named) {
+            if (named == namedBefore)
+                raise(signal);
+        });
+        saved.Commit();
+        return QStringLiteral("committed, not stopped");
+    });
+}
+
+// The contents of the files of a folder, in name order.
+QStringList Contents(const TempFolder& folder, const QString& name) {
+    QStringList contents;
+    for (const QString& entry : TempFolder::EntriesOf(folder.path(name)))
+        contents << QString::fromUtf8(folder.read(name + "/" + entry));
+    return contents;
 }
 
 // The window runs with the fixture's folder as the current directory, where charts are saved.
@@ -277,15 +312,104 @@ private slots:
         TempFolder folder;
         folder.write("18.bmp", "an earlier chart");
         const QString result = InChildProcess([&] {
-            FilesSavedTogether saved(2);
-            saved.Add(0, folder.stdPath("18.bmp"), QByteArray(100000, 'x'));
-            saved.Add(1, folder.stdPath("18.csv"), QByteArray("station\n"));
+            FilesSavedTogether saved(folder.stdFolder(), {"18.bmp", "18.csv"});
+            saved.Add(0, QByteArray(100000, 'x'));
+            saved.Add(1, QByteArray("station\n"));
             _exit(0);
             return QString();
         });
         QCOMPARE(result, QString());
         QCOMPARE(folder.entries(), QStringList{"18.bmp"});
         QCOMPARE(folder.read("18.bmp"), QByteArray("an earlier chart"));
+    }
+
+    // Ctrl-C, SIGTERM or SIGHUP at the naming step acts only once the whole batch is named:
+    // the process ends by it, with every file new and nothing hidden left, in an existing folder
+    // and in one the batch makes.
+    void aSignalWhileNamingActsAfterIt_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("newFolder");
+        QTest::newRow("SIGINT") << SIGINT << false;
+        QTest::newRow("SIGTERM") << SIGTERM << false;
+        QTest::newRow("SIGHUP") << SIGHUP << false;
+        QTest::newRow("SIGINT, new folder") << SIGINT << true;
+    }
+    void aSignalWhileNamingActsAfterIt() {
+        QFETCH(int, signal);
+        QFETCH(bool, newFolder);
+        TempFolder folder;
+        const std::vector<std::string> names = BatchNames();
+        if (!newFolder) {
+            QVERIFY(QDir(folder.folder()).mkdir("charts"));
+            for (const std::string& name : names)
+                folder.write("charts/" + QString::fromStdString(name), "old");
+        }
+        const QString result = SaveBatchInChild(folder.stdPath("charts"), names, 2, signal);
+        QCOMPARE(result, QStringLiteral("killed by signal %1").arg(signal));
+        QCOMPARE(Contents(folder, "charts"), QStringList(names.size(), "new"));
+        QCOMPARE(folder.entries(), QStringList{"charts"});
+    }
+
+    // A batch killed outright while it names its files leaves a mix and hidden files (a new
+    // folder stays hidden); the next batch into the folder removes them, and only them.
+    void aBatchKilledOutrightIsCleanedByTheNext_data() {
+        QTest::addColumn<bool>("newFolder");
+        QTest::newRow("existing folder") << false;
+        QTest::newRow("new folder") << true;
+    }
+    void aBatchKilledOutrightIsCleanedByTheNext() {
+        QFETCH(bool, newFolder);
+        TempFolder folder;
+        const std::vector<std::string> names = BatchNames();
+        const QStringList decoys{".18.bmp.0123456789ABCDEF.tmp", ".18.bmp.0123456789abcde.tmp",
+                                 ".notes.tmp", "x.18.bmp.0123456789abcdef.tmp"};
+        QVERIFY(QDir(folder.folder()).mkdir("charts"));
+        for (const QString& decoy : decoys)
+            folder.write("charts/" + decoy, "the user's");
+        if (!newFolder)
+            for (const std::string& name : names)
+                folder.write("charts/" + QString::fromStdString(name), "old");
+        const std::string target =
+            newFolder ? folder.stdPath("charts/new") : folder.stdPath("charts");
+        QCOMPARE(SaveBatchInChild(target, names, 2, SIGKILL), QStringLiteral("killed by signal 9"));
+        QVERIFY(TempFolder::EntriesOf(folder.path("charts")).join(' ').contains(".tmp ."));
+
+        SaveFilesTogether(target, {{names.front(), "next"}});
+        QStringList expected = decoys + QStringList{newFolder ? "new" : ""};
+        if (!newFolder)
+            for (const std::string& name : names)
+                expected << QString::fromStdString(name);
+        expected.removeAll(QString());
+        expected.sort();
+        QCOMPARE(TempFolder::EntriesOf(folder.path("charts")), expected);
+        if (newFolder)
+            QCOMPARE(TempFolder::EntriesOf(folder.path("charts/new")),
+                     QStringList{QString::fromStdString(names.front())});
+    }
+
+    // A replaced file keeps its permission bits, as editors keep them: a read-only chart stays
+    // read-only. A new file has the usual ones.
+    void aReplacedFileKeepsItsPermissions_data() {
+        QTest::addColumn<int>("before");
+        QTest::newRow("read-only") << 0444;
+        QTest::newRow("private") << 0600;
+        QTest::newRow("group may write") << 0664;
+        QTest::newRow("none before") << -1;
+    }
+    void aReplacedFileKeepsItsPermissions() {
+        QFETCH(int, before);
+        TempFolder folder;
+        const mode_t mask = umask(022);
+        if (before >= 0) {
+            folder.write("18.bmp", "an earlier chart");
+            QCOMPARE(chmod(folder.stdPath("18.bmp").c_str(), mode_t(before)), 0);
+        }
+        SaveFileBytes("the new chart", folder.stdPath("18.bmp"));
+        umask(mask);
+        struct stat info {};
+        QCOMPARE(stat(folder.stdPath("18.bmp").c_str(), &info), 0);
+        QCOMPARE(int(info.st_mode & 0777), before >= 0 ? before : 0644);
+        QCOMPARE(folder.read("18.bmp"), QByteArray("the new chart"));
     }
 
     // Without /proc an unnamed file cannot be named: the files go to hidden names instead, and
@@ -296,8 +420,8 @@ private slots:
         // An empty tmpfs over /proc, in the child's own mount namespace, hides it.
         const QString result = OnSmallDisk("/proc", 1 << 20, [&] {
             try {
-                SaveFilesTogether({{folder.stdPath("18.bmp"), "the new chart"},
-                                   {folder.stdPath("18.csv"), "station\n"}});
+                SaveFilesTogether(folder.stdFolder(),
+                                  {{"18.bmp", "the new chart"}, {"18.csv", "station\n"}});
             } catch (const AppError& error) {
                 return QString::fromUtf8(error.what());
             }

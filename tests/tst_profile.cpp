@@ -1,4 +1,5 @@
 #include "base/AppError.h"
+#include "profile/MeasuredFile.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileLocation.h"
 #include "tests/ChildProcess.h"
@@ -252,15 +253,24 @@ private slots:
 
     // The profile beside the program wins; an installed program, whose folder may not be
     // written, keeps it in the user's data folder, made when missing.
+    // A build or a portable copy keeps its profile beside it where it can; an installed copy
+    // (its menu entry beside its "bin") never writes into its prefix, even where it may.
     void profileLocation_data() {
+        QTest::addColumn<bool>("installed");
         QTest::addColumn<bool>("besideProgram");
         QTest::addColumn<bool>("folderWritable");
         QTest::addColumn<QString>("where");
-        QTest::newRow("portable copy: created beside the program") << false << true << "beside";
-        QTest::newRow("installed: created in the data folder") << false << false << "data";
-        QTest::newRow("installed with a profile beside it") << true << false << "beside";
+        QTest::newRow("portable copy: created beside the program")
+            << false << false << true << "beside";
+        QTest::newRow("portable copy in a read-only folder: in the data folder")
+            << false << false << false << "data";
+        QTest::newRow("portable copy with a profile beside it")
+            << false << true << false << "beside";
+        QTest::newRow("installed into a prefix it may write") << true << false << true << "data";
+        QTest::newRow("installed, with a profile left beside it") << true << true << true << "data";
     }
     void profileLocation() {
+        QFETCH(bool, installed);
         QFETCH(bool, besideProgram);
         QFETCH(bool, folderWritable);
         QFETCH(QString, where);
@@ -268,19 +278,25 @@ private slots:
         const QFile::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                             QFile::ReadOther | QFile::ExeOther;
         QVERIFY(QFile::setPermissions(dir.folder(), everyone));
-        QVERIFY(QDir(dir.folder()).mkdir("program") && QDir(dir.folder()).mkdir("data"));
+        QVERIFY(QDir(dir.folder()).mkpath("prefix/bin") && QDir(dir.folder()).mkdir("data"));
+        QVERIFY(QFile::setPermissions(dir.path("prefix"), everyone));
+        if (installed) {
+            QVERIFY(QDir(dir.folder()).mkpath("prefix/share/applications"));
+            dir.write("prefix/share/applications/tolvane.desktop", "[Desktop Entry]\n");
+        }
         if (besideProgram)
-            dir.write("program/18sun.txt", kDefaultFile);
-        QVERIFY(QFile::setPermissions(dir.path("program"),
+            dir.write("prefix/bin/18sun.txt", "a profile left from before\r\n");
+        QVERIFY(QFile::setPermissions(dir.path("prefix/bin"),
                                       folderWritable ? everyone | QFile::WriteOther : everyone));
         QVERIFY(QFile::setPermissions(dir.path("data"), everyone | QFile::WriteOther));
-        const std::string program = dir.stdFolder() + "program/";
+        const std::string program = dir.stdFolder() + "prefix/bin/";
         const std::string data = dir.stdFolder() + "data";
         const QByteArray previous = qgetenv("XDG_DATA_HOME");
         const QString found = WithoutPrivileges([&] {
             qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data));
             const std::string path = ProfilePath(program, "18sun.txt");
-            LoadBoreData(path);
+            if (path != program + "18sun.txt")
+                LoadBoreData(path);
             return path == program + "18sun.txt"         ? QStringLiteral("beside")
                    : path == data + "/tolvane/18sun.txt" ? QStringLiteral("data")
                                                          : QString::fromStdString(path);
@@ -289,8 +305,69 @@ private slots:
         if (found.startsWith("SKIP: "))
             QSKIP(qPrintable(found.mid(6)));
         QCOMPARE(found, where);
-        QCOMPARE(dir.read(where == "beside" ? "program/18sun.txt" : "data/tolvane/18sun.txt"),
-                 kDefaultFile);
+        if (where == "data")
+            QCOMPARE(dir.read("data/tolvane/18sun.txt"), kDefaultFile);
+        QCOMPARE(QDir(dir.path("prefix/bin")).entryList(QDir::Files | QDir::Hidden),
+                 besideProgram ? QStringList{"18sun.txt"} : QStringList());
+    }
+
+    // An installed program with no data folder has nowhere to keep its profile: an error, and
+    // nothing written into its prefix.
+    void installedWithoutADataFolder() {
+        TempFolder dir;
+        QVERIFY(QDir(dir.folder()).mkpath("prefix/share/applications") &&
+                QDir(dir.folder()).mkpath("prefix/bin"));
+        dir.write("prefix/share/applications/tolvane.desktop", "[Desktop Entry]\n");
+        const QString result = InChildProcess([&] {
+            unsetenv("XDG_DATA_HOME");
+            setenv("HOME", "relative/home", 1);
+            try {
+                ProfilePath(dir.stdFolder() + "prefix/bin/", "18sun.txt");
+            } catch (const AppError& error) {
+                return QString::fromUtf8(error.what());
+            }
+            return QStringLiteral("no error");
+        });
+        QVERIFY2(result.startsWith("プロファイルを置くフォルダがありません"), qPrintable(result));
+        QCOMPARE(QDir(dir.path("prefix/bin")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Gauge files as editors write them: a byte-order mark, any line end, a header or none,
+    // separators of every kind; rows come back in position order.
+    void gaugeFilesRead_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<double>("firstPosition");
+        QTest::addColumn<double>("firstDiameter");
+        QTest::newRow("LF") << QByteArray("10 20.5\n11 20.4\n") << 2 << 10.0 << 20.5;
+        QTest::newRow("CR LF") << QByteArray("10 20.5\r\n11 20.4\r\n") << 2 << 10.0 << 20.5;
+        QTest::newRow("CR only") << QByteArray("10 20.5\r11 20.4\r12 20.3") << 3 << 10.0 << 20.5;
+        QTest::newRow("byte-order mark, no header") << QByteArray("\xef\xbb\xbf"
+                                                                  "10 20.5\n11 20.4\n")
+                                                    << 2 << 10.0 << 20.5;
+        QTest::newRow("byte-order mark and header")
+            << QByteArray("\xef\xbb\xbfposition,diameter\n10,20.5\n11,20.4\n") << 2 << 10.0 << 20.5;
+        QTest::newRow("comments, tabs, semicolons, any order")
+            << QByteArray("# after reaming\n12;20.3\n\n-3.25\t20.7\n") << 2 << -3.25 << 20.7;
+        QTest::newRow("signs, points at either end, exponents")
+            << QByteArray("+1.5e1 .5\n-2. 2E1\n") << 2 << -2.0 << 20.0;
+        QTest::newRow("whole numbers with a comma and a space")
+            << QByteArray("22, 5\n23, 5\n") << 2 << 22.0 << 5.0;
+        QTest::newRow("huge positions still finite")
+            << QByteArray("-1e300 20\n1e300 21\n") << 2 << -1e300 << 20.0;
+    }
+    void gaugeFilesRead() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, rows);
+        QFETCH(double, firstPosition);
+        QFETCH(double, firstDiameter);
+        const MeasuredBore bore = ParseMeasuredBore(text.toStdString());
+        QCOMPARE(int(bore.size()), rows);
+        QCOMPARE(bore.front().position, firstPosition);
+        QCOMPARE(bore.front().diameter, firstDiameter);
+        QVERIFY(std::is_sorted(bore.begin(), bore.end(), [](const auto& a, const auto& b) {
+            return a.position < b.position;
+        }));
     }
 
     // What stands at the profile's name instead of a file is refused at once, never waited on

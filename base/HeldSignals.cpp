@@ -1,0 +1,67 @@
+#include "base/HeldSignals.h"
+
+#include <array>
+#include <csignal>
+#include <mutex>
+
+namespace tolvane {
+namespace {
+
+constexpr std::array kHeld{SIGINT, SIGTERM, SIGHUP};
+
+std::mutex holdersMutex;
+int holders = 0;
+std::array<struct sigaction, kHeld.size()> previous{};
+std::array<bool, kHeld.size()> replaced{};
+volatile std::sig_atomic_t arrived = 0;
+
+extern "C" void KeepSignal(int signal) {
+    if (arrived == 0)
+        arrived = signal;
+}
+
+bool IsIgnored(const struct sigaction& action) {
+    return !(action.sa_flags & SA_SIGINFO) && action.sa_handler == SIG_IGN;
+}
+
+} // namespace
+
+HeldSignals::HeldSignals() {
+    const std::lock_guard lock(holdersMutex);
+    if (holders++ > 0)
+        return;
+    arrived = 0;
+    struct sigaction keep {};
+    keep.sa_handler = KeepSignal;
+    sigemptyset(&keep.sa_mask);
+    keep.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < kHeld.size(); ++i) {
+        replaced[i] = ::sigaction(kHeld[i], nullptr, &previous[i]) == 0 && !IsIgnored(previous[i]);
+        if (replaced[i])
+            ::sigaction(kHeld[i], &keep, nullptr);
+    }
+}
+
+HeldSignals::~HeldSignals() {
+    const std::lock_guard lock(holdersMutex);
+    if (--holders > 0)
+        return;
+    for (std::size_t i = 0; i < kHeld.size(); ++i)
+        if (replaced[i])
+            ::sigaction(kHeld[i], &previous[i], nullptr);
+    if (const int signal = arrived) {
+        arrived = 0;
+        std::raise(signal);
+    }
+}
+
+bool StopRequested() {
+    return arrived != 0;
+}
+
+void StopIfRequested() {
+    if (StopRequested())
+        throw Stopped();
+}
+
+} // namespace tolvane

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <exception>
+
+namespace tolvane {
+
+// While one lives, Ctrl-C (SIGINT), SIGTERM and SIGHUP do not end the process at once: the first
+// of them to arrive is kept, and acts as soon as the last HeldSignals ends, so that the process
+// ends by it as it would have, only later. Work that can stop cleanly asks StopRequested()
+// between its steps. A signal the process ignores stays ignored. They may nest, on any thread.
+class HeldSignals {
+public:
+    HeldSignals();
+    ~HeldSignals();
+    HeldSignals(const HeldSignals&) = delete;
+    HeldSignals& operator=(const HeldSignals&) = delete;
+};
+
+// Whether a held signal has arrived.
+bool StopRequested();
+
+// Thrown by work that stopped because a held signal arrived. It carries no message for the user:
+// the signal itself ends the process once it is no longer held.
+class Stopped : public std::exception {
+public:
+    const char* what() const noexcept override { return "stopped by a signal"; }
+};
+
+// Throws Stopped when a held signal has arrived.
+void StopIfRequested();
+
+} // namespace tolvane

@@ -1,0 +1,233 @@
+#include "cli/ChartOptions.h"
+
+#include "base/DisplayPath.h"
+
+#include <QCommandLineParser>
+#include <QHash>
+
+#include <memory>
+#include <optional>
+
+namespace tolvane {
+namespace {
+
+// Longer values are cut in messages: a list of thousands of lengths is not echoed whole.
+constexpr qsizetype kLongestShownValue = 60;
+
+// The command line as bytes inside QStrings: Latin-1 maps every byte to one character and back,
+// so paths pass through the parser unchanged whatever their encoding.
+QStringList ByteArguments(const QByteArrayList& arguments) {
+    QStringList latin1;
+    for (const QByteArray& argument : arguments)
+        latin1 << QString::fromLatin1(argument);
+    return latin1;
+}
+
+std::string Bytes(const QString& latin1) {
+    return latin1.toLatin1().toStdString();
+}
+
+// A text built from byte arguments, as the user can read it in a message.
+QString Shown(const QString& latin1) {
+    const QString shown = QString::fromStdString(DisplayPath(Bytes(latin1)));
+    return shown.size() <= kLongestShownValue ? shown
+                                              : shown.left(kLongestShownValue) + QChar(0x2026);
+}
+
+QList<int> AllLengths() {
+    QList<int> suns;
+    for (int sun = frame::kMinSun; sun <= frame::kMaxSun; ++sun)
+        suns << sun;
+    return suns;
+}
+
+// The options and their parser, made afresh for each reading.
+struct Options {
+    QCommandLineParser parser;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help.")};
+    QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Show the version.")};
+    QCommandLineOption length{QStringLiteral("length"),
+                              QStringLiteral("The pipe length in sun, 10 to 27 (default 18)."),
+                              QStringLiteral("L"), QStringLiteral("18")};
+    QCommandLineOption all{QStringLiteral("all"), QStringLiteral("All 18 lengths.")};
+    QCommandLineOption coefficient{QStringLiteral("coefficient"),
+                                   QStringLiteral("The ratio coefficient, 10 to 40 (default 25)."),
+                                   QStringLiteral("V"), QStringLiteral("25")};
+    QCommandLineOption profile{
+        QStringLiteral("profile"),
+        QStringLiteral("The profile file, which must exist (default: 18sun.txt beside the "
+                       "program, or in ~/.local/share/tolvane for an installed program or where "
+                       "the program's folder may not be written; made with the built-in values "
+                       "when missing)."),
+        QStringLiteral("FILE")};
+    QCommandLineOption output{
+        QStringLiteral("output"),
+        QStringLiteral("The folder to write to (default: the current one; a new folder appears "
+                       "with all its files or not at all)."),
+        QStringLiteral("DIR")};
+    QCommandLineOption format{QStringLiteral("format"),
+                              QStringLiteral("bmp or png (default bmp); with --family svg, pdf "
+                                             "or png (default svg)."),
+                              QStringLiteral("FORMAT"), QStringLiteral("bmp")};
+    QCommandLineOption table{
+        QStringLiteral("table"),
+        QStringLiteral("Also write NN.csv: per station its position in distance units, the "
+                       "scaled inner diameter in mm and the chart pixel.")};
+    QCommandLineOption measured{
+        QStringLiteral("measured"),
+        QStringLiteral("A gauge file of a measured bore (rows of position and diameter in mm) to "
+                       "draw in red over each chart; with --table, also compared station by "
+                       "station."),
+        QStringLiteral("FILE")};
+    QCommandLineOption family{
+        QStringLiteral("family"),
+        QStringLiteral("One chart of several lengths on true axes, family.svg, .pdf or .png "
+                       "(--format, default svg); with --table also family.csv.")};
+    QCommandLineOption lengths{
+        QStringLiteral("lengths"),
+        QStringLiteral(
+            "The lengths of the family chart, for example 10,13,18,21,24 (default all)."),
+        QStringLiteral("LIST")};
+    QCommandLineOption dpi{QStringLiteral("dpi"),
+                           QStringLiteral("The resolution of a PNG family chart, 30 to 600 "
+                                          "(default 150)."),
+                           QStringLiteral("N"), QStringLiteral("150")};
+
+    Options() {
+        parser.setApplicationDescription(QStringLiteral(
+            "Writes the bore chart of a shakuhachi of 10 to 27 sun as a bitmap, and optionally "
+            "the numbers behind it."));
+        parser.addOptions({help, version, length, all, coefficient, profile, output, format, table,
+                           measured, family, lengths, dpi});
+    }
+
+    std::optional<int> Integer(const QCommandLineOption& option, int low, int high,
+                               QString& problem) const {
+        bool ok = false;
+        const int value = parser.value(option).toInt(&ok);
+        if (ok && value >= low && value <= high)
+            return value;
+        problem = QStringLiteral("--%1 must be a whole number from %2 to %3, not \"%4\"")
+                      .arg(option.names().last())
+                      .arg(low)
+                      .arg(high)
+                      .arg(Shown(parser.value(option)));
+        return std::nullopt;
+    }
+
+    // The first option given twice, by any of its names; empty when none is.
+    QString Repeated() const {
+        QHash<QString, int> seen;
+        for (const QString& name : parser.optionNames()) {
+            const QString option = name == QLatin1String("h") ? QStringLiteral("help") : name;
+            if (++seen[option] == 2)
+                return option;
+        }
+        return {};
+    }
+};
+
+// The problem with the options of a family chart, or an empty text; fills the request.
+QString ReadFamily(const Options& o, ChartRequest& request) {
+    const QCommandLineParser& p = o.parser;
+    if (p.isSet(o.all) || p.isSet(o.length))
+        return QStringLiteral("--family takes its lengths from --lengths");
+    if (p.isSet(o.measured))
+        return QStringLiteral("--measured goes with --length or --all, not --family");
+    if (p.isSet(o.lengths)) {
+        for (const QString& item : p.value(o.lengths).split(QLatin1Char(','))) {
+            bool ok = false;
+            const int sun = item.trimmed().toInt(&ok);
+            if (!ok || sun < frame::kMinSun || sun > frame::kMaxSun || request.suns.contains(sun))
+                return QStringLiteral("--lengths must list different whole numbers from 10 to "
+                                      "27, not \"%1\"")
+                    .arg(Shown(p.value(o.lengths)));
+            request.suns << sun;
+        }
+    } else {
+        request.suns = AllLengths();
+    }
+    request.format = p.isSet(o.format) ? p.value(o.format).toLatin1() : QByteArray("svg");
+    if (request.format != "svg" && request.format != "pdf" && request.format != "png")
+        return QStringLiteral("--format of a family chart must be svg, pdf or png, not \"%1\"")
+            .arg(Shown(p.value(o.format)));
+    if (p.isSet(o.dpi) && request.format != "png")
+        return QStringLiteral("--dpi goes with --format png");
+    QString problem;
+    if (const auto dpi = o.Integer(o.dpi, 30, 600, problem))
+        request.dpi = *dpi;
+    return problem;
+}
+
+// The problem with the options of charts of single lengths, or an empty text.
+QString ReadLengths(const Options& o, ChartRequest& request) {
+    const QCommandLineParser& p = o.parser;
+    if (p.isSet(o.all) && p.isSet(o.length))
+        return QStringLiteral("--all and --length exclude each other");
+    if (p.isSet(o.lengths) || p.isSet(o.dpi))
+        return QStringLiteral("--lengths and --dpi go with --family");
+    QString problem;
+    if (p.isSet(o.all))
+        request.suns = AllLengths();
+    else if (const auto sun = o.Integer(o.length, frame::kMinSun, frame::kMaxSun, problem))
+        request.suns << *sun;
+    if (!problem.isEmpty())
+        return problem;
+    request.format = p.value(o.format).toLatin1();
+    if (request.format != "bmp" && request.format != "png")
+        return QStringLiteral("--format must be bmp or png, not \"%1\"")
+            .arg(Shown(p.value(o.format)));
+    return {};
+}
+
+} // namespace
+
+ParsedCommand ParseChartRequest(const QByteArrayList& arguments) {
+    const auto o = std::make_unique<Options>();
+    const QCommandLineParser& p = o->parser;
+    ParsedCommand parsed;
+    const auto usage = [&](const QString& problem) {
+        parsed.action = ParsedCommand::Action::Usage;
+        parsed.problem = problem;
+        return parsed;
+    };
+    if (!o->parser.parse(ByteArguments(arguments)))
+        return usage(Shown(p.errorText()));
+    if (!p.positionalArguments().isEmpty())
+        return usage(QStringLiteral("unexpected argument \"%1\"")
+                         .arg(Shown(p.positionalArguments().first())));
+    if (const QString repeated = o->Repeated(); !repeated.isEmpty())
+        return usage(QStringLiteral("--%1 is given more than once").arg(repeated));
+    if (p.isSet(o->help)) {
+        parsed.action = ParsedCommand::Action::Help;
+        return parsed;
+    }
+    if (p.isSet(o->version)) {
+        parsed.action = ParsedCommand::Action::Version;
+        return parsed;
+    }
+
+    ChartRequest& request = parsed.request;
+    request.family = p.isSet(o->family);
+    if (const QString problem = request.family ? ReadFamily(*o, request) : ReadLengths(*o, request);
+        !problem.isEmpty())
+        return usage(problem);
+    QString problem;
+    if (const auto value =
+            o->Integer(o->coefficient, frame::kMinCoefficient, frame::kMaxCoefficient, problem))
+        request.coefficient = *value;
+    else
+        return usage(problem);
+    request.profilePath = Bytes(p.value(o->profile));
+    request.outputFolder = Bytes(p.value(o->output));
+    request.table = p.isSet(o->table);
+    request.measuredPath = Bytes(p.value(o->measured));
+    return parsed;
+}
+
+QString ChartUsage() {
+    return Options().parser.helpText();
+}
+
+} // namespace tolvane

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "curve/ChartFrame.h"
+
+#include <QByteArrayList>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+namespace tolvane {
+
+// What tolvane-chart is asked to write. Paths are bytes as the file system names them.
+struct ChartRequest {
+    QList<int> suns;
+    std::int32_t coefficient = frame::kStartCoefficient;
+    // A profile the user named, which must exist; when empty, the default profile of the
+    // program in `programFolder` (beside it, or in the user's data folder), created when missing.
+    std::string profilePath;
+    std::string programFolder; // not from the command line; empty when unknown
+    std::string outputFolder;  // empty: the current folder
+    QByteArray format = "bmp";
+    bool table = false;
+    // A measured bore to draw over each chart and compare in its table; empty for none.
+    std::string measuredPath;
+    // One family chart of all `suns` instead of a chart per length, in `format` svg, pdf or
+    // png (at `dpi`).
+    bool family = false;
+    int dpi = 150;
+};
+
+// The command line read: what to do, and the request or what is wrong with it.
+struct ParsedCommand {
+    enum class Action { Run, Help, Version, Usage };
+    Action action = Action::Run;
+    ChartRequest request;
+    QString problem; // with Action::Usage
+};
+
+// Reads the command line: the program name first, then each argument as the bytes the program
+// was given. Touches no file.
+ParsedCommand ParseChartRequest(const QByteArrayList& arguments);
+
+// The usage text: the options and what they do.
+QString ChartUsage();
+
+} // namespace tolvane

@@ -1,0 +1,160 @@
+#include "profile/MeasuredFile.h"
+
+#include "base/AppError.h"
+#include "base/FileRead.h"
+#include "profile/DecimalNumber.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+namespace tolvane {
+namespace {
+
+constexpr std::size_t kMaxMeasuredBytes = 1 << 20;
+constexpr double kLargestDiameter = 1000; // mm, not included
+constexpr std::string_view kSeparators = " \t,;";
+constexpr std::string_view kUtf8Mark = "\xef\xbb\xbf";
+
+AppError BadLine(std::size_t line, const std::string& what) {
+    return AppError("line " + std::to_string(line) + ": " + what);
+}
+
+struct Line {
+    std::string_view text;
+    std::size_t number = 0;
+};
+
+// The lines of the text, ended by CR LF, LF or a lone CR alike.
+std::vector<Line> LinesOf(std::string_view text) {
+    std::vector<Line> lines;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+        lines.push_back({text.substr(pos, end - pos), lines.size() + 1});
+        pos = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+    }
+    return lines;
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const std::size_t start = line.find_first_not_of(kSeparators, i);
+        if (start == std::string_view::npos)
+            break;
+        const std::size_t end = std::min(line.find_first_of(kSeparators, start), line.size());
+        fields.push_back(line.substr(start, end - start));
+        i = end;
+    }
+    return fields;
+}
+
+// "22,5": a comma with a digit on both sides and nothing else between them.
+bool HasCommaBetweenDigits(std::string_view line) {
+    for (std::size_t i = 1; i + 1 < line.size(); ++i)
+        if (line[i] == ',' && std::isdigit(static_cast<unsigned char>(line[i - 1])) &&
+            std::isdigit(static_cast<unsigned char>(line[i + 1])))
+            return true;
+    return false;
+}
+
+double Value(std::string_view field, std::size_t line) {
+    try {
+        return ConvertDecimal(std::string(field));
+    } catch (const FloatOverflowError&) {
+        throw BadLine(line, "the number " + std::string(field) + " is too large");
+    }
+}
+
+// UTF-16 and UTF-32 hold zero bytes in every line of digits; UTF-8 and ASCII never.
+void RequireUtf8(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos || text.starts_with("\xff\xfe") ||
+        text.starts_with("\xfe\xff"))
+        throw BadLine(1, "the file is UTF-16 or UTF-32 text; save it as UTF-8");
+}
+
+const char* const kDecimalCommaHint = "decimal commas are not read; write the point as \".\"";
+
+} // namespace
+
+MeasuredBore ParseMeasuredBore(std::string_view text) {
+    RequireUtf8(text);
+    if (text.starts_with(kUtf8Mark))
+        text.remove_prefix(kUtf8Mark.size());
+    struct Row {
+        MeasuredPoint point;
+        std::size_t line;
+        bool bareComma; // the two numbers written "22,5"
+    };
+    std::vector<Row> rows;
+    bool headerAllowed = true;
+    bool anyPoint = false; // a number written with a point or an exponent
+    std::size_t lastLine = 1;
+    for (const Line& line : LinesOf(text)) {
+        const std::vector<std::string_view> fields = Fields(line.text);
+        if (fields.empty() || fields.front().front() == '#')
+            continue;
+        lastLine = line.number;
+        if (headerAllowed && std::none_of(fields.begin(), fields.end(), IsDecimalNumber)) {
+            headerAllowed = false;
+            continue;
+        }
+        headerAllowed = false;
+        if (fields.size() != 2 || !IsDecimalNumber(fields[0]) || !IsDecimalNumber(fields[1]))
+            throw BadLine(line.number, HasCommaBetweenDigits(line.text)
+                                           ? kDecimalCommaHint
+                                           : "expected two numbers, the position and the "
+                                             "diameter in mm");
+        const double position = Value(fields[0], line.number);
+        const double diameter = Value(fields[1], line.number);
+        if (!(diameter > 0 && diameter < kLargestDiameter))
+            throw BadLine(line.number, "the diameter must be above 0 and below 1000 mm, not " +
+                                           std::string(fields[1]));
+        for (const std::string_view field : fields)
+            anyPoint = anyPoint || field.find_first_of(".eE") != std::string_view::npos;
+        rows.push_back({{position, diameter},
+                        line.number,
+                        line.text.find_first_of(" \t;") == std::string_view::npos &&
+                            HasCommaBetweenDigits(line.text)});
+    }
+    // Whole numbers only, the two of a row joined by a bare comma: "22,5" is as likely 22.5 mm
+    // written with a decimal comma as position 22 and diameter 5, so neither is guessed.
+    if (!anyPoint)
+        for (const Row& row : rows)
+            if (row.bareComma)
+                throw BadLine(row.line, kDecimalCommaHint);
+    if (rows.size() < 2)
+        throw BadLine(rows.empty() ? lastLine : rows.back().line,
+                      "at least two rows of position and diameter are needed, found " +
+                          std::to_string(rows.size()));
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        return a.point.position < b.point.position;
+    });
+    MeasuredBore bore;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0 && rows[i].point.position == rows[i - 1].point.position) {
+            const auto [first, second] = std::minmax(rows[i - 1].line, rows[i].line);
+            throw BadLine(second, "the same position as line " + std::to_string(first));
+        }
+        bore.push_back(rows[i].point);
+    }
+    return bore;
+}
+
+MeasuredBore ReadMeasuredBore(const std::string& path) {
+    try {
+        const FileStart start = ReadFileStart(path, kMaxMeasuredBytes);
+        if (!start.complete)
+            throw AppError("larger than a gauge file can be (1 MiB)");
+        return ParseMeasuredBore(start.bytes);
+    } catch (const FileFailure& failure) {
+        throw AppError(InOutError::FromErrno(failure.systemError()).what(), path);
+    } catch (AppError& error) {
+        error.SetPath(path);
+        throw;
+    }
+}
+
+} // namespace tolvane

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvane {
+
+// A bore as measured with gauges: the inner diameter in mm at positions along the bore, in the
+// units of the chart's distance numbers (station units).
+struct MeasuredPoint {
+    double position = 0;
+    double diameter = 0;
+};
+using MeasuredBore = std::vector<MeasuredPoint>;
+
+// A gauge file: rows of two numbers, position and diameter, separated by spaces, tabs, a comma or
+// a semicolon, with "." as the decimal point (an optional sign, digits, an optional point and
+// exponent). Lines end in CR LF, LF or CR; a UTF-8 byte-order mark is skipped; blank lines and
+// lines starting with "#" are skipped, and one header row of words may come before the numbers.
+// At least two rows, in any order, no position twice; every diameter above 0 and below 1000 mm.
+// A file written with decimal commas, or as UTF-16 or UTF-32, is refused. Returns the rows in
+// position order. Throws AppError "line N: …".
+MeasuredBore ParseMeasuredBore(std::string_view text);
+
+// Reads and parses the gauge file at `path` (at most 1 MiB of a regular file). Its errors name
+// `path`.
+MeasuredBore ReadMeasuredBore(const std::string& path);
+
+} // namespace tolvane

@@ -1,0 +1,228 @@
+// Batches and installed copies as a hostile user meets them: a batch interrupted at any moment,
+// two batches into one folder at once, an installed copy run as root, the program without /proc.
+
+#include "profile/ProfileFile.h"
+#include "tests/GuiTestMain.h"
+#include "tests/RunProgram.h"
+#include "tests/SmallDisk.h"
+
+#include <QElapsedTimer>
+#include <QMap>
+
+#include <csignal>
+#include <filesystem>
+
+#include <sys/file.h>
+#include <sys/stat.h>
+
+using namespace tolvane;
+
+namespace {
+
+using Snapshot = QMap<QString, QByteArray>;
+
+// Every entry of a folder, hidden ones included, with its content; empty when there is no
+// folder.
+Snapshot SnapshotOf(const QString& folder) {
+    Snapshot snapshot;
+    if (!QFileInfo(folder).isDir())
+        return snapshot;
+    for (const QString& name : TempFolder::EntriesOf(folder)) {
+        QFile file(folder + "/" + name);
+        snapshot[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?");
+    }
+    return snapshot;
+}
+
+QStringList BatchArguments(int coefficient, const QString& output, const QString& profile) {
+    return {"--all",    "--table", "--coefficient", QString::number(coefficient),
+            "--output", output,    "--profile",     profile};
+}
+
+QString Describe(const Snapshot& snapshot, const QMap<int, Snapshot>& references) {
+    for (auto reference = references.cbegin(); reference != references.cend(); ++reference)
+        if (snapshot == reference.value())
+            return QStringLiteral("coefficient %1").arg(reference.key());
+    if (snapshot.isEmpty())
+        return QStringLiteral("nothing");
+    return QStringLiteral("a mix of %1 entries: %2")
+        .arg(snapshot.size())
+        .arg(snapshot.keys().join(' '));
+}
+
+} // namespace
+
+class BatchTest : public QObject {
+    Q_OBJECT
+
+    TempFolder references_;
+    QMap<int, Snapshot> expected_; // the whole batch of each coefficient, written undisturbed
+    qint64 batchMs_ = 0;           // how long an undisturbed batch takes, start to end
+
+    QString profile() const { return references_.path("18sun.txt"); }
+
+private slots:
+    void initTestCase() {
+        LoadBoreData(references_.stdPath("18sun.txt"));
+        for (int coefficient : {25, 30}) {
+            const QString output = references_.path(QString::number(coefficient));
+            QElapsedTimer timer;
+            timer.start();
+            const pid_t run =
+                StartProgram(TOLVANE_CHART_PATH, BatchArguments(coefficient, output, profile()),
+                             references_.folder());
+            QCOMPARE(WaitForProgram(run), QStringLiteral("exit 0"));
+            batchMs_ = std::max(batchMs_, timer.elapsed());
+            expected_[coefficient] = SnapshotOf(output);
+            QCOMPARE(expected_[coefficient].size(), 36);
+        }
+    }
+
+    // Ctrl-C, SIGTERM or SIGHUP at moments spread over a whole batch: the folder holds the whole
+    // old batch or the whole new one, never a mix and never a hidden file; a new folder is whole
+    // or absent.
+    void anInterruptedBatchIsAllOldOrAllNew_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("moments");
+        QTest::newRow("SIGINT") << SIGINT << 16;
+        QTest::newRow("SIGTERM") << SIGTERM << 8;
+        QTest::newRow("SIGHUP") << SIGHUP << 8;
+    }
+    void anInterruptedBatchIsAllOldOrAllNew() {
+        QFETCH(int, signal);
+        QFETCH(int, moments);
+        TempFolder folder;
+        const QString charts = folder.path("charts");
+        QCOMPARE(WaitForProgram(StartProgram(
+                     TOLVANE_CHART_PATH, BatchArguments(25, charts, profile()), folder.folder())),
+                 QStringLiteral("exit 0"));
+        QMap<QString, int> outcomes;
+        for (int moment = 1; moment <= moments; ++moment) {
+            const int coefficient = moment % 2 ? 30 : 25;
+            const int delayMs = int(batchMs_ * moment / moments);
+            for (const QString& output : {charts, folder.path("new-%1").arg(moment)}) {
+                const pid_t run =
+                    StartProgram(TOLVANE_CHART_PATH, BatchArguments(coefficient, output, profile()),
+                                 folder.folder());
+                QTest::qSleep(delayMs);
+                kill(run, signal);
+                const QString ended = WaitForProgram(run);
+                QVERIFY2(ended == "exit 0" || ended == QStringLiteral("signal %1").arg(signal),
+                         qPrintable(ended));
+                const QString found = Describe(SnapshotOf(output), expected_);
+                QVERIFY2(found.startsWith("coefficient") ||
+                             (found == "nothing" && output != charts),
+                         qPrintable(QStringLiteral("%1 ms: %2").arg(delayMs).arg(found)));
+                ++outcomes[found];
+            }
+            const QStringList entries = folder.entries();
+            QVERIFY2(std::none_of(entries.begin(), entries.end(),
+                                  [](const QString& name) { return name.startsWith('.'); }),
+                     qPrintable(entries.join(' ')));
+        }
+        qInfo() << "outcomes:" << outcomes;
+    }
+
+    // Two batches into one folder at once: both succeed, one after the other, and the folder
+    // holds the whole of one of them.
+    void twoBatchesIntoOneFolderNeverMix() {
+        TempFolder folder;
+        for (int round = 0; round < 6; ++round) {
+            // Half the rounds into a folder that exists, half into one both would make.
+            const QString output = folder.path(round % 2 ? "new-%1" : "charts").arg(round);
+            const pid_t first = StartProgram(
+                TOLVANE_CHART_PATH, BatchArguments(25, output, profile()), folder.folder());
+            const pid_t second = StartProgram(
+                TOLVANE_CHART_PATH, BatchArguments(30, output, profile()), folder.folder());
+            QCOMPARE(WaitForProgram(first), QStringLiteral("exit 0"));
+            QCOMPARE(WaitForProgram(second), QStringLiteral("exit 0"));
+            const QString found = Describe(SnapshotOf(output), expected_);
+            QVERIFY2(found.startsWith("coefficient"), qPrintable(found));
+        }
+    }
+
+    // A batch waits while another writer holds the folder, and writes once it is free.
+    void aBatchWaitsForTheFolder() {
+        TempFolder folder;
+        const QString charts = folder.path("charts");
+        QVERIFY(QDir(folder.folder()).mkdir("charts"));
+        const int held =
+            open(QFile::encodeName(charts).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(held >= 0 && flock(held, LOCK_EX) == 0);
+        const pid_t run = StartProgram(TOLVANE_CHART_PATH, BatchArguments(30, charts, profile()),
+                                       folder.folder());
+        QTest::qSleep(600); // several times what the batch takes alone
+        int status = 0;
+        QCOMPARE(waitpid(run, &status, WNOHANG), 0); // still waiting
+        QCOMPARE(SnapshotOf(charts), Snapshot());
+        close(held);
+        QCOMPARE(WaitForProgram(run), QStringLiteral("exit 0"));
+        QCOMPARE(Describe(SnapshotOf(charts), expected_), QStringLiteral("coefficient 30"));
+    }
+
+    // An installed copy (its menu entry beside its "bin") keeps its profile in the user's data
+    // folder, even run by a user who may write its prefix (root); with no data folder it stops
+    // with an error, and writes nothing.
+    void anInstalledCopyNeverWritesIntoItsPrefix() {
+        TempFolder folder;
+        QVERIFY(QDir(folder.folder()).mkpath("prefix/bin") &&
+                QDir(folder.folder()).mkpath("prefix/share/applications") &&
+                QDir(folder.folder()).mkpath("home") && QDir(folder.folder()).mkpath("out"));
+        folder.write("prefix/share/applications/tolvane.desktop", "[Desktop Entry]\n");
+        const std::string program = folder.stdPath("prefix/bin/tolvane-chart");
+        QVERIFY(std::filesystem::copy_file(TOLVANE_CHART_PATH, program));
+        const QByteArray home = "HOME=" + QFile::encodeName(folder.path("home"));
+
+        TempFolder out;
+        CommandResult result =
+            RunProgram(program, {"--length", "23"}, out, {home, "XDG_DATA_HOME"});
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.status, 0);
+        QCOMPARE(out.entries(), QStringList{"23.bmp"});
+        QCOMPARE(folder.read("home/.local/share/tolvane/18sun.txt"),
+                 QByteArray::fromStdString(FormatProfile(DefaultProfile())));
+        QCOMPARE(TempFolder::EntriesOf(folder.path("prefix/bin")), QStringList{"tolvane-chart"});
+
+        TempFolder nowhere;
+        result = RunProgram(program, {}, nowhere, {"HOME=relative", "XDG_DATA_HOME"});
+        QCOMPARE(result.status, 1);
+        QVERIFY2(result.err.startsWith("tolvane-chart: プロファイルを置くフォルダがありません"),
+                 qPrintable(result.err));
+        QCOMPARE(nowhere.entries(), QStringList());
+        QCOMPARE(TempFolder::EntriesOf(folder.path("prefix/bin")), QStringList{"tolvane-chart"});
+    }
+
+    // Without /proc the program finds its own folder on PATH as a shell does, or says it cannot;
+    // it never takes the current folder for its own.
+    void withoutProcTheProgramIsFoundOnPath() {
+        TempFolder folder;
+        QVERIFY(QDir(folder.folder()).mkpath("program") && QDir(folder.folder()).mkpath("work") &&
+                QDir(folder.folder()).mkpath("elsewhere"));
+        const std::string program = folder.stdPath("program/tolvane-chart");
+        QVERIFY(std::filesystem::copy_file(TOLVANE_CHART_PATH, program));
+        const QString result = OnSmallDisk("/proc", 1 << 20, [&] {
+            TempFolder work;
+            const CommandResult onPath = RunProgram(
+                program, {}, work, {"PATH=/nowhere::" + QFile::encodeName(folder.path("program"))},
+                nullptr, "tolvane-chart");
+            TempFolder elsewhere;
+            const CommandResult notOnPath = RunProgram(
+                program, {}, elsewhere, {"PATH=/usr/bin:/bin"}, nullptr, "tolvane-chart");
+            return QStringLiteral("%1 %2 [%3] | %4 %5 [%6]")
+                .arg(onPath.status)
+                .arg(onPath.err, work.entries().join(' '))
+                .arg(notOnPath.status)
+                .arg(notOnPath.err.trimmed(), elsewhere.entries().join(' '));
+        });
+        if (result.startsWith("SKIP: "))
+            QSKIP(qPrintable(result.mid(6)));
+        QCOMPARE(result,
+                 QStringLiteral(
+                     "0  [18.bmp] | 1 tolvane-chart: プログラムのフォルダが見つかりません. []"));
+        QCOMPARE(TempFolder::EntriesOf(folder.path("program")),
+                 (QStringList{"18sun.txt", "tolvane-chart"}));
+    }
+};
+
+TOLVANE_GUI_TEST_MAIN(BatchTest)
+#include "tst_batches.moc"
