@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs Tolvane into a temporary prefix and checks it as a user meets it: the desktop entry,
-# the AppStream file and the man page validate; from a read-only prefix, as an unprivileged user,
+# the AppStream file and the man page validate; run by a user who may write the prefix (root),
+# tolvane-chart writes nothing into it; from a read-only prefix, as an unprivileged user,
 # tolvane-chart writes the right chart and creates the profile in that user's data folder, and
 # the window starts with no error box; the Debian package builds and holds every installed file.
 set -euo pipefail
@@ -27,6 +28,18 @@ desktop-file-validate "$prefix/share/applications/tolvane.desktop"
 appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
     "$prefix/share/metainfo/tolvane.metainfo.xml"
 groff -man -ww -z "$prefix/share/man/man1/tolvane-chart.1"
+
+# Run by a user who may write the prefix, as root may an installed program's: nothing new in it,
+# and the profile in that user's data folder.
+before="$(find "$prefix" | sort)"
+mkdir -p "$work/owner/out"
+(cd "$work/owner/out" && env -i HOME="$work/owner" PATH=/usr/bin:/bin "$prefix/bin/tolvane-chart" --all)
+[ "$(find "$prefix" | sort)" = "$before" ] ||
+    { echo "install-check: tolvane-chart wrote into its prefix:" >&2;
+      diff <(echo "$before") <(find "$prefix" | sort) >&2; exit 1; }
+[ -f "$work/owner/.local/share/tolvane/18sun.txt" ] ||
+    { echo "install-check: no profile in the data folder of the prefix's owner" >&2; exit 1; }
+echo "install-check: installed tolvane-chart, run by the prefix's owner, wrote nothing into it"
 
 # Read-only for everyone, as an installed program is for its users.
 chmod -R a+rX,a-w "$prefix"
