@@ -195,6 +195,9 @@ private slots:
     // Without /proc the program finds its own folder on PATH as a shell does, or says it cannot;
     // it never takes the current folder for its own.
     void withoutProcTheProgramIsFoundOnPath() {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("a program built with AddressSanitizer cannot run without /proc");
+#endif
         TempFolder folder;
         QVERIFY(QDir(folder.folder()).mkpath("program") && QDir(folder.folder()).mkpath("work") &&
                 QDir(folder.folder()).mkpath("elsewhere"));
