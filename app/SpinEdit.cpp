@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include <algorithm>
@@ -65,10 +66,16 @@ void SpinEdit::Step(int delta) {
 }
 
 void SpinEdit::ClampToRange() {
-    // A text that is not a number stays as it is.
-    if (const auto value = ParseCoefficientText(editor_->text()))
-        if (*value < minimum_ || *value > maximum_)
-            SetValue(*value);
+    const auto value = ParseCoefficientText(editor_->text());
+    if (!value) {
+        // A text that is not a number already counts as the minimum; now it shows it too. The
+        // value stays the same, so no change is reported.
+        const QSignalBlocker quiet(editor_);
+        editor_->setText(QString::number(minimum_));
+        return;
+    }
+    if (*value < minimum_ || *value > maximum_)
+        SetValue(*value);
 }
 
 // Digits, signs, the locale's decimal separator and control characters other than Return.

@@ -12,7 +12,8 @@ namespace tolvane {
 
 // An integer edit box with up and down arrows. Unlike QSpinBox it lets the user type any number
 // (out-of-range values count as typed until the box loses the focus), reads hexadecimal, and
-// reports every change of its text.
+// reports every change of its value's text. On losing the focus a number out of range becomes
+// the nearer bound, and a text that is not a number the minimum it counts as.
 class SpinEdit : public QWidget {
     Q_OBJECT
 

@@ -79,29 +79,34 @@ int TMain::ChosenSun() const {
     return grpSun->ItemIndex() + frame::kMinSun;
 }
 
+int TMain::Sun() const {
+    return img->chart().Sun();
+}
+
+double TMain::Ratio() const {
+    return img->chart().Ratio();
+}
+
+bool TMain::Started() const {
+    return img->chart().HasCurve();
+}
+
 void TMain::FormCreate() {
-    FBore = LoadBoreData(ProfilePath(ExeDir, frame::kProfileFileName));
-    FRatio = frame::kStartRatio;
-    img->chart().Start(FBore, frame::kReferenceSun, FRatio);
-    FSun = frame::kReferenceSun;
-    FStarted = true;
+    StartWindowChart(img->chart(), LoadBoreData(ProfilePath(ExeDir, kProfileFileName)));
     btnSaveImg->setEnabled(true);
 }
 
 void TMain::grpSunClick() {
-    if (!FStarted)
+    if (!Started())
         return;
     const int sun = ChosenSun();
-    FRatio = GetDiameterRatio(spnRatKei->Value(), sun);
-    FSun = sun;
-    img->chart().Replace(FSun, FRatio);
+    img->chart().Replace(sun, GetDiameterRatio(spnRatKei->Value(), sun));
 }
 
 void TMain::spnRatKeiChange() {
-    if (!FStarted)
+    if (!Started())
         return;
-    FRatio = GetDiameterRatio(spnRatKei->Value(), ChosenSun());
-    img->chart().Replace(FSun, FRatio);
+    img->chart().Replace(Sun(), GetDiameterRatio(spnRatKei->Value(), Sun()));
 }
 
 void TMain::btnSaveImgClick() {

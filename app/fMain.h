@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/ErrorReporting.h"
-#include "profile/ProfileFormat.h"
 
 #include <QWidget>
 
@@ -16,8 +15,8 @@ class SpinEdit;
 class SunRadioGroup;
 
 // The main window: the length items, the coefficient box, the save button and the chart.
-// Between events the chart shows exactly one curve, the one of length FSun drawn with FRatio;
-// the chart itself (img->chart()) erases and draws.
+// Between events the chart shows exactly one curve; the chart itself (img->chart()) keeps its
+// length, ratio and bore, and erases and draws.
 class TMain : public QWidget {
     Q_OBJECT
 
@@ -30,9 +29,13 @@ public:
     explicit TMain(const Options& options, QWidget* parent = nullptr);
     ~TMain() override;
 
-    int Sun() const { return FSun; }
-    double Ratio() const { return FRatio; }
-    bool Started() const { return FStarted; }
+    // The length and diameter ratio of the curve on the chart.
+    int Sun() const;
+    double Ratio() const;
+    // Whether start-up drew the chart; until then changes of length or coefficient are ignored,
+    // since there is no curve on the chart to erase, and the save button is disabled, so that a
+    // blank chart never replaces a saved one.
+    bool Started() const;
 
     SunRadioGroup* grpSun;
     SpinEdit* spnRatKei;
@@ -50,16 +53,9 @@ private:
     // Runs a handler with errors shown in the error box.
     void Handle(void (TMain::*handler)());
 
-    std::string ExeDir; // bytes, with its trailing "/"
+    std::string ExeDir; // bytes, with its trailing "/"; empty when the program's file is unknown
     ErrorBox errorBox_;
     QString title_;
-    int FSun = 0;
-    double FRatio = 0;
-    Bore FBore{};
-    // Set once start-up has drawn the chart; until then changes of length or coefficient are
-    // ignored, since there is no curve on the chart to erase, and the save button is disabled,
-    // so that a blank chart never replaces a saved one.
-    bool FStarted = false;
 };
 
 } // namespace tolvane

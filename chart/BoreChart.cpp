@@ -2,53 +2,82 @@
 
 #include "chart/ChartDrawing.h"
 #include "chart/ChartFonts.h"
+#include "chart/MeasuredOverlay.h"
 #include "chart/SunItems.h"
 #include "curve/CurveGeometry.h"
 
 namespace tolvane {
+namespace {
+
+QImage Background() {
+    QImage background = NewChartImage();
+    ChartCanvas canvas(background, ProportionalJapaneseFont());
+    DrawGrid(canvas);
+    return background;
+}
+
+} // namespace
 
 BoreChart::BoreChart()
     : image_(NewChartImage())
+    , background_(Background())
     , canvas_(image_, ProportionalJapaneseFont()) {}
 
 void BoreChart::Start(const Bore& bore, int sun, double ratio) {
     bore_ = bore;
-    DrawGrid(canvas_);
+    canvas_.CopyFrom(background_, background_.rect());
+    canvas_.ForgetWrittenBoxes();
     DrawCurve(canvas_, bore_, ratio, sun);
     DrawTitle(canvas_, SunItemText(sun));
     sun_ = sun;
     ratio_ = ratio;
     hasCurve_ = true;
-    if (onChanged_)
-        onChanged_();
+    Changed();
 }
 
 void BoreChart::Replace(int sun, double ratio) {
     if (!hasCurve_)
         return;
     // Erase with exactly the length and ratio the curve on the chart was drawn with, and only
-    // then take the new ones: the XOR pen removes just what the same drawing put there.
-    DrawCurve(canvas_, bore_, ratio_, sun_);
+    // then take the new ones: the XOR pen removes just what the same drawing put there. Beneath
+    // the texts the erasing pen inverts the text's pixels, so their boxes take back the
+    // background instead; there the curve was never drawn.
+    PlotCurve(canvas_, ComputeCurve(bore_, ratio_, sun_));
+    for (const QRect& box : canvas_.WrittenBoxes())
+        canvas_.CopyFrom(background_, box);
+    canvas_.ForgetWrittenBoxes();
     sun_ = sun;
     ratio_ = ratio;
     DrawCurve(canvas_, bore_, ratio_, sun_);
-    // Erasing inverts the title's pixels where the old curve crossed it; written again, it
-    // always reads clean.
     DrawTitle(canvas_, SunItemText(sun_));
-    if (onChanged_)
-        onChanged_();
+    Changed();
 }
 
 void BoreChart::Clear() {
     canvas_.Clear();
     hasCurve_ = false;
+    Changed();
+}
+
+void BoreChart::DrawMeasured(const MeasuredBore& measured) {
+    if (!hasCurve_)
+        return;
+    if (const auto base = ComputeCurve(bore_, ratio_, sun_).base)
+        DrawMeasuredBore(canvas_, measured, *base);
+    Changed();
+}
+
+void BoreChart::Changed() {
     if (onChanged_)
         onChanged_();
 }
 
-void DrawWindowChart(BoreChart& chart, const Bore& bore, int sun, std::int32_t coefficient) {
-    chart.Clear();
+void StartWindowChart(BoreChart& chart, const Bore& bore) {
     chart.Start(bore, frame::kReferenceSun, frame::kStartRatio);
+}
+
+void DrawWindowChart(BoreChart& chart, const Bore& bore, int sun, std::int32_t coefficient) {
+    StartWindowChart(chart, bore);
     if (coefficient != frame::kStartCoefficient)
         chart.Replace(frame::kReferenceSun, GetDiameterRatio(coefficient, frame::kReferenceSun));
     if (sun != frame::kReferenceSun)

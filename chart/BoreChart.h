@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/ChartCanvas.h"
+#include "profile/MeasuredFile.h"
 #include "profile/ProfileFormat.h"
 
 #include <QImage>
@@ -10,8 +11,11 @@
 
 namespace tolvane {
 
-// The chart: the image, and the one curve on it with the length and ratio it was drawn with.
-// The window, the command-line renderer, the benchmarks and the tests all draw through it.
+// The chart: the image and its state, the one curve on it with the bore, length and ratio it was
+// drawn with. The window, the command-line renderer, the benchmarks and the tests all draw
+// through it. After every change the image is exactly the chart a fresh Start of the same state
+// draws: the background (grid, dots, distance numbers) is kept as an image of its own, and
+// whatever the texts of an earlier state covered is given back from it.
 class BoreChart {
 public:
     BoreChart();
@@ -23,23 +27,32 @@ public:
     bool HasCurve() const { return hasCurve_; }
     int Sun() const { return sun_; }
     double Ratio() const { return ratio_; }
+    // The boxes of the texts over the background: the level labels and the title line.
+    const QList<QRect>& TextBoxes() const { return canvas_.WrittenBoxes(); }
 
-    // A first drawing on the white image: background, the curve of `sun` sun drawn with `ratio`
-    // and its labels, the title line.
+    // A first drawing: the background, the curve of `sun` sun drawn with `ratio` and its
+    // labels, the title line.
     void Start(const Bore& bore, int sun, double ratio);
-    // Replaces the curve on the chart by the one of `sun` drawn with `ratio`, then writes the
-    // title line again. Does nothing before Start.
+    // Replaces the curve on the chart by the one of `sun` drawn with `ratio`, with its labels and
+    // the title line. Does nothing before Start.
     void Replace(int sun, double ratio);
-
     // Back to the white image with no curve, ready for a new Start; drawing many charts, one
     // after the other, on the same chart spares a new image and new texts for each.
     void Clear();
+
+    // Draws a measured bore in red over the chart, on the base level of the curve on it, with
+    // its legend in the title line. The last layer of a chart made for saving: a later Replace
+    // does not remove it, a Clear does.
+    void DrawMeasured(const MeasuredBore& measured);
 
     // Called after every change of the image, so that a view can repaint.
     void SetOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
 
 private:
+    void Changed();
+
     QImage image_;
+    QImage background_;
     ChartCanvas canvas_;
     Bore bore_{};
     bool hasCurve_ = false;
@@ -48,8 +61,10 @@ private:
     std::function<void()> onChanged_;
 };
 
-// Draws on the cleared `chart` exactly what the window shows after start-up, the coefficient
-// set, and then the length chosen: what the window's save button writes after those choices.
+// The window's chart at start-up, before any choice: 18 sun with the start ratio.
+void StartWindowChart(BoreChart& chart, const Bore& bore);
+// Draws on `chart` exactly what the window shows after start-up, the coefficient set, and then
+// the length chosen: what the window's save button writes after those choices.
 void DrawWindowChart(BoreChart& chart, const Bore& bore, int sun, std::int32_t coefficient);
 // The same on a chart of its own.
 QImage WindowChart(const Bore& bore, int sun, std::int32_t coefficient);

@@ -30,7 +30,7 @@ ChartCanvas::ChartCanvas(QImage& image, const QFont& font)
 
 void ChartCanvas::Clear() {
     image_.fill(Qt::white);
-    labelBoxWidths_.clear();
+    writtenBoxes_.clear();
 }
 
 void ChartCanvas::SetPen(QRgb color, PenMode mode) {
@@ -144,36 +144,35 @@ const QImage& ChartCanvas::RenderedText(const QString& text, int minBoxWidth) {
 
 void ChartCanvas::TextOut(int x, int y, const QString& text, int minBoxWidth) {
     const QImage& box = RenderedText(text, minBoxWidth);
-    const std::int64_t left = std::max(x, 0);
-    const std::int64_t right =
-        std::min<std::int64_t>(std::int64_t{x} + box.width(), image_.width());
-    const std::int64_t top = std::max(y, 0);
-    const std::int64_t bottom =
-        std::min<std::int64_t>(std::int64_t{y} + box.height(), image_.height());
+    if (const QRect written = CopyRect(box, 0, 0, box.width(), box.height(), x, y);
+        !written.isEmpty())
+        writtenBoxes_ << written;
+}
+
+void ChartCanvas::CopyFrom(const QImage& source, const QRect& rect) {
+    CopyRect(source, rect.x(), rect.y(), rect.width(), rect.height(), rect.x(), rect.y());
+}
+
+// Copies the `width` × `height` block at (sourceX, sourceY) of `source` to (x, y) on the image,
+// row by row, clipped to both images; (x, y) may lie anywhere in the 32-bit range. Returns the
+// part of the image it wrote.
+QRect ChartCanvas::CopyRect(const QImage& source, int sourceX, int sourceY, int width, int height,
+                            std::int64_t x, std::int64_t y) {
+    const std::int64_t shiftX = x - sourceX;
+    const std::int64_t shiftY = y - sourceY;
+    const std::int64_t left = std::max<std::int64_t>({sourceX, 0, -shiftX});
+    const std::int64_t right = std::min<std::int64_t>(
+        {std::int64_t{sourceX} + width, source.width(), image_.width() - shiftX});
+    const std::int64_t top = std::max<std::int64_t>({sourceY, 0, -shiftY});
+    const std::int64_t bottom = std::min<std::int64_t>(
+        {std::int64_t{sourceY} + height, source.height(), image_.height() - shiftY});
     if (left >= right || top >= bottom)
-        return;
+        return {};
     const auto count = static_cast<std::size_t>(right - left) * sizeof(QRgb);
-    const uchar* source = box.constBits() + (top - y) * box.bytesPerLine() + (left - x) * 4;
-    uchar* target = image_.bits() + top * image_.bytesPerLine() + left * 4;
-    for (std::int64_t row = top; row < bottom; ++row) {
-        std::memcpy(target, source, count);
-        source += box.bytesPerLine();
-        target += image_.bytesPerLine();
-    }
-}
-
-void ChartCanvas::LabelOut(int x, int y, const QString& text) {
-    int& boxWidth = labelBoxWidths_[Point{x, y}];
-    boxWidth = std::max(boxWidth, TextWidth(text));
-    TextOut(x, y, text, boxWidth);
-}
-
-QList<QRect> ChartCanvas::LabelBoxes() const {
-    const int height = QFontMetrics(font_).height();
-    QList<QRect> boxes;
-    for (auto place = labelBoxWidths_.cbegin(); place != labelBoxWidths_.cend(); ++place)
-        boxes << QRect(place.key().first, place.key().second, place.value(), height);
-    return boxes;
+    for (std::int64_t row = top; row < bottom; ++row)
+        std::memcpy(image_.scanLine(int(row + shiftY)) + (left + shiftX) * 4,
+                    source.constScanLine(int(row)) + left * 4, count);
+    return QRect(int(left + shiftX), int(top + shiftY), int(right - left), int(bottom - top));
 }
 
 } // namespace tolvane

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace tolvane {
@@ -28,7 +29,7 @@ public:
     int width() const { return image_.width(); }
     const QFont& font() const { return font_; }
 
-    // Back to the white image with no labels written, as new; the rendered texts are kept.
+    // Back to the white image with no texts written, as new; the rendered texts are kept.
     void Clear();
 
     void SetPen(QRgb color, PenMode mode);
@@ -40,14 +41,13 @@ public:
     // `minBoxWidth` wide, so a shorter text can cover a longer one written there before.
     void TextOut(int x, int y, const QString& text, int minBoxWidth = 0);
     int TextWidth(const QString& text) const;
+    // The boxes of the texts written since the canvas was cleared or last forgot them, as far as
+    // they lie on the image.
+    const QList<QRect>& WrittenBoxes() const { return writtenBoxes_; }
+    void ForgetWrittenBoxes() { writtenBoxes_.clear(); }
 
-    // A label: black text on an opaque white box at (x, y), as wide as the text, but never
-    // narrower than the box of the label written at that point before. So "9" over "10" leaves
-    // no "0"; and a strip that a wider box once whitened no longer holds the background, so it
-    // stays covered: uncovered, it would show the curve pixels that erasing inverts there.
-    void LabelOut(int x, int y, const QString& text);
-    // The boxes of the labels as last written, one per point.
-    QList<QRect> LabelBoxes() const;
+    // Copies `rect` of `source`, an image of the same size, onto the image.
+    void CopyFrom(const QImage& source, const QRect& rect);
 
     // Rendered texts are kept for reuse, but never more than this many of each kind: the labels
     // of every chart a user can keep in the box need fewer, and a user typing ever new coefficients
@@ -57,6 +57,8 @@ public:
 
 private:
     const QImage& RenderedText(const QString& text, int minBoxWidth);
+    QRect CopyRect(const QImage& source, int sourceX, int sourceY, int width, int height,
+                   std::int64_t x, std::int64_t y);
 
     QImage& image_;
     QFont font_;
@@ -67,8 +69,7 @@ private:
     using TextKey = std::pair<int, QString>; // minimum box width, text
     QHash<TextKey, QImage> textCache_;
     mutable QHash<QString, int> widthCache_;
-    using Point = std::pair<int, int>;
-    QHash<Point, int> labelBoxWidths_; // a few fixed points: the level labels' places
+    QList<QRect> writtenBoxes_;
 };
 
 } // namespace tolvane

@@ -1,7 +1,6 @@
 #include "chart/ChartDrawing.h"
 
 #include "chart/SunItems.h"
-#include "curve/CurveGeometry.h"
 
 #include <algorithm>
 
@@ -63,15 +62,19 @@ void DrawTitle(ChartCanvas& canvas, const QString& itemText) {
 
 void DrawCurve(ChartCanvas& canvas, const Bore& bore, double ratio, int sun) {
     const Curve curve = ComputeCurve(bore, ratio, sun);
-    canvas.SetPen(kWhite, ChartCanvas::PenMode::Xor);
-    if (curve.points) {
-        const ChartPoints& points = *curve.points;
-        canvas.MoveTo(points[0].x, points[0].y);
-        for (int i = 1; i < kStationCount; ++i)
-            canvas.LineTo(points[i].x, points[i].y);
-    }
+    PlotCurve(canvas, curve);
     if (curve.base)
         DrawLevelLabels(canvas, *curve.base);
+}
+
+void PlotCurve(ChartCanvas& canvas, const Curve& curve) {
+    canvas.SetPen(kWhite, ChartCanvas::PenMode::Xor);
+    if (!curve.points)
+        return;
+    const ChartPoints& points = *curve.points;
+    canvas.MoveTo(points[0].x, points[0].y);
+    for (int i = 1; i < kStationCount; ++i)
+        canvas.LineTo(points[i].x, points[i].y);
 }
 
 void DrawLevelLabels(ChartCanvas& canvas, std::int32_t base) {
@@ -80,8 +83,8 @@ void DrawLevelLabels(ChartCanvas& canvas, std::int32_t base) {
         // In 64 bits: a base near the 32-bit limit still labels correctly.
         const QString label = QString::number(std::int64_t{base} + i);
         const int y = kBottomRow - kRowStep * i - kLevelLabelRaise;
-        canvas.LabelOut(0, y, label);
-        canvas.LabelOut(canvas.width() - kRightLabelInset, y, label);
+        canvas.TextOut(0, y, label);
+        canvas.TextOut(canvas.width() - kRightLabelInset, y, label);
     }
 }
 

@@ -6,7 +6,6 @@
 #include "base/ParallelFor.h"
 #include "chart/BoreChart.h"
 #include "chart/ChartFonts.h"
-#include "chart/MeasuredOverlay.h"
 #include "cli/ChartTable.h"
 #include "cli/FamilyChart.h"
 #include "curve/CurveGeometry.h"
@@ -26,7 +25,7 @@ namespace {
 Bore LoadProfile(const ChartRequest& request, std::string& profilePath) {
     const bool named = !request.profilePath.empty();
     profilePath =
-        named ? request.profilePath : ProfilePath(request.programFolder, frame::kProfileFileName);
+        named ? request.profilePath : ProfilePath(request.programFolder, kProfileFileName);
     try {
         return named ? ReadBoreData(profilePath) : LoadBoreData(profilePath);
     } catch (AppError& error) {
@@ -93,14 +92,9 @@ QString RunChartRequest(const ChartRequest& request) {
         DrawWindowChart(workspace.chart, bore, sun, request.coefficient);
         if (measured) {
             summaries[i] = MeasuredSummary(bore, ratio, sun, *measured);
-            QImage chart = workspace.chart.image();
-            ChartCanvas canvas(chart, ProportionalJapaneseFont());
-            if (const auto base = ComputeCurve(bore, ratio, sun).base)
-                DrawMeasuredBore(canvas, *measured, *base);
-            EncodeImage(chart, request.format, workspace.encoded);
-        } else {
-            EncodeImage(workspace.chart.image(), request.format, workspace.encoded);
+            workspace.chart.DrawMeasured(*measured);
         }
+        EncodeImage(workspace.chart.image(), request.format, workspace.encoded);
         saved.Add(slot, workspace.encoded);
     });
     StopIfRequested();

@@ -72,7 +72,4 @@ inline constexpr std::int32_t kMaxCoefficient = 40;
 inline constexpr std::int32_t kStartCoefficient = 25;
 inline constexpr double kStartRatio = 1.025;
 
-// The reference profile's file, beside the program.
-inline constexpr char kProfileFileName[] = "18sun.txt";
-
 } // namespace tolvane::frame

@@ -7,6 +7,9 @@
 
 namespace tolvane {
 
+// The reference profile's file name.
+inline constexpr char kProfileFileName[] = "18sun.txt";
+
 // Plenty for 55 values of at most 64 characters with blank space around them; nothing beyond it
 // is ever read, however large the file.
 inline constexpr std::size_t kMaxProfileBytes = 64 * 1024;

@@ -23,17 +23,6 @@ inline tolvane::Bore DefaultBore() {
     return tolvane::BoreFromProfile(tolvane::DefaultProfile());
 }
 
-// The image with `boxes` blanked: after a sequence of changes a label box may be wider than in a
-// fresh drawing, covering what the wider label before it covered.
-inline QImage OutsideBoxes(QImage image, const QList<QRect>& boxes) {
-    for (const QRect& box : boxes)
-        for (int y = std::max(box.top(), 0); y <= std::min(box.bottom(), image.height() - 1); ++y)
-            for (int x = std::max(box.left(), 0); x <= std::min(box.right(), image.width() - 1);
-                 ++x)
-                image.setPixel(x, y, 0);
-    return image;
-}
-
 // The first pixel where two images differ, for a readable failure message.
 inline QString FirstDifference(const QImage& a, const QImage& b) {
     if (a.size() != b.size())

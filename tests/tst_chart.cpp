@@ -202,25 +202,43 @@ private slots:
         QCOMPARE(image.pixel(12, 89), kWhite);
     }
 
-    // A shorter text never leaves part of a longer one beside it: "9" over "10", a short length
-    // text over a long one.
-    void shorterTextsCoverLongerOnes() {
-        QImage image = WhiteImage();
+    // A short length text never leaves part of a long one beside it: the length text's box is as
+    // wide as the widest of them.
+    void aShortLengthTextCoversALongOne() {
+        QImage image = NewChartImage();
         ChartCanvas canvas(image, ProportionalJapaneseFont());
-        DrawLevelLabels(canvas, 9);
-        DrawLevelLabels(canvas, 8);
         DrawTitle(canvas, SunItemText(19));
         DrawTitle(canvas, SunItemText(18));
         DrawTitle(canvas, QStringLiteral("x"));
-        DrawLevelLabels(canvas, 998);
-        DrawLevelLabels(canvas, -4);
 
-        QImage expected = WhiteImage();
+        QImage expected = NewChartImage();
         ChartCanvas expectedCanvas(expected, ProportionalJapaneseFont());
         DrawTitle(expectedCanvas, QStringLiteral("x"));
-        DrawLevelLabels(expectedCanvas, -4);
         COMPARE_IMAGES(image, expected);
         QVERIFY(BlackPixels(image) > 0);
+    }
+
+    // A chart after a change is the fresh chart of its new state, whatever the texts of the
+    // state before covered: four-digit labels, a curve across the title line.
+    void aChangedChartIsTheFreshChartOfItsState_data() {
+        QTest::addColumn<int>("firstSun");
+        QTest::addColumn<int>("firstCoefficient");
+        QTest::addColumn<int>("sun");
+        QTest::addColumn<int>("coefficient");
+        QTest::newRow("four-digit labels, then two") << 27 << 1000 << 27 << 25;
+        QTest::newRow("negative labels, then two") << 27 << -1018 << 27 << 40;
+        QTest::newRow("two digits, then one") << 18 << 25 << 10 << 40;
+        QTest::newRow("one digit, then two") << 10 << 40 << 12 << 25;
+    }
+    void aChangedChartIsTheFreshChartOfItsState() {
+        QFETCH(int, firstSun);
+        QFETCH(int, firstCoefficient);
+        QFETCH(int, sun);
+        QFETCH(int, coefficient);
+        BoreChart chart;
+        chart.Start(DefaultBore(), firstSun, GetDiameterRatio(firstCoefficient, firstSun));
+        chart.Replace(sun, GetDiameterRatio(coefficient, sun));
+        COMPARE_IMAGES(chart.image(), FreshChart(DefaultBore(), sun, coefficient));
     }
 
     void textIsBlackOnAnOpaqueWhiteBox() {

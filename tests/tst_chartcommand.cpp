@@ -309,7 +309,7 @@ private slots:
         ChartCanvas canvas(curvePixels, ProportionalJapaneseFont());
         DrawCurve(canvas, bore, ratio, sun);
         QRegion boxes(QRect(frame::kLegendX, frame::kTitleY, 200, 13));
-        for (const QRect& box : canvas.LabelBoxes())
+        for (const QRect& box : canvas.WrittenBoxes())
             boxes += box;
         const QImage chart = QImage(folder.path("out/23.bmp"));
         QCOMPARE(chart.size(), curvePixels.size());

@@ -1,7 +1,7 @@
 // Hand-edited profiles with absurd values and coefficients from the whole 32-bit range, typed or
 // pasted: the window must never crash or run into undefined behaviour (the sanitizer build runs
 // this too), and after any sequence of changes the chart must equal a fresh drawing of the final
-// state outside the label boxes as they were drawn.
+// state.
 
 #include "tests/ChartFixture.h"
 #include "tests/GuiTestMain.h"
@@ -98,9 +98,7 @@ private slots:
                 const std::int32_t coefficient = app.window->spnRatKei->Value();
                 withCurve += ComputeCurve(bore, GetDiameterRatio(coefficient, shownSun), shownSun)
                                  .points.has_value();
-                const QList<QRect> boxes = app.window->img->chart().canvas().LabelBoxes();
-                COMPARE_IMAGES(OutsideBoxes(app.chart(), boxes),
-                               OutsideBoxes(FreshChart(bore, shownSun, coefficient), boxes));
+                COMPARE_IMAGES(app.chart(), FreshChart(bore, shownSun, coefficient));
             }
             QVERIFY(app.errors.isEmpty());
         }

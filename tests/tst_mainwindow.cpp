@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -99,11 +100,8 @@ private slots:
         }
         const int finalSun = app.window->grpSun->ItemIndex() + 10;
         QCOMPARE(app.window->Sun(), finalSun);
-        const QList<QRect> boxes = app.window->img->chart().canvas().LabelBoxes();
-        COMPARE_IMAGES(
-            OutsideBoxes(app.chart(), boxes),
-            OutsideBoxes(FreshChart(DefaultBore(), finalSun, app.window->spnRatKei->Value()),
-                         boxes));
+        COMPARE_IMAGES(app.chart(),
+                       FreshChart(DefaultBore(), finalSun, app.window->spnRatKei->Value()));
     }
 
     void changeSequences_data() {
@@ -156,26 +154,34 @@ private slots:
         COMPARE_IMAGES(app.chart(), expected);
     }
 
-    // "9" written over "10" leaves no "0": the box covers the longer label, and stays as wide
-    // while the labels change there, so the curve inverted beneath it never shows.
-    void shorterLabelsCoverLongerOnes() {
+    // A label box is as wide as the label now written: whatever a wider label covered before,
+    // a coefficient typed large for a moment or "10" where "9" now stands, is background and
+    // curve again, and the chart is the fresh chart of its state.
+    void noLabelLeavesItsBoxBehind_data() {
+        QTest::addColumn<int>("sun");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<int>("coefficient");
+        QTest::newRow("three digits, then 25") << 23 << QStringList{"999", "25"} << 25;
+        QTest::newRow("five digits, then 25") << 23 << QStringList{"10000", "25"} << 25;
+        QTest::newRow("ten digits, then 25") << 23 << QStringList{"2000000000", "25"} << 25;
+        QTest::newRow("corrected to 40 on leaving") << 23 << QStringList{"999", ""} << 40;
+        QTest::newRow("9 where 10 stood") << 10 << QStringList{"25", "30"} << 30;
+        QTest::newRow("10 where 9 stood, and back") << 10 << QStringList{"40", "25", "31"} << 31;
+    }
+    void noLabelLeavesItsBoxBehind() {
+        QFETCH(int, sun);
+        QFETCH(QStringList, typed);
+        QFETCH(int, coefficient);
         WindowFixture app;
-        app.chooseSun(10);
-        const QRect box(0, 475, app.window->img->chart().canvas().TextWidth(QStringLiteral("10")),
-                        QFontMetrics(ProportionalJapaneseFont()).height());
-        for (int coefficient : {30, 31, 25, 40, 10}) {
-            app.window->spnRatKei->SetValue(coefficient);
-            const int base =
-                *ComputeCurve(DefaultBore(), GetDiameterRatio(coefficient, 10), 10).base;
-            QImage expected(box.size(), QImage::Format_RGB32);
-            expected.fill(Qt::white);
-            ChartCanvas canvas(expected, ProportionalJapaneseFont());
-            canvas.TextOut(0, 0, QString::number(base + 1));
-            COMPARE_IMAGES(app.chart().copy(box), expected);
-            const QList<QRect> boxes = app.window->img->chart().canvas().LabelBoxes();
-            COMPARE_IMAGES(OutsideBoxes(app.chart(), boxes),
-                           OutsideBoxes(FreshChart(DefaultBore(), 10, coefficient), boxes));
+        app.chooseSun(sun);
+        for (const QString& text : typed) {
+            if (text.isEmpty())
+                app.leaveCoefficientBox();
+            else
+                app.typeCoefficient(text);
         }
+        QCOMPARE(app.window->spnRatKei->Value(), coefficient);
+        COMPARE_IMAGES(app.chart(), FreshChart(DefaultBore(), sun, coefficient));
     }
 
     // With a profile whose curve crosses the title line, a change of coefficient leaves the
@@ -197,9 +203,32 @@ private slots:
         QVERIFY(curveAlone.copy(title) != NewChartImage().copy(title));
 
         app.window->spnRatKei->SetValue(26);
-        const QList<QRect> boxes = app.window->img->chart().canvas().LabelBoxes();
-        COMPARE_IMAGES(OutsideBoxes(app.chart(), boxes),
-                       OutsideBoxes(FreshChart(bore, 13, 26), boxes));
+        COMPARE_IMAGES(app.chart(), FreshChart(bore, 13, 26));
+    }
+
+    // The window shows the chart after every change: what the screen holds of the image control
+    // is the chart image.
+    void theScreenShowsEveryChange_data() {
+        QTest::addColumn<int>("sun");
+        QTest::addColumn<int>("coefficient");
+        QTest::newRow("start-up") << 18 << 25;
+        QTest::newRow("another length") << 23 << 25;
+        QTest::newRow("another coefficient") << 23 << 40;
+    }
+    void theScreenShowsEveryChange() {
+        QFETCH(int, sun);
+        QFETCH(int, coefficient);
+        WindowFixture app;
+        app.chooseSun(sun);
+        app.window->spnRatKei->SetValue(coefficient);
+        QCoreApplication::processEvents();
+        const QImage screen = app.window->screen()
+                                  ->grabWindow(app.window->winId(), app.window->img->x(),
+                                               app.window->img->y(), 1010, 541)
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        COMPARE_IMAGES(screen, app.chart());
+        COMPARE_IMAGES(screen, FreshChart(DefaultBore(), sun, coefficient));
     }
 
     void clickingTheChosenItemAgainDrawsNothing() {
@@ -245,37 +274,54 @@ private slots:
         QCOMPARE(ParseCoefficientText(text), value);
     }
 
-    // What typing into the box does: the value read at once, then on leaving the box.
+    // What typing (or pasting) into the box does: the value read at once, then on leaving the
+    // box. A text that is not a number counts as 10 and, on leaving, shows 10, with no change
+    // reported: the chart is already drawn for 10.
     void typingAndLeavingTheBox_data() {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pasted");
         QTest::addColumn<int>("changes");
         QTest::addColumn<double>("ratio");
         QTest::addColumn<QString>("textAfterLeaving");
+        QTest::addColumn<bool>("changeOnLeaving");
         QTest::addColumn<double>("ratioAfterLeaving");
-        QTest::newRow("3 then clamped up") << "3" << 1 << 1.003 << "10" << 1.010;
-        QTest::newRow("400 then clamped down") << "400" << 3 << 1.400 << "40" << 1.040;
-        QTest::newRow("in range") << "33" << 2 << 1.033 << "33" << 1.033;
-        QTest::newRow("minus alone reads as 10") << "-" << 1 << 1.010 << "-" << 1.010;
-        QTest::newRow("letters are refused") << "$1F" << 1 << 1.001 << "10" << 1.010;
+        QTest::newRow("3 then clamped up") << "3" << false << 1 << 1.003 << "10" << true << 1.010;
+        QTest::newRow("400 then clamped down")
+            << "400" << false << 3 << 1.400 << "40" << true << 1.040;
+        QTest::newRow("in range") << "33" << false << 2 << 1.033 << "33" << false << 1.033;
+        QTest::newRow("minus alone reads as 10")
+            << "-" << false << 1 << 1.010 << "10" << false << 1.010;
+        QTest::newRow("a fraction reads as 10")
+            << "25.5" << false << 4 << 1.010 << "10" << false << 1.010;
+        QTest::newRow("letters are refused")
+            << "$1F" << false << 1 << 1.001 << "10" << true << 1.010;
+        QTest::newRow("pasted with a space")
+            << "30 " << true << 1 << 1.010 << "10" << false << 1.010;
+        QTest::newRow("pasted beyond 32 bits")
+            << "99999999999" << true << 1 << 1.010 << "10" << false << 1.010;
     }
     void typingAndLeavingTheBox() {
         QFETCH(QString, typed);
+        QFETCH(bool, pasted);
         QFETCH(int, changes);
         QFETCH(double, ratio);
         QFETCH(QString, textAfterLeaving);
+        QFETCH(bool, changeOnLeaving);
         QFETCH(double, ratioAfterLeaving);
         WindowFixture app;
         app.typeCoefficient(QString());
         QCOMPARE(app.window->Ratio(), 1.010); // an empty box counts as 10
         QSignalSpy spy(app.window->spnRatKei, &SpinEdit::Changed);
-        QTest::keyClicks(app.editor(), typed);
+        if (pasted)
+            app.editor()->insert(typed);
+        else
+            QTest::keyClicks(app.editor(), typed);
         QCOMPARE(spy.count(), changes);
         QCOMPARE(app.window->Ratio(), ratio);
-        const QString textBeforeLeaving = app.window->spnRatKei->text();
         app.leaveCoefficientBox();
         QCOMPARE(app.window->spnRatKei->text(), textAfterLeaving);
         QCOMPARE(app.window->Ratio(), ratioAfterLeaving);
-        QCOMPARE(spy.count(), changes + (textAfterLeaving != textBeforeLeaving ? 1 : 0));
+        QCOMPARE(spy.count(), changes + (changeOnLeaving ? 1 : 0));
         COMPARE_IMAGES(app.chart(), FreshChart(DefaultBore(), 18, 25));
     }
 
