@@ -6,10 +6,11 @@
 #include "base/ParallelFor.h"
 #include "chart/BoreChart.h"
 #include "chart/ChartFonts.h"
-#include "cli/ChartTable.h"
-#include "cli/FamilyChart.h"
+#include "chart/FamilyPlot.h"
 #include "curve/CurveGeometry.h"
 #include "export/ChartExport.h"
+#include "export/ChartTables.h"
+#include "export/PageExport.h"
 #include "export/SavedFiles.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileLocation.h"
@@ -53,10 +54,13 @@ QString RunChartRequest(const ChartRequest& request) {
         const FamilyChart chart{
             bore, request.suns, request.coefficient,
             QString::fromStdString(DisplayPath(profilePath.substr(profilePath.rfind('/') + 1)))};
-        std::vector<FileToSave> files{{"family." + request.format.toStdString(),
-                                       FamilyChartFile(chart, request.format, request.dpi)}};
+        const PageDocument page{FamilyPageLayout(), QSizeF(kFamilyPageWidth, kFamilyPageHeight),
+                                QStringLiteral("Tolvane family chart")};
+        std::vector<FileToSave> files{
+            {"family." + request.format.toStdString(),
+             EncodePages(page, request.format, request.dpi, FamilyPainter{chart})}};
         if (request.table)
-            files.push_back({"family.csv", FamilyTable(chart)});
+            files.push_back({"family.csv", FamilyTable(bore, request.suns, request.coefficient)});
         StopIfRequested();
         SaveFilesTogether(request.outputFolder, files);
         return {};

@@ -2,8 +2,8 @@
 
 #include "profile/ProfileFormat.h"
 
-#include <QByteArray>
 #include <QList>
+#include <QPageLayout>
 #include <QString>
 
 #include <cstdint>
@@ -26,16 +26,16 @@ struct FamilyChart {
 // The page: A4 landscape, in points.
 inline constexpr double kFamilyPageWidth = 842;
 inline constexpr double kFamilyPageHeight = 595;
+QPageLayout FamilyPageLayout();
 
 // Paints the chart on a page of kFamilyPageWidth × kFamilyPageHeight units. Each length is one
-// path; nothing else is drawn as a path.
+// path; nothing else is drawn as a path. Throws AppError when the bores cannot be drawn.
 void PaintFamilyChart(QPainter& painter, const FamilyChart& chart);
 
-// The chart as a file: "svg" (QSvgGenerator), "pdf" (one A4 landscape page, vector) or "png"
-// (antialiased, at `dpi`). Throws AppError when it cannot be made.
-QByteArray FamilyChartFile(const FamilyChart& chart, const QByteArray& format, int dpi);
-
-// One row per station: the station, then the scaled diameter of each length in mm.
-QByteArray FamilyTable(const FamilyChart& chart);
+// The chart as the painter of a one-page document.
+struct FamilyPainter {
+    FamilyChart chart;
+    void operator()(QPainter& painter, int) const { PaintFamilyChart(painter, chart); }
+};
 
 } // namespace tolvane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "curve/CurveGeometry.h"
+#include "curve/MeasuredBore.h"
+
+#include <array>
+#include <optional>
+
+namespace tolvane {
+
+// One station of a chart as its table gives it: the chart pixel, the position along the bore in
+// the units of the chart's distance numbers (pixel x / 12), the scaled inner diameter, and with a
+// measured bore the measured diameter at that position and the difference, measured - target.
+struct ChartStation {
+    ChartPoint pixel;
+    double position = 0;
+    double diameter = 0;
+    std::optional<double> measured;
+    std::optional<double> difference;
+};
+using ChartStations = std::array<ChartStation, kStationCount>;
+
+// The stations of the chart of `sun` sun drawn with `ratio`, every number one that a table can
+// write as a finite number with its decimals: a diameter beyond 10^13 mm or a curve beyond the
+// chart's pixel coordinates throws AppError naming the length and the station.
+ChartStations StationsOf(const Bore& bore, double ratio, int sun,
+                         const MeasuredBore* measured = nullptr);
+
+// Throws AppError naming the length and station unless `diameter` (mm) can be written as a
+// finite number with two decimals.
+void RequireTableDiameter(double diameter, int sun, int station, const char* what);
+
+} // namespace tolvane

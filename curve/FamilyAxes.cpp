@@ -1,0 +1,78 @@
+#include "curve/FamilyAxes.h"
+
+#include "base/AppError.h"
+#include "curve/CurveGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvane {
+namespace {
+
+constexpr double kPositionTick = 10; // station units
+constexpr double kDiameterTick = 1;  // mm
+constexpr double kWidestDiameters = 200;
+constexpr double kWidestPositions = 1000;
+
+std::vector<double> Ticks(double from, double to, double step) {
+    std::vector<double> ticks;
+    for (double tick = from; tick <= to + 1e-9; tick += step)
+        ticks.push_back(tick);
+    return ticks;
+}
+
+} // namespace
+
+std::vector<BorePoint> FamilySeries(const Bore& bore, std::int32_t coefficient, int sun) {
+    const Bore diameters = ScaleBore(bore, GetDiameterRatio(coefficient, sun), sun);
+    const auto along = StationPixels(sun);
+    std::vector<BorePoint> series;
+    for (int i = 0; i < kStationCount; ++i) {
+        if (!std::isfinite(diameters[i]))
+            throw AppError("length " + std::to_string(sun) + ", station " + std::to_string(i) +
+                           ": the scaled diameter is not a finite number");
+        series.push_back({double(along[i] / frame::kPixelsPerStation), diameters[i]});
+    }
+    return series;
+}
+
+FamilyAxes FamilyAxes::Around(const std::vector<std::vector<BorePoint>>& series, double plotLeft,
+                              double plotTop, double plotWidth, double plotHeight) {
+    FamilyAxes axes{0, 0, 1e300, -1e300, plotLeft, plotTop, plotWidth, plotHeight};
+    for (const std::vector<BorePoint>& points : series)
+        for (const BorePoint& point : points) {
+            axes.left = std::min(axes.left, point.position);
+            axes.right = std::max(axes.right, point.position);
+            axes.bottom = std::min(axes.bottom, point.diameter);
+            axes.top = std::max(axes.top, point.diameter);
+        }
+    axes.left = std::floor(axes.left / kPositionTick) * kPositionTick;
+    axes.right = std::ceil(axes.right / kPositionTick) * kPositionTick;
+    axes.bottom = std::floor(axes.bottom);
+    axes.top = std::ceil(axes.top);
+    if (axes.top - axes.bottom > kWidestDiameters || axes.right - axes.left > kWidestPositions)
+        throw AppError("the family chart's diameters or positions are too far apart to draw");
+    if (axes.top == axes.bottom)
+        axes.top = axes.bottom + kDiameterTick;
+    return axes;
+}
+
+PagePoint FamilyAxes::ToPage(BorePoint point) const {
+    return {plotLeft + (point.position - left) / (right - left) * plotWidth,
+            PlotBottom() - (point.diameter - bottom) / (top - bottom) * plotHeight};
+}
+
+BorePoint FamilyAxes::FromPage(PagePoint point) const {
+    return {left + (point.x - plotLeft) / plotWidth * (right - left),
+            bottom + (PlotBottom() - point.y) / plotHeight * (top - bottom)};
+}
+
+std::vector<double> FamilyAxes::PositionTicks() const {
+    return Ticks(left, right, kPositionTick);
+}
+
+std::vector<double> FamilyAxes::DiameterTicks() const {
+    return Ticks(bottom, top, kDiameterTick);
+}
+
+} // namespace tolvane

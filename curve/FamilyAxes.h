@@ -1,0 +1,51 @@
+#pragma once
+
+#include "profile/ProfileFormat.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tolvane {
+
+// A point of a bore on true axes: its position along the bore in station units (the units of the
+// chart's distance numbers) and its inner diameter in mm.
+struct BorePoint {
+    double position = 0;
+    double diameter = 0;
+    friend bool operator==(const BorePoint&, const BorePoint&) = default;
+};
+
+// A point on a page, in points, y downwards.
+struct PagePoint {
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const PagePoint&, const PagePoint&) = default;
+};
+
+// The scaled bore of the pipe of `sun` sun: per station its unrounded position on the chart and
+// its diameter. Throws AppError naming the length and station when a diameter is not finite.
+std::vector<BorePoint> FamilySeries(const Bore& bore, std::int32_t coefficient, int sun);
+
+// The axes of a family chart: the range of the data rounded out to whole ticks (every 10
+// station units along, every millimetre up) and the plot's rectangle on the page, with the
+// mapping between the two.
+struct FamilyAxes {
+    double left = 0, right = 0;                                      // station units
+    double bottom = 0, top = 0;                                      // mm
+    double plotLeft = 0, plotTop = 0, plotWidth = 0, plotHeight = 0; // points
+
+    // Around every point of `series`, on the plot's rectangle. Throws AppError when the data lie
+    // too far apart to draw (more than 200 mm or 1,000 station units).
+    static FamilyAxes Around(const std::vector<std::vector<BorePoint>>& series, double plotLeft,
+                             double plotTop, double plotWidth, double plotHeight);
+
+    PagePoint ToPage(BorePoint point) const;
+    BorePoint FromPage(PagePoint point) const;
+    double PlotBottom() const { return plotTop + plotHeight; }
+    double PlotRight() const { return plotLeft + plotWidth; }
+    // The ticks: every 10 station units from left to right, every millimetre from bottom to top.
+    std::vector<double> PositionTicks() const;
+    std::vector<double> DiameterTicks() const;
+};
+
+} // namespace tolvane

@@ -1,0 +1,60 @@
+#include "export/PageExport.h"
+
+#include "base/AppError.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace tolvane {
+
+QByteArray EncodePages(const PageDocument& document, const QByteArray& format, int dpi,
+                       const std::function<void(QPainter& painter, int page)>& paint) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const double width = document.units.width();
+    const double height = document.units.height();
+    if (format == "svg") {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(QSize(int(width), int(height)));
+        svg.setViewBox(QRectF(0, 0, width, height));
+        svg.setTitle(document.title);
+        QPainter painter(&svg);
+        paint(painter, 0);
+    } else if (format == "pdf") {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageLayout(document.layout);
+        pdf.setTitle(document.title);
+        pdf.setCreator(QStringLiteral("tolvane-chart"));
+        QPainter painter(&pdf);
+        const QRect page = painter.viewport();
+        for (int i = 0; i < document.pages; ++i) {
+            if (i > 0)
+                pdf.newPage();
+            painter.resetTransform();
+            painter.scale(page.width() / width, page.height() / height);
+            paint(painter, i);
+        }
+    } else {
+        const double scale = dpi / 72.0;
+        QImage image(int(std::lround(width * scale)), int(std::lround(height * scale)),
+                     QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        paint(painter, 0);
+        painter.end();
+        image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+        image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+        if (!image.save(&buffer, "png"))
+            throw AppError(kWriteErrorMessage);
+    }
+    return bytes;
+}
+
+} // namespace tolvane
