@@ -1,5 +1,7 @@
 #include "base/AppError.h"
 
+#include "base/DisplayPath.h"
+
 #include <cerrno>
 
 namespace tolvane {
@@ -44,6 +46,22 @@ std::string InOutMessage(int code) {
 
 std::string CannotCreateMessage(const std::string& shownPath) {
     return "ファイル " + shownPath + " を作成できません";
+}
+
+AppError CannotCreate(const std::string& path) {
+    return AppError(CannotCreateMessage(DisplayPath(path)), path);
+}
+
+AppError WriteError(const FileFailure& failure, const std::string& path) {
+    if (failure.step() == FileFailure::Step::Create)
+        return CannotCreate(path);
+    return AppError(kWriteErrorMessage, path);
+}
+
+InOutError InOutError::FromFailure(const FileFailure& failure, const std::string& path) {
+    InOutError error = FromErrno(failure.systemError());
+    error.SetPath(path);
+    return error;
 }
 
 std::string ShownMessage(std::string message) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/FileFailure.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +34,8 @@ public:
     // Known meanings (no such file, bad path, …) take their own code; any other system error is
     // shown as "I/O エラー (n)" with the system's own number.
     static InOutError FromErrno(int systemError);
+    // The error of a file that could not be read (or found), naming `path` when given.
+    static InOutError FromFailure(const FileFailure& failure, const std::string& path = {});
     int code() const noexcept { return code_; }
 
     static constexpr int kNoSuchFile = 2;
@@ -58,6 +62,12 @@ inline constexpr char kWriteErrorMessage[] = "ストリームへの書き込み�
 // A file could not be created: its folder may not be written, or something else stands there.
 // `shownPath` as DisplayPath shows it.
 std::string CannotCreateMessage(const std::string& shownPath);
+
+// The error of a file at `path` that could not be written: "ファイル %s を作成できません" when it
+// could not be created, "ストリームへの書き込みエラー" when writing, syncing or closing it failed.
+AppError WriteError(const FileFailure& failure, const std::string& path);
+// "ファイル %s を作成できません" for `path`.
+AppError CannotCreate(const std::string& path);
 
 // The message as the user is shown it: "." added when its last byte sorts after ".", so a
 // message ending in a Japanese character gets one and one ending in ")" does not.

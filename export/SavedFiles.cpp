@@ -10,16 +10,6 @@
 namespace tolvane {
 namespace {
 
-AppError CannotCreate(const std::string& path) {
-    return AppError(CannotCreateMessage(DisplayPath(path)), path);
-}
-
-AppError FromFailure(const FileFailure& failure, const std::string& path) {
-    if (failure.step() == FileFailure::Step::Create)
-        return CannotCreate(path);
-    return AppError(kWriteErrorMessage, path);
-}
-
 std::string_view View(QByteArrayView bytes) {
     return {bytes.data(), std::size_t(bytes.size())};
 }
@@ -36,7 +26,7 @@ void SaveFileBytes(QByteArrayView bytes, const std::string& path) {
     try {
         WriteWholeFile(path, View(bytes));
     } catch (const FileFailure& failure) {
-        throw FromFailure(failure, path);
+        throw WriteError(failure, path);
     }
 }
 
@@ -46,7 +36,7 @@ FilesSavedTogether::FilesSavedTogether(const std::string& folder, std::vector<st
         paths_.push_back(PathIn(folder, name));
     try {
         folder_.emplace(folder);
-    } catch (const FileFailure& failure) {
+    } catch (const FileFailure&) {
         // A folder that can be neither opened nor made shows as its first file.
         throw CannotCreate(paths_.empty() ? folder : paths_.front());
     }
@@ -57,7 +47,7 @@ void FilesSavedTogether::Add(std::size_t slot, QByteArrayView bytes) {
     try {
         batch_->Add(slot, names_.at(slot), View(bytes));
     } catch (const FileFailure& failure) {
-        throw FromFailure(failure, paths_[slot]);
+        throw WriteError(failure, paths_[slot]);
     }
 }
 
@@ -71,7 +61,7 @@ void FilesSavedTogether::Commit() {
         const std::vector<std::string>& placed = batch_->Placed();
         // Files are placed in slot order: the one that failed is the first not placed.
         const AppError error =
-            FromFailure(failure, paths_[std::min(placed.size(), paths_.size() - 1)]);
+            WriteError(failure, paths_[std::min(placed.size(), paths_.size() - 1)]);
         // Files named in a folder made for the batch go with it: none is in place.
         if (placed.empty() || folder_->IsNew())
             throw error;
@@ -84,7 +74,7 @@ void FilesSavedTogether::Commit() {
     try {
         folder_->Publish();
     } catch (const FileFailure& failure) {
-        throw FromFailure(failure, paths_.front());
+        throw WriteError(failure, paths_.front());
     }
 }
 

@@ -150,7 +150,7 @@ MeasuredBore ReadMeasuredBore(const std::string& path) {
             throw AppError("larger than a gauge file can be (1 MiB)");
         return ParseMeasuredBore(start.bytes);
     } catch (const FileFailure& failure) {
-        throw AppError(InOutError::FromErrno(failure.systemError()).what(), path);
+        throw InOutError::FromFailure(failure, path);
     } catch (AppError& error) {
         error.SetPath(path);
         throw;

@@ -11,7 +11,7 @@ Bore ReadBoreData(const std::string& path, std::size_t limit) {
     try {
         start = ReadFileStart(path, limit);
     } catch (const FileFailure& failure) {
-        throw InOutError::FromErrno(failure.systemError());
+        throw InOutError::FromFailure(failure);
     }
     return BoreFromProfile(ParseProfile(start.bytes, start.complete));
 }
@@ -21,7 +21,7 @@ Bore LoadBoreData(const std::string& path) {
         if (!FileExists(path))
             WriteWholeFile(path, FormatProfile(DefaultProfile()));
     } catch (const FileFailure& failure) {
-        throw InOutError::FromErrno(failure.systemError());
+        throw InOutError::FromFailure(failure);
     }
     return ReadBoreData(path);
 }
