@@ -5,7 +5,7 @@
 namespace tolvane {
 
 // A push button that clicks from the keyboard with Return and Enter as well as Space while it
-// has the focus, as push buttons do on the desktop the program was drawn for.
+// has the focus: a user who tabs to "画像保存" saves with whichever of them they reach for.
 class PushButton : public QPushButton {
     Q_OBJECT
 

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <limits>
 
-// Intermediate results are computed in long double (the 64-bit significand of x87 extended
-// precision on x86) and stored as double wherever a named value is kept: then coefficients typed
-// far outside 10 to 40 give the same base levels and pixels as the charts makers already hold.
+// Intermediate results are computed in long double (a 64-bit significand on x86) and stored as
+// double wherever a named value is kept. Plain double arithmetic gives the same charts for
+// coefficients 10 to 40, but for coefficients typed far outside that range it would move a base
+// level or a pixel by one.
 
 namespace tolvane {
 namespace {
