@@ -17,16 +17,11 @@ using namespace tolvane;
 
 namespace {
 
-const Bore& ReferenceBore() {
-    static const Bore bore = BoreFromProfile(DefaultProfile());
-    return bore;
-}
-
 // One change of coefficient at 27 sun: erase, new ratio, draw (each drawing with its labels),
 // and the title line.
 void BM_ReplaceCurve(benchmark::State& state) {
     BoreChart chart;
-    chart.Start(ReferenceBore(), 27, GetDiameterRatio(25, 27));
+    chart.Start(DefaultBore(), 27, GetDiameterRatio(25, 27));
     int coefficient = 25;
     for (auto _ : state) {
         coefficient = coefficient == 25 ? 40 : 25;
@@ -38,14 +33,14 @@ BENCHMARK(BM_ReplaceCurve)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawWholeChart(benchmark::State& state) {
     for (auto _ : state) {
-        QImage image = WindowChart(ReferenceBore(), 23, 25);
+        QImage image = WindowChart(DefaultBore(), 23, 25);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 BENCHMARK(BM_DrawWholeChart)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveBmp(benchmark::State& state) {
-    const QImage image = WindowChart(ReferenceBore(), 18, 25);
+    const QImage image = WindowChart(DefaultBore(), 18, 25);
     QTemporaryDir folder;
     for (auto _ : state)
         SaveChartImage(image,

@@ -92,6 +92,10 @@ ProfileValues ParseProfile(std::string_view text, bool complete) {
     return values;
 }
 
+Bore DefaultBore() {
+    return BoreFromProfile(DefaultProfile());
+}
+
 Bore BoreFromProfile(const ProfileValues& values) {
     Bore bore{};
     for (int k = 0; k < kProfileValueCount; ++k)

@@ -28,5 +28,7 @@ std::string FormatProfile(const ProfileValues& values);
 ProfileValues ParseProfile(std::string_view text, bool complete = true);
 
 Bore BoreFromProfile(const ProfileValues& values);
+// The bore of the built-in profile.
+Bore DefaultBore();
 
 } // namespace tolvane

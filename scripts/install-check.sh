@@ -75,8 +75,13 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=":$(cat "$work/display")"
 env -i HOME="$home" PATH=/usr/bin:/bin DISPLAY="$display" "${as_user[@]}" "$prefix/bin/tolvane" &
 window=$!
-sleep 3
-windows="$(DISPLAY="$display" xwininfo -root -tree)"
+# An error box would come first: start-up runs, and reports, before the window is shown.
+windows=""
+for _ in $(seq 100); do
+    windows="$(DISPLAY="$display" xwininfo -root -tree)"
+    grep -q '" Tolvane Ver.3"\|"tolvane": ("tolvane" "tolvane")' <<<"$windows" && break
+    sleep 0.1
+done
 kill "$window"
 grep -q '" Tolvane Ver.3"' <<<"$windows" ||
     { echo "install-check: the window did not open" >&2; exit 1; }

@@ -19,10 +19,6 @@ inline QImage FreshChart(const tolvane::Bore& bore, int sun, int coefficient) {
     return chart.image();
 }
 
-inline tolvane::Bore DefaultBore() {
-    return tolvane::BoreFromProfile(tolvane::DefaultProfile());
-}
-
 // The first pixel where two images differ, for a readable failure message.
 inline QString FirstDifference(const QImage& a, const QImage& b) {
     if (a.size() != b.size())

@@ -72,3 +72,16 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// The process's current folder is `folder` for as long as the object lives; saved charts go
+// there.
+class InFolder {
+public:
+    explicit InFolder(const QString& folder) { QDir::setCurrent(folder); }
+    ~InFolder() { QDir::setCurrent(previous_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    QString previous_ = QDir::currentPath();
+};

@@ -14,12 +14,6 @@ namespace {
 constexpr QRgb kBlack = 0xff000000;
 constexpr QRgb kWhite = 0xffffffff;
 
-QImage WhiteImage(int width = frame::kWidth, int height = frame::kHeight) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
 // The pixels of a line walked step by step from end to end, without clipping: the nearest pixel
 // to the ideal line at each step of the longer axis, halves rounded away from the start.
 std::set<std::pair<long long, long long>> LinePixels(long long x0, long long y0, long long x1,
@@ -96,12 +90,12 @@ private slots:
     void lineMatchesTheFullWalkInsideTheImage() {
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
-        QImage image = WhiteImage();
+        QImage image = NewChartImage();
         ChartCanvas canvas(image, ProportionalJapaneseFont());
         canvas.SetPen(kBlack, ChartCanvas::PenMode::Copy);
         canvas.MoveTo(from.x(), from.y());
         canvas.LineTo(to.x(), to.y());
-        QImage expected = WhiteImage();
+        QImage expected = NewChartImage();
         for (const auto& [x, y] : LinePixels(from.x(), from.y(), to.x(), to.y()))
             if (x >= 0 && y >= 0 && x < frame::kWidth && y < frame::kHeight)
                 expected.setPixel(static_cast<int>(x), static_cast<int>(y), kBlack);
@@ -112,7 +106,7 @@ private slots:
 
     // Points at the far ends of the 32-bit range cost no more than points near the image.
     void linesBetweenFarPointsAreClippedQuickly() {
-        QImage image = WhiteImage();
+        QImage image = NewChartImage();
         ChartCanvas canvas(image, ProportionalJapaneseFont());
         canvas.SetPen(kBlack, ChartCanvas::PenMode::Copy);
         canvas.MoveTo(INT_MIN, 270);
@@ -130,7 +124,8 @@ private slots:
     }
 
     void xorPenSwapsBlackAndWhite() {
-        QImage image = WhiteImage(4, 1);
+        QImage image(4, 1, QImage::Format_RGB32);
+        image.fill(Qt::white);
         image.setPixel(1, 0, kBlack);
         ChartCanvas canvas(image, ProportionalJapaneseFont());
         canvas.SetPen(kWhite, ChartCanvas::PenMode::Xor);
@@ -242,7 +237,7 @@ private slots:
     }
 
     void textIsBlackOnAnOpaqueWhiteBox() {
-        QImage image = WhiteImage();
+        QImage image = NewChartImage();
         image.fill(Qt::black);
         ChartCanvas canvas(image, ProportionalJapaneseFont());
         canvas.TextOut(100, 100, QStringLiteral("20"));
@@ -257,8 +252,16 @@ private slots:
         QVERIFY(white > width * height / 2);
         QCOMPARE(image.pixel(100 + width, 100), kBlack);
         QCOMPARE(image.pixel(100, 100 + height), kBlack);
-        canvas.TextOut(-5, -5, QStringLiteral("20")); // clipped, not a crash
+        // Clipped at the image's edges: what lies on the image is the same text box, shifted.
+        const QImage box = image.copy(100, 100, width, height);
+        canvas.TextOut(-5, -5, QStringLiteral("20"));
+        COMPARE_IMAGES(image.copy(0, 0, width - 5, height - 5),
+                       box.copy(5, 5, width - 5, height - 5));
+        QCOMPARE(image.pixel(width - 5, 0), kBlack);
+        const QImage before = image.copy();
         canvas.TextOut(INT_MIN, INT_MAX, QStringLiteral("20"));
+        canvas.TextOut(INT_MAX, 0, QStringLiteral("20"));
+        COMPARE_IMAGES(image, before);
     }
 
     // Every item text, the unit sign and the button caption must show real glyphs.
@@ -270,6 +273,46 @@ private slots:
                 QVERIFY2(metrics.inFont(c), qPrintable(QFontInfo(font).family() + ": " + c));
             QCOMPARE(QFontInfo(font).pixelSize(), 12);
         }
+    }
+
+    // Charts made once and looked at, in tests/reference/: every other test compares the chart
+    // with a chart drawn by the same code, so a change that moved every chart alike would pass
+    // them all. The points were worked out by hand from the geometry (ratio, scale, base level,
+    // pitch and offset); the curve inverts the background at each of them, and never paints
+    // its last point.
+    void referenceCharts_data() {
+        QTest::addColumn<int>("sun");
+        QTest::addColumn<int>("coefficient");
+        QTest::addColumn<QList<QPoint>>("points"); // P6 (P9 at 10 sun), P20, P30, P45, P58
+        QTest::addColumn<QPoint>("last");          // P59
+        QTest::newRow("18 sun at 25")
+            << 18 << 25 << QList<QPoint>{{23, 90}, {191, 154}, {311, 262}, {491, 417}, {647, 274}}
+            << QPoint(655, 210);
+        QTest::newRow("23 sun at 30")
+            << 23 << 30 << QList<QPoint>{{41, 48}, {265, 120}, {425, 243}, {666, 418}, {874, 256}}
+            << QPoint(885, 184);
+        QTest::newRow("10 sun at 40")
+            << 10 << 40 << QList<QPoint>{{28, 176}, {112, 218}, {187, 293}, {301, 399}, {399, 301}}
+            << QPoint(404, 257);
+    }
+    void referenceCharts() {
+        QFETCH(int, sun);
+        QFETCH(int, coefficient);
+        QFETCH(QList<QPoint>, points);
+        QFETCH(QPoint, last);
+        const QImage reference =
+            QImage(QStringLiteral(TOLVANE_REFERENCE_DIR "/%1-sun-%2.png").arg(sun).arg(coefficient))
+                .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(reference.size(), QSize(1010, 541));
+        COMPARE_IMAGES(WindowChart(DefaultBore(), sun, coefficient), reference);
+
+        QImage background = NewChartImage();
+        ChartCanvas canvas(background, ProportionalJapaneseFont());
+        DrawGrid(canvas);
+        for (const QPoint& point : points)
+            QVERIFY2(reference.pixel(point) != background.pixel(point),
+                     qPrintable(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y())));
+        QCOMPARE(reference.pixel(last), background.pixel(last));
     }
 };
 

@@ -70,13 +70,13 @@ private slots:
         QFETCH(int, sun);
         QFETCH(int, coefficient);
         WindowFixture app;
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(app.folder.folder());
-        app.window->spnRatKei->SetValue(coefficient);
-        if (sun != 18)
-            app.chooseSun(sun);
-        QTest::mouseClick(app.window->btnSaveImg, Qt::LeftButton);
-        QDir::setCurrent(previous);
+        {
+            const InFolder saving(app.folder.folder());
+            app.window->spnRatKei->SetValue(coefficient);
+            if (sun != 18)
+                app.chooseSun(sun);
+            QTest::mouseClick(app.window->btnSaveImg, Qt::LeftButton);
+        }
         const QByteArray saved = app.folder.read(ChartFileName(sun));
         QVERIFY(!saved.isEmpty());
 

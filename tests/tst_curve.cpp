@@ -10,14 +10,6 @@ using namespace tolvane;
 
 Q_DECLARE_METATYPE(tolvane::ChartPoint)
 
-namespace {
-
-Bore DefaultBore() {
-    return BoreFromProfile(DefaultProfile());
-}
-
-} // namespace
-
 class CurveTest : public QObject {
     Q_OBJECT
 

@@ -138,9 +138,7 @@ QStringList Contents(const TempFolder& folder, const QString& name) {
 
 // The window runs with the fixture's folder as the current directory, where charts are saved.
 struct SavingWindow : WindowFixture {
-    QString previous = QDir::currentPath();
-    SavingWindow() { QDir::setCurrent(folder.folder()); }
-    ~SavingWindow() { QDir::setCurrent(previous); }
+    InFolder saving{folder.folder()};
     void save() { QTest::mouseClick(window->btnSaveImg, Qt::LeftButton); }
 };
 
@@ -308,17 +306,25 @@ private slots:
 
     // A batch whose process ends before the files are named, killed or by a failure elsewhere,
     // leaves nothing in the folder, and the earlier files as they were.
+    void aBatchEndedBeforeItsNamesLeavesNothing_data() {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("ends") << false;
+        QTest::newRow("killed") << true;
+    }
     void aBatchEndedBeforeItsNamesLeavesNothing() {
+        QFETCH(bool, killed);
         TempFolder folder;
         folder.write("18.bmp", "an earlier chart");
         const QString result = InChildProcess([&] {
             FilesSavedTogether saved(folder.stdFolder(), {"18.bmp", "18.csv"});
             saved.Add(0, QByteArray(100000, 'x'));
             saved.Add(1, QByteArray("station\n"));
+            if (killed)
+                raise(SIGKILL);
             _exit(0);
             return QString();
         });
-        QCOMPARE(result, QString());
+        QCOMPARE(result, killed ? QStringLiteral("killed by signal 9") : QString());
         QCOMPARE(folder.entries(), QStringList{"18.bmp"});
         QCOMPARE(folder.read("18.bmp"), QByteArray("an earlier chart"));
     }

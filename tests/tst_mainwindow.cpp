@@ -5,6 +5,7 @@
 #include "tests/WindowFixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QPushButton>
@@ -23,6 +24,9 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The window as laid out: a fixed client area of 1016 × 600 holding the 1010 × 541 chart,
+    // every control inside it and none over another, every text wholly shown, and the 18 length
+    // items in nine columns of two, filled column by column.
     void windowLayout() {
         WindowFixture app;
         TMain& w = *app.window;
@@ -32,20 +36,32 @@ private slots:
         QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(w.windowFlags() & Qt::WindowSystemMenuHint);
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(w.grpSun->geometry(), QRect(102, 0, 903, 51));
-        QCOMPARE(w.spnRatKei->geometry(), QRect(4, 6, 89, 21));
-        QCOMPARE(w.btnSaveImg->geometry(), QRect(6, 29, 86, 21));
-        QCOMPARE(w.img->geometry(), QRect(2, 56, 1010, 541));
-        QCOMPARE(w.grpSun->title(), QStringLiteral("寸"));
+        QCOMPARE(w.img->size(), QSize(1010, 541));
+
+        const QList<QWidget*> controls{w.grpSun, w.spnRatKei, w.btnSaveImg, w.img};
+        for (QWidget* control : controls) {
+            QVERIFY2(w.rect().contains(control->geometry()), control->metaObject()->className());
+            for (QWidget* other : controls)
+                QVERIFY(control == other || !control->geometry().intersects(other->geometry()));
+        }
+        QVERIFY(w.btnSaveImg->sizeHint().width() <= w.btnSaveImg->width());
         QCOMPARE(w.btnSaveImg->text(), QStringLiteral("画像保存"));
+        QCOMPARE(w.grpSun->title(), QStringLiteral("寸"));
         QCOMPARE(w.spnRatKei->text(), QStringLiteral("25"));
+
+        QCOMPARE(w.grpSun->count(), 18);
         QCOMPARE(w.grpSun->ItemIndex(), 8);
         QCOMPARE(w.grpSun->item(8)->text(), QStringLiteral("18(D)　 "));
-        // Filled column by column: 10 over 11, 12 over 13, … in columns 99 pixels apart.
-        QCOMPARE(w.grpSun->item(2)->x() - w.grpSun->item(0)->x(), 99);
-        QCOMPARE(w.grpSun->item(1)->x(), w.grpSun->item(0)->x());
-        QVERIFY(w.grpSun->item(1)->y() > w.grpSun->item(0)->y());
-        QCOMPARE(w.grpSun->item(16)->y(), w.grpSun->item(0)->y());
+        for (int i = 0; i < 18; ++i) {
+            QRadioButton* item = w.grpSun->item(i);
+            QVERIFY2(item->sizeHint().width() <= item->width(), qPrintable(item->text()));
+            QVERIFY(w.grpSun->rect().contains(item->geometry()));
+            const int column = i / 2, row = i % 2;
+            QCOMPARE(item->x(), w.grpSun->item(row)->x() +
+                                    column * (w.grpSun->item(2)->x() - w.grpSun->item(0)->x()));
+            QCOMPARE(item->y(), w.grpSun->item(row)->y());
+        }
+        QVERIFY(w.grpSun->item(1)->y() >= w.grpSun->item(0)->geometry().bottom());
         QVERIFY(app.errors.isEmpty());
     }
 
@@ -401,11 +417,11 @@ private slots:
     void saveButtonClicksFromTheKeyboard() {
         QFETCH(int, key);
         WindowFixture app;
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(app.folder.folder());
-        app.window->btnSaveImg->setFocus();
-        QTest::keyClick(app.window->btnSaveImg, Qt::Key(key));
-        QDir::setCurrent(previous);
+        {
+            const InFolder saving(app.folder.folder());
+            app.window->btnSaveImg->setFocus();
+            QTest::keyClick(app.window->btnSaveImg, Qt::Key(key));
+        }
         QVERIFY(app.errors.isEmpty());
         QCOMPARE(app.folder.entries(), (QStringList{"18.bmp", "18sun.txt"}));
     }
@@ -441,17 +457,29 @@ private slots:
         QCOMPARE(app.window->spnRatKei->text(), QString::number(stepped));
     }
 
+    // A click steps once, on release; held down, the arrow steps again only after its delay of
+    // 400 ms, then every 100 ms. A busy machine fires timers late, never much early, so only the
+    // least times are checked.
     void heldArrowRepeats() {
         WindowFixture app;
         QToolButton* up = app.window->spnRatKei->upButton();
         QTest::mousePress(up, Qt::LeftButton);
-        QTest::qWait(200);
-        QCOMPARE(app.window->spnRatKei->text(), QStringLiteral("25")); // nothing before release
+        QCoreApplication::processEvents();
+        QCOMPARE(app.window->spnRatKei->text(), QStringLiteral("25")); // nothing on the press
         QTest::mouseRelease(up, Qt::LeftButton);
         QCOMPARE(app.window->spnRatKei->text(), QStringLiteral("26"));
+
+        QSignalSpy steps(app.window->spnRatKei, &SpinEdit::Changed);
+        QElapsedTimer held;
         QTest::mousePress(up, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(app.window->spnRatKei->Value() >= 28, 5000);
+        held.start();
+        QTRY_VERIFY_WITH_TIMEOUT(steps.count() >= 1, 5000);
+        const qint64 first = held.elapsed();
+        QTRY_VERIFY_WITH_TIMEOUT(steps.count() >= 3, 5000);
+        const qint64 third = held.elapsed();
         QTest::mouseRelease(up, Qt::LeftButton);
+        QVERIFY2(first >= 350, qPrintable(QString::number(first)));
+        QVERIFY2(third - first >= 140, qPrintable(QString::number(third - first)));
         QCOMPARE(app.window->Ratio(), app.window->spnRatKei->Value() / 1000.0 + 1);
     }
 
@@ -471,12 +499,31 @@ private slots:
         QCOMPARE(app.errors.size(), 1);
     }
 
-    void movingTheMouseOverTheChartDoesNothing() {
+    // The chart takes no part in the events: moving, pressing, dragging, double-clicking and
+    // turning the wheel over it change nothing, neither the chart nor the controls, and save
+    // nothing.
+    void theMouseOverTheChartChangesNothing() {
         WindowFixture app;
+        const InFolder saving(app.folder.folder());
         const QImage before = app.chart().copy();
-        QTest::mouseMove(app.window->img, QPoint(300, 200));
-        QTest::mouseMove(app.window->img, QPoint(600, 400));
+        QWidget* chart = app.window->img;
+        QTest::mouseMove(chart, QPoint(300, 200));
+        QTest::mousePress(chart, Qt::LeftButton, {}, QPoint(300, 200));
+        QTest::mouseMove(chart, QPoint(600, 400));
+        QTest::mouseRelease(chart, Qt::LeftButton, {}, QPoint(600, 400));
+        QTest::mouseDClick(chart, Qt::LeftButton, {}, QPoint(500, 300));
+        QTest::mouseClick(chart, Qt::RightButton, {}, QPoint(500, 300));
+        for (const int turn : {120, -120}) {
+            QWheelEvent wheel(QPointF(500, 300), chart->mapToGlobal(QPointF(500, 300)), QPoint(),
+                              QPoint(0, turn), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QApplication::sendEvent(chart, &wheel);
+        }
         QCOMPARE(app.chart(), before);
+        QCOMPARE(app.window->spnRatKei->text(), QStringLiteral("25"));
+        QCOMPARE(app.window->grpSun->ItemIndex(), 8);
+        QCOMPARE(app.folder.entries(), QStringList{"18sun.txt"});
+        QVERIFY(app.errors.isEmpty());
     }
 
     void errorBoxTitle_data() {

@@ -8,8 +8,6 @@
 
 #include <QTest>
 
-#include <QElapsedTimer>
-
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -46,6 +44,17 @@ QByteArray Lines(int count, const char* value, const char* end) {
 }
 
 const QByteArray kDefaultFile = QByteArray::fromStdString(FormatProfile(DefaultProfile()));
+
+// The bytes this process has read from files so far, as the system counts them.
+qint64 BytesReadSoFar() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    return -1;
+}
 
 } // namespace
 
@@ -401,10 +410,11 @@ private slots:
         dir.write("18sun.txt", kDefaultFile);
         const std::string path = dir.stdPath("18sun.txt");
         QCOMPARE(truncate(path.c_str(), off_t{2} << 30), 0); // 2 GB, sparse
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 before = BytesReadSoFar();
         const Bore bore = LoadBoreData(path);
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        const qint64 read = BytesReadSoFar() - before;
+        QVERIFY2(read >= qint64(kMaxProfileBytes) && read < qint64(kMaxProfileBytes) + 16384,
+                 qPrintable(QString::number(read)));
         QCOMPARE(bore[59], 18.5);
     }
 
