@@ -34,6 +34,7 @@ TMain::TMain(const Options& options, QWidget* parent)
     , btnSaveImg(new PushButton(QStringLiteral("画像保存"), this))
     , img(new ChartView(this))
     , ExeDir(FolderOf(options.programPath))
+    , profilePath_(options.profilePath)
     , errorBox_(options.errorBox)
     , title_(ApplicationTitle(QFile::decodeName(options.programPath.c_str()))) {
     setObjectName(QStringLiteral("Main"));
@@ -92,7 +93,9 @@ bool TMain::Started() const {
 }
 
 void TMain::FormCreate() {
-    StartWindowChart(img->chart(), LoadBoreData(ProfilePath(ExeDir, kProfileFileName)));
+    StartWindowChart(img->chart(), profilePath_.empty()
+                                       ? LoadBoreData(ProfilePath(ExeDir, kProfileFileName))
+                                       : ReadBoreData(profilePath_));
     btnSaveImg->setEnabled(true);
 }
 

@@ -24,6 +24,8 @@ public:
     struct Options {
         std::string programPath; // as the file system names it; the profile lives beside it
         ErrorBox errorBox;
+        // A profile to start with instead of the program's own; it must exist.
+        std::string profilePath = {};
     };
 
     explicit TMain(const Options& options, QWidget* parent = nullptr);
@@ -54,6 +56,7 @@ private:
     void Handle(void (TMain::*handler)());
 
     std::string ExeDir; // bytes, with its trailing "/"; empty when the program's file is unknown
+    std::string profilePath_;
     ErrorBox errorBox_;
     QString title_;
 };

@@ -25,13 +25,20 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
+    // Qt takes its own options out of the arguments; what is left is the program's.
     QApplication app(argc, argv);
+    if (argc > 2) {
+        std::fputs("usage: tolvane [PROFILE]\n", stderr);
+        return 2;
+    }
     // Empty when the program cannot find its own file: start-up then says so.
     const std::string programPath = tolvane::ProgramFilePath(argv[0]);
     QApplication::setApplicationName(
         tolvane::ApplicationTitle(QFile::decodeName(programPath.c_str())));
 
-    tolvane::TMain Main({programPath, tolvane::MessageBoxErrorBox()});
+    // A profile given on the command line (as the menu entry passes a file opened with it),
+    // as bytes.
+    tolvane::TMain Main({programPath, tolvane::MessageBoxErrorBox(), argc == 2 ? argv[1] : ""});
     Main.move(Main.screen()->availableGeometry().center() - Main.rect().center());
     Main.show();
     return QApplication::exec();

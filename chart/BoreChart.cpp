@@ -59,11 +59,11 @@ void BoreChart::Clear() {
     Changed();
 }
 
-void BoreChart::DrawMeasured(const MeasuredBore& measured) {
+void BoreChart::DrawMeasured(const MeasuredBore& measured, double lengthMm) {
     if (!hasCurve_)
         return;
     if (const auto base = ComputeCurve(bore_, ratio_, sun_).base)
-        DrawMeasuredBore(canvas_, measured, *base);
+        DrawMeasuredBore(canvas_, measured, *base, sun_, lengthMm);
     Changed();
 }
 

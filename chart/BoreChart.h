@@ -41,9 +41,9 @@ public:
     void Clear();
 
     // Draws a measured bore in red over the chart, on the base level of the curve on it, with
-    // its legend in the title line. The last layer of a chart made for saving: a later Replace
-    // does not remove it, a Clear does.
-    void DrawMeasured(const MeasuredBore& measured);
+    // its legend in the title line; readings in mm are placed on a flute `lengthMm` long. The
+    // last layer of a chart made for saving: a later Replace does not remove it, a Clear does.
+    void DrawMeasured(const MeasuredBore& measured, double lengthMm);
 
     // Called after every change of the image, so that a view can repaint.
     void SetOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }

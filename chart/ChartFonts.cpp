@@ -39,6 +39,14 @@ QFont FixedPitchJapaneseFont() {
                          QStringLiteral("Droid Sans Fallback")});
 }
 
+QFont PageFont(int size) {
+    QFont font = ProportionalJapaneseFont();
+    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPixelSize(size);
+    return font;
+}
+
 void RequireChartFont() {
     const QString texts = QStringLiteral("0123456789 Tolvane 寸") + SunItemTexts().join(QString());
     const QFontMetrics metrics(ProportionalJapaneseFont());

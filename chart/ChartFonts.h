@@ -9,6 +9,10 @@ QFont ProportionalJapaneseFont();
 // The 12-pixel fixed-pitch Japanese font of the length items.
 QFont FixedPitchJapaneseFont();
 
+// The chart's font family for pages that are scaled and printed: antialiased, `size` page
+// units high whatever the device.
+QFont PageFont(int size);
+
 // Throws AppError naming the missing font and its package unless the chart font draws every
 // character the charts hold: the digits, the title, the item texts and the unit sign. Without
 // it the labels would be empty boxes.

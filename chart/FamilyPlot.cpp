@@ -31,19 +31,6 @@ QPen CurvePen(int index) {
     return pen;
 }
 
-// The window's font family, antialiased, `size` page units (points) high whatever the device.
-QFont ChartFont(int size) {
-    QFont font = ProportionalJapaneseFont();
-    font.setStyleStrategy(QFont::PreferAntialias);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setPixelSize(size);
-    return font;
-}
-
-QString ItemText(int sun) {
-    return SunItemText(sun).trimmed().remove(QChar(0x3000));
-}
-
 } // namespace
 
 QPageLayout FamilyPageLayout() {
@@ -65,7 +52,7 @@ void PaintFamilyChart(QPainter& painter, const FamilyChart& chart) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(0, 0, kFamilyPageWidth, kFamilyPageHeight), Qt::white);
 
-    painter.setFont(ChartFont(10));
+    painter.setFont(PageFont(10));
     const QFontMetricsF metrics(painter.font());
     for (const double x : axes.PositionTicks()) {
         const QPointF foot = at(x, axes.bottom);
@@ -121,14 +108,14 @@ void PaintFamilyChart(QPainter& painter, const FamilyChart& chart) {
         painter.drawLine(QPointF(legendX, legendY), QPointF(legendX + 28, legendY));
         painter.setPen(Qt::black);
         painter.drawText(QPointF(legendX + 34, legendY + metrics.ascent() / 2 - 1),
-                         ItemText(chart.suns[i]));
+                         PlainSunItemText(chart.suns[i]));
         legendY += 24;
     }
 
-    painter.setFont(ChartFont(15));
+    painter.setFont(PageFont(15));
     painter.drawText(QPointF(plot.left(), 30),
                      QStringLiteral("Tolvane  尺八の内径 shakuhachi bores"));
-    painter.setFont(ChartFont(10));
+    painter.setFont(PageFont(10));
     painter.drawText(QPointF(plot.left(), kFamilyPageHeight - 18),
                      QStringLiteral("係数 coefficient %1   ·   profile %2")
                          .arg(chart.coefficient)

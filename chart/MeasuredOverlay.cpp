@@ -5,10 +5,11 @@
 
 namespace tolvane {
 
-void DrawMeasuredBore(ChartCanvas& canvas, const MeasuredBore& bore, std::int32_t base) {
+void DrawMeasuredBore(ChartCanvas& canvas, const MeasuredBore& bore, std::int32_t base, int sun,
+                      double lengthMm) {
     using namespace frame;
     canvas.SetPen(kMeasuredColor, ChartCanvas::PenMode::Copy);
-    const std::vector<ChartPoint> points = MeasuredChartPoints(bore, base);
+    const std::vector<ChartPoint> points = MeasuredChartPoints(bore, base, sun, lengthMm);
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (i == 0)
             canvas.MoveTo(points[i].x, points[i].y);

@@ -10,8 +10,10 @@ namespace tolvane {
 // The colour of a measured bore on the chart.
 inline constexpr QRgb kMeasuredColor = 0xffe00000;
 
-// Draws `bore` over a finished chart whose curve has the base level `base`: one red pixel wide,
-// joined in position order and clipped like the curve, with its legend in the title line.
-void DrawMeasuredBore(ChartCanvas& canvas, const MeasuredBore& bore, std::int32_t base);
+// Draws `bore` over a finished chart of `sun` sun (a flute `lengthMm` long) whose curve has the
+// base level `base`: one red pixel wide, joined in position order and clipped like the curve,
+// with its legend in the title line.
+void DrawMeasuredBore(ChartCanvas& canvas, const MeasuredBore& bore, std::int32_t base, int sun,
+                      double lengthMm);
 
 } // namespace tolvane

@@ -20,4 +20,8 @@ QString SunItemText(int sun) {
     return SunItemTexts().at(sun - frame::kMinSun);
 }
 
+QString PlainSunItemText(int sun) {
+    return SunItemText(sun).trimmed().remove(QChar(0x3000));
+}
+
 } // namespace tolvane

@@ -9,5 +9,7 @@ namespace tolvane {
 // pipe, padded with an ideographic space and a space so that the names line up.
 const QStringList& SunItemTexts();
 QString SunItemText(int sun);
+// The item text without its padding: "23(A)".
+QString PlainSunItemText(int sun);
 
 } // namespace tolvane

@@ -4,10 +4,14 @@
 #include "base/DisplayPath.h"
 #include "base/HeldSignals.h"
 #include "base/ParallelFor.h"
+#include "chart/BenchSheetPlot.h"
 #include "chart/BoreChart.h"
 #include "chart/ChartFonts.h"
 #include "chart/FamilyPlot.h"
+#include "chart/TemplatePlot.h"
+#include "curve/BoreScale.h"
 #include "curve/CurveGeometry.h"
+#include "curve/Workbench.h"
 #include "export/ChartExport.h"
 #include "export/ChartTables.h"
 #include "export/PageExport.h"
@@ -35,25 +39,74 @@ Bore LoadProfile(const ChartRequest& request, std::string& profilePath) {
     }
 }
 
-std::string FileName(int sun, const QByteArray& suffix) {
-    return ChartFileName(sun, QString::fromLatin1(suffix)).toStdString();
+// The profile's file name, as a header or caption shows it.
+QString ProfileName(const std::string& profilePath) {
+    return QString::fromStdString(DisplayPath(profilePath.substr(profilePath.rfind('/') + 1)));
 }
+
+// The gauge file of the request, read and checked against every length it is compared with.
+std::optional<MeasuredBore> ReadMeasured(const ChartRequest& request, const std::string& path) {
+    if (path.empty())
+        return std::nullopt;
+    MeasuredBore measured = ReadMeasuredBore(path);
+    try {
+        for (const int sun : request.suns)
+            RequireWithinBore(measured, sun, LengthMmOf(request, sun));
+    } catch (AppError& error) {
+        error.SetPath(path);
+        throw;
+    }
+    return measured;
+}
+
+// A reference profile made from the gauge file of a good flute, written as 18sun.txt.
+QString MakeProfile(const ChartRequest& request) {
+    const int sun = request.suns.front();
+    const double lengthMm = LengthMmOf(request, sun);
+    const MeasuredBore measured = *ReadMeasured(request, request.makeProfilePath);
+    MadeProfile made;
+    try {
+        made = ProfileFromMeasured(measured, sun, request.coefficient, lengthMm);
+    } catch (AppError& error) {
+        error.SetPath(request.makeProfilePath);
+        throw;
+    }
+    StopIfRequested();
+    SaveFilesTogether(request.outputFolder,
+                      {{kProfileFileName, QByteArray::fromStdString(FormatProfile(made.values))}});
+    return QStringLiteral("%1 sun (%2 mm), coefficient %3: %4 written; narrowest station %5, "
+                          "%6 mm\n")
+        .arg(sun)
+        .arg(lengthMm, 0, 'f', 2)
+        .arg(request.coefficient)
+        .arg(QString::fromStdString(DisplayPath(PathIn(request.outputFolder, kProfileFileName))))
+        .arg(made.narrowestStation)
+        .arg(made.narrowest, 0, 'f', 2);
+}
+
+// The files of one length, in their order in the batch.
+struct LengthFiles {
+    std::size_t chart = 0;
+    std::optional<std::size_t> table, sheetTable, sheet, fullSizeTemplate;
+};
 
 } // namespace
 
+double LengthMmOf(const ChartRequest& request, int sun) {
+    return request.lengthMm.value_or(NominalLengthMm(sun));
+}
+
 QString RunChartRequest(const ChartRequest& request) {
+    if (!request.makeProfilePath.empty())
+        return MakeProfile(request);
     // Before anything is written: without the font the labels would be empty boxes.
     RequireChartFont();
     std::string profilePath;
     const Bore bore = LoadProfile(request, profilePath);
     // Every input is read before the output folder is made: a bad one leaves nothing behind.
-    const std::optional<MeasuredBore> measured =
-        request.measuredPath.empty() ? std::nullopt
-                                     : std::optional(ReadMeasuredBore(request.measuredPath));
+    const std::optional<MeasuredBore> measured = ReadMeasured(request, request.measuredPath);
     if (request.family) {
-        const FamilyChart chart{
-            bore, request.suns, request.coefficient,
-            QString::fromStdString(DisplayPath(profilePath.substr(profilePath.rfind('/') + 1)))};
+        const FamilyChart chart{bore, request.suns, request.coefficient, ProfileName(profilePath)};
         const PageDocument page{FamilyPageLayout(), QSizeF(kFamilyPageWidth, kFamilyPageHeight),
                                 QStringLiteral("Tolvane family chart")};
         std::vector<FileToSave> files{
@@ -69,13 +122,27 @@ QString RunChartRequest(const ChartRequest& request) {
     // is made, so the disk works while the next charts are drawn. The files get their names
     // only once all of them are durable: a length whose numbers cannot be written leaves no
     // file at all.
-    const std::size_t filesPerLength = request.table ? 2 : 1;
     std::vector<std::string> names;
+    std::vector<LengthFiles> lengthFiles;
+    const auto add = [&](int sun, const QString& kind, const QByteArray& suffix) {
+        names.push_back(ChartFileName(sun, QString::fromLatin1(suffix), kind).toStdString());
+        return names.size() - 1;
+    };
     for (const int sun : request.suns) {
-        names.push_back(FileName(sun, request.format));
+        LengthFiles files;
+        files.chart = add(sun, {}, request.format);
         if (request.table)
-            names.push_back(FileName(sun, "csv"));
+            files.table = add(sun, {}, "csv");
+        if (request.sheet) {
+            files.sheetTable = add(sun, QStringLiteral("sheet"), "csv");
+            files.sheet = add(sun, QStringLiteral("sheet"), "pdf");
+        }
+        if (request.fullSizeTemplate)
+            files.fullSizeTemplate = add(sun, QStringLiteral("template"), "pdf");
+        lengthFiles.push_back(files);
     }
+    const MeasuredBore* overlay = measured ? &*measured : nullptr;
+    const QString profileName = ProfileName(profilePath);
     FilesSavedTogether saved(request.outputFolder, names);
     std::vector<QString> summaries(std::size_t(request.suns.size()));
     // One chart and one buffer per thread, drawn and encoded over and over.
@@ -88,18 +155,51 @@ QString RunChartRequest(const ChartRequest& request) {
         StopIfRequested();
         const int sun = request.suns[qsizetype(i)];
         const double ratio = GetDiameterRatio(request.coefficient, sun);
-        const std::size_t slot = i * filesPerLength;
-        if (request.table) {
-            const MeasuredBore* overlay = measured ? &*measured : nullptr;
-            saved.Add(slot + 1, ChartTable(bore, ratio, sun, overlay));
+        const double lengthMm = LengthMmOf(request, sun);
+        const LengthFiles& files = lengthFiles[i];
+        if (files.table)
+            saved.Add(*files.table, ChartTable(bore, ratio, sun, lengthMm, overlay));
+        if (files.sheet) {
+            const std::vector<SheetRow> rows =
+                SheetRows(bore, ratio, sun, lengthMm, request.stepMm, overlay);
+            saved.Add(*files.sheetTable, SheetTable(rows));
+            BenchSheet sheet{sun,
+                             request.coefficient,
+                             profileName,
+                             lengthMm,
+                             !request.lengthMm,
+                             rows,
+                             TargetInMillimetres(bore, ratio, sun, lengthMm),
+                             overlay ? MeasuredInMillimetres(*overlay, sun, lengthMm)
+                                     : std::vector<BorePoint>()};
+            const PageDocument document{
+                SheetPageLayout(), QSizeF(kSheetPageWidth, kSheetPageHeight),
+                QStringLiteral("Tolvane bench sheet"), SheetPages(sheet), 72};
+            saved.Add(*files.sheet,
+                      EncodePages(document, "pdf", 0, BenchSheetPainter{std::move(sheet)}));
+        }
+        if (files.fullSizeTemplate) {
+            const Paper paper = *PaperNamed(request.paper);
+            const BoreTemplate bore1to1{sun,
+                                        request.coefficient,
+                                        profileName,
+                                        !request.lengthMm,
+                                        TargetInMillimetres(bore, ratio, sun, lengthMm),
+                                        TemplateTiles::For(paper, lengthMm)};
+            const PageDocument document{
+                TemplatePageLayout(paper),
+                QSizeF(paper.widthMm * 72 / 25.4, paper.heightMm * 72 / 25.4),
+                QStringLiteral("Tolvane template"), bore1to1.tiles.pages, 72};
+            saved.Add(*files.fullSizeTemplate,
+                      EncodePages(document, "pdf", 0, BoreTemplatePainter{bore1to1}));
         }
         DrawWindowChart(workspace.chart, bore, sun, request.coefficient);
         if (measured) {
-            summaries[i] = MeasuredSummary(bore, ratio, sun, *measured);
-            workspace.chart.DrawMeasured(*measured);
+            summaries[i] = MeasuredSummary(bore, ratio, sun, lengthMm, *measured);
+            workspace.chart.DrawMeasured(*measured, lengthMm);
         }
         EncodeImage(workspace.chart.image(), request.format, workspace.encoded);
-        saved.Add(slot, workspace.encoded);
+        saved.Add(files.chart, workspace.encoded);
     });
     StopIfRequested();
     saved.Commit();

@@ -1,10 +1,13 @@
 #include "cli/ChartOptions.h"
 
 #include "base/DisplayPath.h"
+#include "curve/Workbench.h"
+#include "profile/DecimalNumber.h"
 
 #include <QCommandLineParser>
 #include <QHash>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -93,13 +96,38 @@ struct Options {
                            QStringLiteral("The resolution of a PNG family chart, 30 to 600 "
                                           "(default 150)."),
                            QStringLiteral("N"), QStringLiteral("150")};
+    QCommandLineOption lengthMm{
+        QStringLiteral("length-mm"),
+        QStringLiteral("The bamboo's measured length in mm, 100 to 2000, with one --length "
+                       "(default: the nominal length, L × 1000/33 mm)."),
+        QStringLiteral("MM")};
+    QCommandLineOption sheet{
+        QStringLiteral("sheet"),
+        QStringLiteral("Also write a bench sheet, NN-sheet.csv and NN-sheet.pdf: the target "
+                       "diameter every --step mm from the top end, with cells for measurements.")};
+    QCommandLineOption step{QStringLiteral("step"),
+                            QStringLiteral("The bench sheet's step in mm, 1 to 100 (default 10)."),
+                            QStringLiteral("MM"), QStringLiteral("10")};
+    QCommandLineOption fullSizeTemplate{
+        QStringLiteral("template"),
+        QStringLiteral("Also write NN-template.pdf: the bore's section at full size, over as "
+                       "many landscape pages as needed, with a 100 mm calibration bar.")};
+    QCommandLineOption paper{QStringLiteral("paper"),
+                             QStringLiteral("The template's paper: a4, a3 or letter (default a4)."),
+                             QStringLiteral("PAPER"), QStringLiteral("a4")};
+    QCommandLineOption makeProfile{
+        QStringLiteral("make-profile"),
+        QStringLiteral("Make a reference profile, 18sun.txt in --output, from the gauge file of "
+                       "a good flute of --length sun (with --coefficient and --length-mm)."),
+        QStringLiteral("FILE")};
 
     Options() {
         parser.setApplicationDescription(QStringLiteral(
             "Writes the bore chart of a shakuhachi of 10 to 27 sun as a bitmap, and optionally "
             "the numbers behind it."));
         parser.addOptions({help, version, length, all, coefficient, profile, output, format, table,
-                           measured, family, lengths, dpi});
+                           measured, family, lengths, dpi, lengthMm, sheet, step, fullSizeTemplate,
+                           paper, makeProfile});
     }
 
     std::optional<int> Integer(const QCommandLineOption& option, int low, int high,
@@ -109,6 +137,23 @@ struct Options {
         if (ok && value >= low && value <= high)
             return value;
         problem = QStringLiteral("--%1 must be a whole number from %2 to %3, not \"%4\"")
+                      .arg(option.names().last())
+                      .arg(low)
+                      .arg(high)
+                      .arg(Shown(parser.value(option)));
+        return std::nullopt;
+    }
+
+    // A number of mm from `low` to `high`, written as a decimal number.
+    std::optional<double> Millimetres(const QCommandLineOption& option, double low, double high,
+                                      QString& problem) const {
+        const std::string text = Bytes(parser.value(option));
+        if (IsDecimalNumber(text)) {
+            const double value = std::strtod(text.c_str(), nullptr);
+            if (value >= low && value <= high)
+                return value;
+        }
+        problem = QStringLiteral("--%1 must be a number of mm from %2 to %3, not \"%4\"")
                       .arg(option.names().last())
                       .arg(low)
                       .arg(high)
@@ -128,11 +173,33 @@ struct Options {
     }
 };
 
+// The problem with the options of a profile made from a gauge file, or an empty text.
+QString ReadMakeProfile(const Options& o, ChartRequest& request) {
+    const QCommandLineParser& p = o.parser;
+    for (const QCommandLineOption* other :
+         {&o.all, &o.lengths, &o.family, &o.table, &o.measured, &o.sheet, &o.step,
+          &o.fullSizeTemplate, &o.paper, &o.format, &o.dpi, &o.profile})
+        if (p.isSet(*other))
+            return QStringLiteral("--make-profile takes only --length, --coefficient, --length-mm "
+                                  "and --output, not --%1")
+                .arg(other->names().last());
+    if (!p.isSet(o.length))
+        return QStringLiteral("--make-profile needs the --length of the measured flute");
+    request.makeProfilePath = Bytes(p.value(o.makeProfile));
+    QString problem;
+    if (const auto sun = o.Integer(o.length, frame::kMinSun, frame::kMaxSun, problem))
+        request.suns << *sun;
+    return problem;
+}
+
 // The problem with the options of a family chart, or an empty text; fills the request.
 QString ReadFamily(const Options& o, ChartRequest& request) {
     const QCommandLineParser& p = o.parser;
     if (p.isSet(o.all) || p.isSet(o.length))
         return QStringLiteral("--family takes its lengths from --lengths");
+    if (p.isSet(o.sheet) || p.isSet(o.fullSizeTemplate) || p.isSet(o.lengthMm))
+        return QStringLiteral("--sheet, --template and --length-mm go with --length or --all, "
+                              "not --family");
     if (p.isSet(o.measured))
         return QStringLiteral("--measured goes with --length or --all, not --family");
     if (p.isSet(o.lengths)) {
@@ -178,7 +245,32 @@ QString ReadLengths(const Options& o, ChartRequest& request) {
     if (request.format != "bmp" && request.format != "png")
         return QStringLiteral("--format must be bmp or png, not \"%1\"")
             .arg(Shown(p.value(o.format)));
+    request.sheet = p.isSet(o.sheet);
+    request.fullSizeTemplate = p.isSet(o.fullSizeTemplate);
+    if (p.isSet(o.step) && !request.sheet)
+        return QStringLiteral("--step goes with --sheet");
+    if (p.isSet(o.paper) && !request.fullSizeTemplate)
+        return QStringLiteral("--paper goes with --template");
+    if (const auto step = o.Millimetres(o.step, 1, 100, problem))
+        request.stepMm = *step;
+    else
+        return problem;
+    request.paper = Bytes(p.value(o.paper));
+    if (!PaperNamed(request.paper))
+        return QStringLiteral("--paper must be a4, a3 or letter, not \"%1\"")
+            .arg(Shown(p.value(o.paper)));
     return {};
+}
+
+// The problem with --length-mm, or an empty text.
+QString ReadLengthMm(const Options& o, ChartRequest& request) {
+    if (!o.parser.isSet(o.lengthMm))
+        return {};
+    if (request.suns.size() != 1 || o.parser.isSet(o.all))
+        return QStringLiteral("--length-mm goes with one --length, not --all or --lengths");
+    QString problem;
+    request.lengthMm = o.Millimetres(o.lengthMm, 100, 2000, problem);
+    return problem;
 }
 
 } // namespace
@@ -210,15 +302,19 @@ ParsedCommand ParseChartRequest(const QByteArrayList& arguments) {
 
     ChartRequest& request = parsed.request;
     request.family = p.isSet(o->family);
-    if (const QString problem = request.family ? ReadFamily(*o, request) : ReadLengths(*o, request);
-        !problem.isEmpty())
+    const QString problem = p.isSet(o->makeProfile) ? ReadMakeProfile(*o, request)
+                            : request.family        ? ReadFamily(*o, request)
+                                                    : ReadLengths(*o, request);
+    if (!problem.isEmpty())
         return usage(problem);
-    QString problem;
-    if (const auto value =
-            o->Integer(o->coefficient, frame::kMinCoefficient, frame::kMaxCoefficient, problem))
+    if (const QString lengthProblem = ReadLengthMm(*o, request); !lengthProblem.isEmpty())
+        return usage(lengthProblem);
+    QString coefficientProblem;
+    if (const auto value = o->Integer(o->coefficient, frame::kMinCoefficient,
+                                      frame::kMaxCoefficient, coefficientProblem))
         request.coefficient = *value;
     else
-        return usage(problem);
+        return usage(coefficientProblem);
     request.profilePath = Bytes(p.value(o->profile));
     request.outputFolder = Bytes(p.value(o->output));
     request.table = p.isSet(o->table);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tolvane {
@@ -28,6 +29,16 @@ struct ChartRequest {
     // png (at `dpi`).
     bool family = false;
     int dpi = 150;
+    // The bamboo's measured length in mm, for one length; otherwise each flute's nominal one.
+    std::optional<double> lengthMm;
+    // A bench sheet per length (NN-sheet.csv and .pdf) with a row every `stepMm`.
+    bool sheet = false;
+    double stepMm = 10;
+    // A full-size template per length (NN-template.pdf) on `paper`.
+    bool fullSizeTemplate = false;
+    std::string paper = "a4";
+    // A gauge file to make a reference profile (18sun.txt) from, instead of any chart.
+    std::string makeProfilePath;
 };
 
 // The command line read: what to do, and the request or what is wrong with it.

@@ -1,6 +1,7 @@
 #include "curve/ChartStations.h"
 
 #include "base/AppError.h"
+#include "curve/BoreScale.h"
 
 #include <cmath>
 #include <string>
@@ -24,7 +25,8 @@ void RequireTableDiameter(double diameter, int sun, int station, const char* wha
         throw Unwritable(sun, station, what);
 }
 
-ChartStations StationsOf(const Bore& bore, double ratio, int sun, const MeasuredBore* measured) {
+ChartStations StationsOf(const Bore& bore, double ratio, int sun, double lengthMm,
+                         const MeasuredBore* measured) {
     const Bore diameters = ScaleBore(bore, ratio, sun);
     for (int i = 0; i < kStationCount; ++i)
         RequireTableDiameter(diameters[i], sun, i,
@@ -38,9 +40,12 @@ ChartStations StationsOf(const Bore& bore, double ratio, int sun, const Measured
         ChartStation& station = stations[i];
         station.pixel = (*curve.points)[i];
         station.position = double(station.pixel.x) / frame::kPixelsPerStation;
+        station.millimetres = StationMillimetres(i, lengthMm);
         station.diameter = diameters[i];
-        if (measured)
+        if (measured && measured->unit == PositionUnit::Station)
             station.measured = MeasuredAt(*measured, station.position);
+        else if (measured && station.millimetres)
+            station.measured = MeasuredAt(*measured, *station.millimetres);
         if (station.measured) {
             station.difference = *station.measured - station.diameter;
             for (double value : {*station.measured, *station.difference})

@@ -9,10 +9,9 @@
 namespace tolvane {
 namespace {
 
-constexpr double kPositionTick = 10; // station units
-constexpr double kDiameterTick = 1;  // mm
+constexpr double kDiameterTick = 1; // mm
 constexpr double kWidestDiameters = 200;
-constexpr double kWidestPositions = 1000;
+constexpr double kMostPositionTicks = 100;
 
 std::vector<double> Ticks(double from, double to, double step) {
     std::vector<double> ticks;
@@ -37,8 +36,9 @@ std::vector<BorePoint> FamilySeries(const Bore& bore, std::int32_t coefficient, 
 }
 
 FamilyAxes FamilyAxes::Around(const std::vector<std::vector<BorePoint>>& series, double plotLeft,
-                              double plotTop, double plotWidth, double plotHeight) {
-    FamilyAxes axes{0, 0, 1e300, -1e300, plotLeft, plotTop, plotWidth, plotHeight};
+                              double plotTop, double plotWidth, double plotHeight,
+                              double positionTick) {
+    FamilyAxes axes{0, 0, 1e300, -1e300, plotLeft, plotTop, plotWidth, plotHeight, positionTick};
     for (const std::vector<BorePoint>& points : series)
         for (const BorePoint& point : points) {
             axes.left = std::min(axes.left, point.position);
@@ -46,11 +46,12 @@ FamilyAxes FamilyAxes::Around(const std::vector<std::vector<BorePoint>>& series,
             axes.bottom = std::min(axes.bottom, point.diameter);
             axes.top = std::max(axes.top, point.diameter);
         }
-    axes.left = std::floor(axes.left / kPositionTick) * kPositionTick;
-    axes.right = std::ceil(axes.right / kPositionTick) * kPositionTick;
+    axes.left = std::floor(axes.left / positionTick) * positionTick;
+    axes.right = std::ceil(axes.right / positionTick) * positionTick;
     axes.bottom = std::floor(axes.bottom);
     axes.top = std::ceil(axes.top);
-    if (axes.top - axes.bottom > kWidestDiameters || axes.right - axes.left > kWidestPositions)
+    if (axes.top - axes.bottom > kWidestDiameters ||
+        axes.right - axes.left > kMostPositionTicks * positionTick)
         throw AppError("the family chart's diameters or positions are too far apart to draw");
     if (axes.top == axes.bottom)
         axes.top = axes.bottom + kDiameterTick;
@@ -68,7 +69,7 @@ BorePoint FamilyAxes::FromPage(PagePoint point) const {
 }
 
 std::vector<double> FamilyAxes::PositionTicks() const {
-    return Ticks(left, right, kPositionTick);
+    return Ticks(left, right, positionTick);
 }
 
 std::vector<double> FamilyAxes::DiameterTicks() const {

@@ -7,8 +7,8 @@
 
 namespace tolvane {
 
-// A point of a bore on true axes: its position along the bore in station units (the units of the
-// chart's distance numbers) and its inner diameter in mm.
+// A point of a bore on true axes: its position along the bore (in station units, the units of the
+// chart's distance numbers, or in mm from the top end) and its inner diameter in mm.
 struct BorePoint {
     double position = 0;
     double diameter = 0;
@@ -26,24 +26,28 @@ struct PagePoint {
 // its diameter. Throws AppError naming the length and station when a diameter is not finite.
 std::vector<BorePoint> FamilySeries(const Bore& bore, std::int32_t coefficient, int sun);
 
-// The axes of a family chart: the range of the data rounded out to whole ticks (every 10
-// station units along, every millimetre up) and the plot's rectangle on the page, with the
-// mapping between the two.
+// The axes of a plot of bores: the range of the data rounded out to whole ticks (by default
+// every 10 station units along, every millimetre up) and the plot's rectangle on the page, with
+// the mapping between the two.
 struct FamilyAxes {
     double left = 0, right = 0;                                      // station units
     double bottom = 0, top = 0;                                      // mm
     double plotLeft = 0, plotTop = 0, plotWidth = 0, plotHeight = 0; // points
 
-    // Around every point of `series`, on the plot's rectangle. Throws AppError when the data lie
-    // too far apart to draw (more than 200 mm or 1,000 station units).
+    double positionTick = 10;
+
+    // Around every point of `series`, on the plot's rectangle, with a tick every `positionTick`
+    // along. Throws AppError when the data lie too far apart to draw (more than 200 mm, or 100
+    // ticks along).
     static FamilyAxes Around(const std::vector<std::vector<BorePoint>>& series, double plotLeft,
-                             double plotTop, double plotWidth, double plotHeight);
+                             double plotTop, double plotWidth, double plotHeight,
+                             double positionTick = 10);
 
     PagePoint ToPage(BorePoint point) const;
     BorePoint FromPage(PagePoint point) const;
     double PlotBottom() const { return plotTop + plotHeight; }
     double PlotRight() const { return plotLeft + plotWidth; }
-    // The ticks: every 10 station units from left to right, every millimetre from bottom to top.
+    // The ticks: every positionTick from left to right, every millimetre from bottom to top.
     std::vector<double> PositionTicks() const;
     std::vector<double> DiameterTicks() const;
 };

@@ -8,8 +8,9 @@
 
 namespace tolvane {
 
-QString ChartFileName(int sun, const QString& suffix) {
-    return QString::asprintf("%02d.", sun) + suffix;
+QString ChartFileName(int sun, const QString& suffix, const QString& kind) {
+    return QString::asprintf("%02d", sun) + (kind.isEmpty() ? QString() : QLatin1Char('-') + kind) +
+           QLatin1Char('.') + suffix;
 }
 
 QByteArray EncodeImage(const QImage& image, const QByteArray& format) {

@@ -8,8 +8,10 @@
 
 namespace tolvane {
 
-// "18.bmp" for 18 sun: the file name of a saved chart, without a folder.
-QString ChartFileName(int sun, const QString& suffix = QStringLiteral("bmp"));
+// "18.bmp" for 18 sun: the file name of a saved chart, without a folder; with a `kind`, the
+// name of another file of that length ("18-sheet.pdf").
+QString ChartFileName(int sun, const QString& suffix = QStringLiteral("bmp"),
+                      const QString& kind = {});
 
 // Writes the image as an uncompressed BMP (or any format Qt writes, by `format`) to `path`
 // (bytes, as the file system names it), all or nothing, with the errors of SaveFileBytes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "curve/MeasuredBore.h"
+#include "curve/Workbench.h"
 #include "profile/ProfileFormat.h"
 
 #include <QByteArray>
@@ -14,17 +15,24 @@ namespace tolvane {
 // The numbers behind a chart, as CSV: per station its position along the bore in the chart's
 // distance units, the scaled inner diameter and the chart pixel; with a measured bore also the
 // measured diameter at the station's position (empty outside the measured rows) and the
-// difference, measured - target. "." is the decimal separator whatever the locale. Throws as
+// difference, measured - target; last the position in mm from the top end of a flute `lengthMm`
+// long (empty for stations 0 to 4). "." is the decimal separator whatever the locale. Throws as
 // StationsOf.
-QByteArray ChartTable(const Bore& bore, double ratio, int sun,
+QByteArray ChartTable(const Bore& bore, double ratio, int sun, double lengthMm,
                       const MeasuredBore* measured = nullptr);
 
 // One line on how far a measured bore is from the target of `sun` sun: the largest positive
 // (wider: fill) and negative (narrower: ream) difference, where they are, and how many measured
 // stations lie within ±0.05 mm. Throws as StationsOf.
-QString MeasuredSummary(const Bore& bore, double ratio, int sun, const MeasuredBore& measured);
+QString MeasuredSummary(const Bore& bore, double ratio, int sun, double lengthMm,
+                        const MeasuredBore& measured);
 
-// One row per station: the station, then the scaled diameter of each length in mm.
+// A bench sheet's rows as CSV: position_mm, target_mm, measured_mm and difference_mm, two
+// decimals; the last two empty without a measured diameter there.
+QByteArray SheetTable(const std::vector<SheetRow>& rows);
+
+// One row per station: the station, the scaled diameter of each length in mm, then where the
+// station lies in each flute of nominal length, in mm from its top end.
 QByteArray FamilyTable(const Bore& bore, const QList<int>& suns, std::int32_t coefficient);
 
 } // namespace tolvane

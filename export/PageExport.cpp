@@ -34,11 +34,15 @@ QByteArray EncodePages(const PageDocument& document, const QByteArray& format, i
         pdf.setCreator(QStringLiteral("tolvane-chart"));
         QPainter painter(&pdf);
         const QRect page = painter.viewport();
+        const double scaleX = document.unitsPerInch > 0 ? pdf.resolution() / document.unitsPerInch
+                                                        : page.width() / width;
+        const double scaleY = document.unitsPerInch > 0 ? pdf.resolution() / document.unitsPerInch
+                                                        : page.height() / height;
         for (int i = 0; i < document.pages; ++i) {
             if (i > 0)
                 pdf.newPage();
             painter.resetTransform();
-            painter.scale(page.width() / width, page.height() / height);
+            painter.scale(scaleX, scaleY);
             paint(painter, i);
         }
     } else {

@@ -90,6 +90,7 @@ MeasuredBore ParseMeasuredBore(std::string_view text) {
     };
     std::vector<Row> rows;
     bool headerAllowed = true;
+    PositionUnit unit = PositionUnit::Station;
     bool anyPoint = false; // a number written with a point or an exponent
     std::size_t lastLine = 1;
     for (const Line& line : LinesOf(text)) {
@@ -99,6 +100,8 @@ MeasuredBore ParseMeasuredBore(std::string_view text) {
         lastLine = line.number;
         if (headerAllowed && std::none_of(fields.begin(), fields.end(), IsDecimalNumber)) {
             headerAllowed = false;
+            if (std::find(fields.begin(), fields.end(), "position_mm") != fields.end())
+                unit = PositionUnit::Millimetre;
             continue;
         }
         headerAllowed = false;
@@ -133,12 +136,14 @@ MeasuredBore ParseMeasuredBore(std::string_view text) {
         return a.point.position < b.point.position;
     });
     MeasuredBore bore;
+    bore.unit = unit;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0 && rows[i].point.position == rows[i - 1].point.position) {
             const auto [first, second] = std::minmax(rows[i - 1].line, rows[i].line);
             throw BadLine(second, "the same position as line " + std::to_string(first));
         }
-        bore.push_back(rows[i].point);
+        bore.rows.push_back(rows[i].point);
+        bore.lines.push_back(rows[i].line);
     }
     return bore;
 }

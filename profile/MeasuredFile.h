@@ -7,18 +7,25 @@
 namespace tolvane {
 
 // A bore as measured with gauges: the inner diameter in mm at positions along the bore, in the
-// units of the chart's distance numbers (station units).
+// units of the chart's distance numbers (station units) or in mm from the top end.
 struct MeasuredPoint {
     double position = 0;
     double diameter = 0;
 };
-using MeasuredBore = std::vector<MeasuredPoint>;
+enum class PositionUnit { Station, Millimetre };
+struct MeasuredBore {
+    std::vector<MeasuredPoint> rows; // in position order
+    std::vector<std::size_t> lines;  // the file's line of each row
+    PositionUnit unit = PositionUnit::Station;
+};
 
 // A gauge file: rows of two numbers, position and diameter, separated by spaces, tabs, a comma or
 // a semicolon, with "." as the decimal point (an optional sign, digits, an optional point and
 // exponent). Lines end in CR LF, LF or CR; a UTF-8 byte-order mark is skipped; blank lines and
 // lines starting with "#" are skipped, and one header row of words may come before the numbers.
-// At least two rows, in any order, no position twice; every diameter above 0 and below 1000 mm.
+// A header that names a column "position_mm" gives the positions in mm from the top end;
+// otherwise they are in station units. At least two rows, in any order, no position twice;
+// every diameter above 0 and below 1000 mm.
 // A file written with decimal commas, or as UTF-16 or UTF-32, is refused. Returns the rows in
 // position order. Throws AppError "line N: …".
 MeasuredBore ParseMeasuredBore(std::string_view text);

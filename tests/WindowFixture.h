@@ -24,12 +24,15 @@ struct WindowFixture {
 
     explicit WindowFixture(bool show = true) { start(show); }
 
-    void start(bool show = true) {
-        window = std::make_unique<tolvane::TMain>(tolvane::TMain::Options{
-            folder.stdPath("tolvane"), [this](const QString& title, const QString& message) {
-                titles << title;
-                errors << message;
-            }});
+    // Starts the window, with `profile` given as the program's argument when not empty.
+    void start(bool show = true, const std::string& profile = {}) {
+        window = std::make_unique<tolvane::TMain>(
+            tolvane::TMain::Options{folder.stdPath("tolvane"),
+                                    [this](const QString& title, const QString& message) {
+                                        titles << title;
+                                        errors << message;
+                                    },
+                                    profile});
         if (show) {
             window->show();
             Require(QTest::qWaitForWindowExposed(window.get()), "the window was not shown");

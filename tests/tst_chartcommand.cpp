@@ -1,5 +1,6 @@
 #include "chart/MeasuredOverlay.h"
 #include "cli/ChartCommand.h"
+#include "curve/BoreScale.h"
 #include "curve/CurveGeometry.h"
 #include "export/ChartExport.h"
 #include "profile/ProfileFile.h"
@@ -125,15 +126,15 @@ private slots:
         QCOMPARE(output.entries().size(), 18 * 2 + 1);
         const QList<QByteArrayList> rows = ParseCsv(output.read(ChartFileName(sun, "csv")));
         QCOMPARE(rows.size(), 61);
-        QCOMPARE(rows[0],
-                 (QByteArrayList{"station", "position_units", "diameter_mm", "x_px", "y_px"}));
+        QCOMPARE(rows[0], (QByteArrayList{"station", "position_units", "diameter_mm", "x_px",
+                                          "y_px", "position_mm"}));
         const Bore bore = DefaultBore();
         const double ratio = GetDiameterRatio(25, sun);
         const ChartPoints points = *ComputeCurve(bore, ratio, sun).points;
         const Bore diameters = ScaleBore(bore, ratio, sun);
         for (int i = 0; i < 60; ++i) {
             const QByteArrayList& row = rows[i + 1];
-            QCOMPARE(row.size(), 5);
+            QCOMPARE(row.size(), 6);
             QCOMPARE(row[0].toInt(), i);
             QCOMPARE(row[3].toInt(), points[i].x);
             QCOMPARE(row[4].toInt(), points[i].y);
@@ -141,8 +142,8 @@ private slots:
             QVERIFY(qAbs(row[2].toDouble() - diameters[i]) <= 0.005);
         }
         if (sun == 18) {
-            QCOMPARE(rows[1], (QByteArrayList{"0", "-4.083", "20.50", "-49", "90"}));
-            QCOMPARE(rows[60], (QByteArrayList{"59", "54.583", "18.50", "655", "210"}));
+            QCOMPARE(rows[1], (QByteArrayList{"0", "-4.083", "20.50", "-49", "90", ""}));
+            QCOMPARE(rows[60], (QByteArrayList{"59", "54.583", "18.50", "655", "210", "545.45"}));
         }
     }
 
@@ -272,19 +273,28 @@ private slots:
         QCOMPARE(folder.entries(), QStringList{"edited.txt"});
     }
 
-    // A measured bore equal to the target: differences of 0.00 at every station, and the red line
-    // lies exactly on the curve's pixels.
+    // A measured bore equal to the target from the top end to the bottom end, in station units
+    // or in mm: differences of 0.00 at every station of the bore, none before its top end, and
+    // the red line lies exactly on the curve's pixels there.
+    void measuredBoreEqualToTheTarget_data() {
+        QTest::addColumn<bool>("inMm");
+        QTest::newRow("station units") << false;
+        QTest::newRow("mm") << true;
+    }
     void measuredBoreEqualToTheTarget() {
+        QFETCH(bool, inMm);
         TempFolder folder;
         const Bore bore = DefaultBore();
         const int sun = 23;
         const double ratio = GetDiameterRatio(25, sun);
         const Curve curve = ComputeCurve(bore, ratio, sun);
         const Bore diameters = ScaleBore(bore, ratio, sun);
-        QByteArray measured = "position;diameter\n";
-        for (int i = 0; i < kStationCount; ++i)
-            measured += QByteArray::number((*curve.points)[i].x / 12.0, 'g', 17) + ";" +
-                        QByteArray::number(diameters[i], 'g', 17) + "\n";
+        QByteArray measured = inMm ? "position_mm;diameter\n" : "position;diameter\n";
+        for (int i = 5; i < kStationCount; ++i)
+            measured += QByteArray::number(inMm ? *StationMillimetres(i, NominalLengthMm(sun))
+                                                : (*curve.points)[i].x / 12.0,
+                                           'g', 17) +
+                        ";" + QByteArray::number(diameters[i], 'g', 17) + "\n";
         folder.write("measured.txt", measured);
         LoadBoreData(folder.stdPath("18sun.txt"));
         const CommandResult result =
@@ -294,13 +304,14 @@ private slots:
         QCOMPARE(result.err, QString());
         QCOMPARE(result.status, 0);
         QCOMPARE(result.out, QStringLiteral("23 sun: largest positive difference none, largest "
-                                            "negative none, 60 of 60 measured stations within "
+                                            "negative none, 55 of 55 measured stations within "
                                             "±0.05 mm\n"));
         const QList<QByteArrayList> rows = ParseCsv(folder.read("out/23.csv"));
-        QCOMPARE(rows[0].mid(5), (QByteArrayList{"measured_mm", "difference_mm"}));
-        for (int i = 1; i <= kStationCount; ++i) {
-            QCOMPARE(rows[i][5], rows[i][2]);
-            QCOMPARE(rows[i][6], QByteArray("0.00"));
+        QCOMPARE(rows[0].mid(5), (QByteArrayList{"measured_mm", "difference_mm", "position_mm"}));
+        for (int i = 0; i < kStationCount; ++i) {
+            const QByteArrayList& row = rows[i + 1];
+            QCOMPARE(row[5], i < 5 ? QByteArray() : row[2]);
+            QCOMPARE(row[6], i < 5 ? QByteArray() : QByteArray("0.00"));
         }
 
         // The curve's pixels: where drawing it on white changes the image, outside the boxes of
@@ -315,7 +326,7 @@ private slots:
         QCOMPARE(chart.size(), curvePixels.size());
         int red = 0;
         for (int y = 0; y < chart.height(); ++y)
-            for (int x = 0; x < chart.width(); ++x) {
+            for (int x = (*curve.points)[5].x; x < chart.width(); ++x) {
                 if (boxes.contains(QPoint(x, y)))
                     continue;
                 const bool onCurve = curvePixels.pixel(x, y) == 0xff000000;
@@ -350,7 +361,7 @@ private slots:
         const QList<QByteArrayList> rows = ParseCsv(folder.read("18.csv"));
         for (int i = 0; i < kStationCount; ++i) {
             const QByteArrayList& row = rows[i + 1];
-            QCOMPARE(row.size(), 7);
+            QCOMPARE(row.size(), 8);
             if (i >= 10 && i <= 40) {
                 QCOMPARE(row[6], QByteArray("0.10"));
             } else {
@@ -468,7 +479,8 @@ private slots:
         }
         const QList<QByteArrayList> rows = ParseCsv(folder.read("family.csv"));
         QCOMPARE(rows.size(), 61);
-        QCOMPARE(rows[0].size(), lengths + 1);
+        QCOMPARE(rows[0].size(), 2 * lengths + 1);
+        QVERIFY(rows[0].last().endsWith("_sun_position_mm"));
         const int sun = rows[0][1].left(2).toInt();
         const Bore diameters = ScaleBore(DefaultBore(), GetDiameterRatio(25, sun), sun);
         QCOMPARE(rows[60][1], QByteArray::number(diameters[59], 'f', 2));

@@ -483,6 +483,37 @@ private slots:
         QCOMPARE(app.window->Ratio(), app.window->spnRatKei->Value() / 1000.0 + 1);
     }
 
+    // Started with a profile, the window draws from it, read by the same rules as its own; its
+    // own profile is neither read nor made. A profile that is not there is an error.
+    void startsWithAGivenProfile_data() {
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<QString>("error");
+        ProfileValues narrow = DefaultProfile();
+        for (double& value : narrow)
+            value -= 2;
+        QTest::newRow("an edited profile")
+            << QByteArray::fromStdString(FormatProfile(narrow)) << QString();
+        QTest::newRow("not a number") << QByteArray("20,50\r\n") << "入力値が数値ではありません.";
+        QTest::newRow("no such file") << QByteArray() << "ファイルが見つかりません.";
+    }
+    void startsWithAGivenProfile() {
+        QFETCH(QByteArray, profile);
+        QFETCH(QString, error);
+        WindowFixture app(false);
+        QVERIFY(QFile::remove(app.folder.path("18sun.txt"))); // made by the first start
+        TempFolder elsewhere;
+        if (!profile.isEmpty())
+            elsewhere.write("flute.txt", profile);
+        app.start(true, elsewhere.stdPath("flute.txt"));
+        QCOMPARE(app.errors, error.isEmpty() ? QStringList() : QStringList{error});
+        QCOMPARE(app.window->Started(), error.isEmpty());
+        if (error.isEmpty()) {
+            const Bore bore = BoreFromProfile(ParseProfile(profile.toStdString()));
+            COMPARE_IMAGES(app.chart(), FreshChart(bore, 18, 25));
+        }
+        QVERIFY(!QFile::exists(app.folder.path("18sun.txt")));
+    }
+
     void unreadableProfileShowsTheErrorAndTheWindowOpens() {
         WindowFixture app(false);
         app.folder.write("18sun.txt", "20,50\r\n");

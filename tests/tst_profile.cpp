@@ -370,7 +370,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(double, firstPosition);
         QFETCH(double, firstDiameter);
-        const MeasuredBore bore = ParseMeasuredBore(text.toStdString());
+        const std::vector<MeasuredPoint> bore = ParseMeasuredBore(text.toStdString()).rows;
         QCOMPARE(int(bore.size()), rows);
         QCOMPARE(bore.front().position, firstPosition);
         QCOMPARE(bore.front().diameter, firstDiameter);

@@ -1,0 +1,179 @@
+#include "chart/BenchSheetPlot.h"
+
+#include "chart/ChartFonts.h"
+#include "chart/SunItems.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace tolvane {
+namespace {
+
+constexpr double kMargin = 42;
+constexpr double kRowHeight = 16;
+constexpr double kHeaderBottom = 108;
+constexpr double kPlotTop = 128, kPlotHeight = 150;
+constexpr double kFirstTableTop = 318;
+constexpr double kTableTop = kHeaderBottom + 14;
+constexpr double kPositionTickMm = 50;
+const double kColumns[] = {kMargin, kMargin + 120, kMargin + 240, kMargin + 375,
+                           kSheetPageWidth - kMargin};
+
+int RowsOnPage(int page) {
+    const double top = page == 0 ? kFirstTableTop : kTableTop;
+    // One row of the page is the table's header.
+    return int((kSheetPageHeight - kMargin - top) / kRowHeight) - 1;
+}
+
+QString Number(double value) {
+    return QString::number(value, 'f', 2);
+}
+
+void PaintHeader(QPainter& painter, const BenchSheet& sheet, int page, int pages) {
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setFont(PageFont(16));
+    painter.drawText(QPointF(kMargin, kMargin + 12),
+                     QStringLiteral("Tolvane  %1  %2 寸  bench sheet")
+                         .arg(PlainSunItemText(sheet.sun))
+                         .arg(sheet.sun));
+    painter.setFont(PageFont(10));
+    painter.drawText(QPointF(kMargin, kMargin + 34),
+                     QStringLiteral("係数 coefficient %1   ·   profile %2")
+                         .arg(sheet.coefficient)
+                         .arg(sheet.profileName));
+    painter.drawText(QPointF(kMargin, kMargin + 50),
+                     QStringLiteral("flute length %1 mm (%2), top end at 0 mm")
+                         .arg(Number(sheet.lengthMm), sheet.nominalLength
+                                                          ? QStringLiteral("nominal")
+                                                          : QStringLiteral("measured")));
+    const QString pageText = QStringLiteral("%1 / %2").arg(page + 1).arg(pages);
+    painter.drawText(
+        QPointF(kSheetPageWidth - kMargin - painter.fontMetrics().horizontalAdvance(pageText),
+                kMargin + 12),
+        pageText);
+    painter.drawLine(QPointF(kMargin, kHeaderBottom),
+                     QPointF(kSheetPageWidth - kMargin, kHeaderBottom));
+}
+
+QPainterPath PathOf(const std::vector<BorePoint>& points, const FamilyAxes& axes) {
+    QPainterPath path;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const PagePoint at = axes.ToPage(points[i]);
+        if (i == 0)
+            path.moveTo(at.x, at.y);
+        else
+            path.lineTo(at.x, at.y);
+    }
+    return path;
+}
+
+void PaintPlot(QPainter& painter, const BenchSheet& sheet) {
+    std::vector<std::vector<BorePoint>> series{sheet.target};
+    if (!sheet.measured.empty())
+        series.push_back(sheet.measured);
+    const double plotLeft = kMargin + 36;
+    const FamilyAxes axes =
+        FamilyAxes::Around(series, plotLeft, kPlotTop, kSheetPageWidth - kMargin - plotLeft,
+                           kPlotHeight, kPositionTickMm);
+    const auto at = [&](double mm, double diameter) {
+        const PagePoint point = axes.ToPage({mm, diameter});
+        return QPointF(point.x, point.y);
+    };
+    painter.setFont(PageFont(8));
+    const QFontMetricsF metrics(painter.font());
+    for (const double mm : axes.PositionTicks()) {
+        painter.setPen(QPen(QColor(0xbb, 0xbb, 0xbb), 0.4));
+        painter.drawLine(at(mm, axes.bottom), at(mm, axes.top));
+        painter.setPen(Qt::black);
+        const QString text = QString::number(mm, 'f', 0);
+        painter.drawText(at(mm, axes.bottom) +
+                             QPointF(-metrics.horizontalAdvance(text) / 2, 3 + metrics.ascent()),
+                         text);
+    }
+    for (const double mm : axes.DiameterTicks()) {
+        painter.setPen(QPen(QColor(0xbb, 0xbb, 0xbb), 0.4));
+        painter.drawLine(at(axes.left, mm), at(axes.right, mm));
+        painter.setPen(Qt::black);
+        const QString text = QString::number(mm, 'f', 0);
+        painter.drawText(at(axes.left, mm) + QPointF(-4 - metrics.horizontalAdvance(text),
+                                                     metrics.ascent() / 2 - 1),
+                         text);
+    }
+    painter.setPen(QPen(Qt::black, 0.8));
+    painter.drawRect(QRectF(at(axes.left, axes.top), at(axes.right, axes.bottom)));
+    painter.drawText(QPointF(plotLeft, kPlotTop + kPlotHeight + 24),
+                     QStringLiteral("位置 position from the top end (mm)   ·   内径 inner diameter "
+                                    "(mm)   ·   solid: target   dashed: measured"));
+    painter.save();
+    painter.setClipRect(QRectF(at(axes.left, axes.top), at(axes.right, axes.bottom)));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.4));
+    painter.drawPath(PathOf(sheet.target, axes));
+    if (!sheet.measured.empty()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.drawPath(PathOf(sheet.measured, axes));
+    }
+    painter.restore();
+}
+
+void PaintTable(QPainter& painter, const BenchSheet& sheet, int page) {
+    int first = 0;
+    for (int p = 0; p < page; ++p)
+        first += RowsOnPage(p);
+    const int count = std::min<int>(RowsOnPage(page), int(sheet.rows.size()) - first);
+    const double top = page == 0 ? kFirstTableTop : kTableTop;
+    const double bottom = top + (count + 1) * kRowHeight;
+    painter.setPen(QPen(Qt::black, 0.6));
+    for (int line = 0; line <= count + 1; ++line)
+        painter.drawLine(QPointF(kColumns[0], top + line * kRowHeight),
+                         QPointF(kColumns[4], top + line * kRowHeight));
+    for (const double x : kColumns)
+        painter.drawLine(QPointF(x, top), QPointF(x, bottom));
+    const auto cell = [&](int row, int column, const QString& text) {
+        const QFontMetricsF metrics(painter.font());
+        painter.drawText(QPointF(kColumns[column + 1] - 8 - metrics.horizontalAdvance(text),
+                                 top + row * kRowHeight + kRowHeight - 4.5),
+                         text);
+    };
+    painter.setFont(PageFont(9));
+    const QStringList headings{QStringLiteral("position mm"), QStringLiteral("target mm"),
+                               QStringLiteral("measured mm"), QStringLiteral("difference mm")};
+    for (int column = 0; column < 4; ++column)
+        cell(0, column, headings[column]);
+    painter.setFont(PageFont(10));
+    for (int i = 0; i < count; ++i) {
+        const SheetRow& row = sheet.rows[std::size_t(first + i)];
+        cell(i + 1, 0, Number(row.mm));
+        cell(i + 1, 1, Number(row.target));
+        if (row.measured)
+            cell(i + 1, 2, Number(*row.measured));
+        if (row.difference)
+            cell(i + 1, 3, Number(*row.difference));
+    }
+}
+
+} // namespace
+
+QPageLayout SheetPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+}
+
+int SheetPages(const BenchSheet& sheet) {
+    int pages = 1;
+    for (int shown = RowsOnPage(0); shown < int(sheet.rows.size()); shown += RowsOnPage(pages))
+        ++pages;
+    return pages;
+}
+
+void PaintSheetPage(QPainter& painter, const BenchSheet& sheet, int page) {
+    painter.fillRect(QRectF(0, 0, kSheetPageWidth, kSheetPageHeight), Qt::white);
+    PaintHeader(painter, sheet, page, SheetPages(sheet));
+    if (page == 0)
+        PaintPlot(painter, sheet);
+    PaintTable(painter, sheet, page);
+}
+
+} // namespace tolvane

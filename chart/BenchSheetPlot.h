@@ -1,0 +1,44 @@
+#pragma once
+
+#include "curve/Workbench.h"
+
+#include <QPageLayout>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+namespace tolvane {
+
+// A bench sheet to take to the workbench: a header with the length, coefficient, profile and
+// flute length, a small plot of the bore on mm axes, and a table of the target diameter every
+// step along the bore, with ruled cells to write the measured diameters in by hand. Black on
+// white only, so that it prints alike in black and white.
+struct BenchSheet {
+    int sun = 0;
+    std::int32_t coefficient = 0;
+    QString profileName;
+    double lengthMm = 0;
+    bool nominalLength = true; // the length is the nominal one, not a measured one
+    std::vector<SheetRow> rows;
+    std::vector<BorePoint> target;   // mm from the top end, diameter
+    std::vector<BorePoint> measured; // the readings, when a measured bore is given
+};
+
+// A4 portrait, in points.
+inline constexpr double kSheetPageWidth = 595.276;
+inline constexpr double kSheetPageHeight = 841.89;
+QPageLayout SheetPageLayout();
+
+int SheetPages(const BenchSheet& sheet);
+void PaintSheetPage(QPainter& painter, const BenchSheet& sheet, int page);
+
+// The sheet as the painter of a document of SheetPages pages.
+struct BenchSheetPainter {
+    BenchSheet sheet;
+    void operator()(QPainter& painter, int page) const { PaintSheetPage(painter, sheet, page); }
+};
+
+} // namespace tolvane

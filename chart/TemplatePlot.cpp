@@ -1,0 +1,136 @@
+#include "chart/TemplatePlot.h"
+
+#include "chart/ChartFonts.h"
+#include "chart/SunItems.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace tolvane {
+namespace {
+
+constexpr double kPointsPerMm = 72 / 25.4;
+constexpr double kRulerTickMm = 10;
+constexpr double kRulerNumberMm = 50;
+constexpr double kBarLengthMm = 100;
+constexpr double kBarHeightMm = 5;
+constexpr double kMarkArmMm = 4;
+constexpr double kMarkOffsetMm = 30; // above and below the centre line
+
+// A page's geometry: the bore's mm along and across mapped to points on the page.
+struct PageMap {
+    double startMm = 0; // the bore's mm at the strip's left edge
+    double marginPt = 0;
+    double centrePt = 0; // the centre line's height on the page
+
+    QPointF At(double mm, double acrossMm) const {
+        return {marginPt + (mm - startMm) * kPointsPerMm, centrePt - acrossMm * kPointsPerMm};
+    }
+};
+
+void PaintWalls(QPainter& painter, const BoreTemplate& bore, const PageMap& map) {
+    QPainterPath walls;
+    for (const double side : {1.0, -1.0}) {
+        for (std::size_t i = 0; i < bore.target.size(); ++i) {
+            const QPointF at = map.At(bore.target[i].position, side * bore.target[i].diameter / 2);
+            if (i == 0)
+                walls.moveTo(at);
+            else
+                walls.lineTo(at);
+        }
+    }
+    painter.setPen(QPen(Qt::black, 0.8));
+    painter.drawPath(walls);
+    // The ends of the bore.
+    for (const BorePoint& end : {bore.target.front(), bore.target.back()})
+        painter.drawLine(map.At(end.position, end.diameter / 2),
+                         map.At(end.position, -end.diameter / 2));
+}
+
+void PaintRuler(QPainter& painter, const BoreTemplate& bore, const PageMap& map) {
+    const double length = bore.tiles.lengthMm;
+    painter.setPen(QPen(Qt::black, 0.5, Qt::DashDotLine));
+    painter.drawLine(map.At(0, 0), map.At(length, 0));
+    painter.setPen(QPen(Qt::black, 0.5));
+    painter.setFont(PageFont(7));
+    const QFontMetricsF metrics(painter.font());
+    for (int k = 0; k * kRulerTickMm <= length + 1e-9; ++k) {
+        const double mm = k * kRulerTickMm;
+        const bool numbered = std::fmod(mm, kRulerNumberMm) == 0;
+        const double arm = numbered ? 2.5 : 1.2;
+        painter.drawLine(map.At(mm, arm), map.At(mm, -arm));
+        if (numbered) {
+            const QString text = QString::number(mm, 'f', 0);
+            painter.drawText(map.At(mm, -arm) +
+                                 QPointF(-metrics.horizontalAdvance(text) / 2, metrics.ascent()),
+                             text);
+        }
+    }
+}
+
+void PaintMarks(QPainter& painter, const BoreTemplate& bore, const PageMap& map, int page) {
+    painter.setPen(QPen(Qt::black, 0.5));
+    painter.setBrush(Qt::NoBrush);
+    for (const double mm : bore.tiles.MarksMm(page))
+        for (const double across : {kMarkOffsetMm, -kMarkOffsetMm}) {
+            const QPointF centre = map.At(mm, across);
+            const double arm = kMarkArmMm * kPointsPerMm;
+            painter.drawLine(centre - QPointF(arm, 0), centre + QPointF(arm, 0));
+            painter.drawLine(centre - QPointF(0, arm), centre + QPointF(0, arm));
+            painter.drawEllipse(centre, arm / 2, arm / 2);
+        }
+}
+
+} // namespace
+
+QPageLayout TemplatePageLayout(const Paper& paper) {
+    return QPageLayout(QPageSize(QSizeF(paper.heightMm, paper.widthMm), QPageSize::Millimeter),
+                       QPageLayout::Landscape, QMarginsF());
+}
+
+void PaintTemplatePage(QPainter& painter, const BoreTemplate& bore, int page) {
+    const TemplateTiles& tiles = bore.tiles;
+    const double width = tiles.paper.widthMm * kPointsPerMm;
+    const double height = tiles.paper.heightMm * kPointsPerMm;
+    const double margin = TemplateTiles::kMarginMm * kPointsPerMm;
+    painter.fillRect(QRectF(0, 0, width, height), Qt::white);
+    const PageMap map{tiles.StripStartMm(page), margin, height / 2};
+
+    painter.save();
+    painter.setClipRect(QRectF(margin, margin, width - 2 * margin, height - 2 * margin));
+    PaintWalls(painter, bore, map);
+    PaintRuler(painter, bore, map);
+    PaintMarks(painter, bore, map, page);
+    painter.restore();
+
+    painter.setPen(Qt::black);
+    painter.setFont(PageFont(9));
+    painter.drawText(
+        QPointF(margin, margin + 9),
+        QStringLiteral("Tolvane  %1  %2 寸  template 1:1   ·   係数 coefficient %3   "
+                       "·   %4 mm (%5)   ·   profile %6")
+            .arg(PlainSunItemText(bore.sun))
+            .arg(bore.sun)
+            .arg(bore.coefficient)
+            .arg(QString::number(tiles.lengthMm, 'f', 2),
+                 bore.nominalLength ? QStringLiteral("nominal") : QStringLiteral("measured"),
+                 bore.profileName));
+    painter.setFont(PageFont(14));
+    const QString number = QStringLiteral("%1 / %2").arg(page + 1).arg(tiles.pages);
+    painter.drawText(
+        QPointF(width - margin - painter.fontMetrics().horizontalAdvance(number), margin + 12),
+        number);
+
+    // The calibration bar: exactly 100 × 5 mm, solid black.
+    const QRectF bar(margin + 20 * kPointsPerMm, height - margin - kBarHeightMm * kPointsPerMm,
+                     kBarLengthMm * kPointsPerMm, kBarHeightMm * kPointsPerMm);
+    painter.fillRect(bar, Qt::black);
+    painter.setFont(PageFont(9));
+    painter.drawText(bar.topRight() + QPointF(3 * kPointsPerMm, kBarHeightMm * kPointsPerMm - 2),
+                     QStringLiteral("100 mm — print at 100 % (actual size)"));
+}
+
+} // namespace tolvane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "curve/Workbench.h"
+
+#include <QPageLayout>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+namespace tolvane {
+
+// The bore at full size, to lay against the bamboo: its longitudinal section (both walls at half
+// the diameter either side of a centre line, from the top end to the bottom end) with a
+// millimetre ruler along the centre line, cut into landscape pages that overlap (TemplateTiles).
+// Every page bears its number, the alignment marks of its overlaps and a solid calibration bar of
+// exactly 100 × 5 mm, to check that it was printed at actual size. Vector throughout.
+struct BoreTemplate {
+    int sun = 0;
+    std::int32_t coefficient = 0;
+    QString profileName;
+    bool nominalLength = true;
+    std::vector<BorePoint> target; // mm from the top end, diameter
+    TemplateTiles tiles;
+};
+
+// The paper, landscape, without margins; the painter draws in points.
+QPageLayout TemplatePageLayout(const Paper& paper);
+void PaintTemplatePage(QPainter& painter, const BoreTemplate& bore, int page);
+
+struct BoreTemplatePainter {
+    BoreTemplate bore;
+    void operator()(QPainter& painter, int page) const { PaintTemplatePage(painter, bore, page); }
+};
+
+} // namespace tolvane
