@@ -76,7 +76,9 @@ std::string HiddenName(std::string_view name) {
     thread_local std::mt19937_64 random{std::random_device{}()};
     char digits[kHiddenDigits + 1];
     std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(random()));
-    return "." + std::string(name) + "." + digits + std::string(kHiddenSuffix);
+    std::string hidden(1, '.');
+    hidden.append(name).append(1, '.').append(digits).append(kHiddenSuffix);
+    return hidden;
 }
 
 bool IsHiddenName(std::string_view entry) {

@@ -1,0 +1,327 @@
+// The workbench tools of tolvane-chart: positions in mm, gauge files in mm, the bench sheet, the
+// full-size template and a reference profile made from a good flute. The numbers were worked out
+// by hand from the scale rule: station i at (i - 5) / 53.7 of the length, 59 at the length.
+
+#include "cli/ChartCommand.h"
+#include "profile/ProfileFile.h"
+#include "tests/GuiTestMain.h"
+#include "tests/TempFolder.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTextStream>
+
+using namespace tolvane;
+
+namespace {
+
+struct CommandResult {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+CommandResult Run(const QStringList& arguments, const TempFolder& folder) {
+    QByteArrayList bytes{"tolvane-chart"};
+    for (const QString& argument : arguments)
+        bytes << argument.toUtf8();
+    CommandResult result;
+    QTextStream out(&result.out);
+    QTextStream err(&result.err);
+    result.status = RunChartCommand(bytes, folder.stdFolder(), out, err);
+    return result;
+}
+
+// A CSV file as rows of cells, the header row first.
+QList<QByteArrayList> Csv(const QByteArray& text) {
+    QList<QByteArrayList> rows;
+    for (const QByteArray& line : text.split('\n'))
+        if (!line.isEmpty())
+            rows << line.split(',');
+    return rows;
+}
+
+// The cell of `column` in the row whose first cell is `first`.
+QByteArray Cell(const QList<QByteArrayList>& rows, const QByteArray& first, const char* column) {
+    const qsizetype index = rows.front().indexOf(column);
+    for (const QByteArrayList& row : rows)
+        if (row.front() == first)
+            return row.value(index);
+    return "(no row " + first + ")";
+}
+
+int PdfPages(const QByteArray& pdf) {
+    return int(
+        QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
+}
+
+// Page `page` of a PDF rendered in grey at 254 dpi, ten pixels to the millimetre.
+QImage RenderedPage(const QString& pdf, int page) {
+    const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (renderer.isEmpty())
+        return {};
+    QProcess process;
+    process.start(renderer, {"-r", "254", "-gray", "-f", QString::number(page), "-l",
+                             QString::number(page), "-singlefile", pdf, pdf + "-page"});
+    process.waitForFinished(60000);
+    return QImage(pdf + "-page.pgm");
+}
+
+// The longest run of black pixels in a row of the page's bottom fifth, below the bore, and how
+// many rows hold a run that long.
+std::pair<int, int> LongestBlackBar(const QImage& image) {
+    int longest = 0;
+    QList<int> runs(image.height());
+    for (int y = image.height() * 4 / 5; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = qGray(image.pixel(x, y)) < 128 ? run + 1 : 0;
+            runs[y] = std::max(runs[y], run);
+        }
+        longest = std::max(longest, runs[y]);
+    }
+    return {longest, int(std::count(runs.begin(), runs.end(), longest))};
+}
+
+} // namespace
+
+class WorkbenchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Where the stations lie in mm, nominal or measured: the top end at 0, the bottom end at the
+    // length, stations 0 to 4 nowhere.
+    void positionsInMillimetres_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("sun");
+        QTest::addColumn<QByteArrayList>("positions"); // stations 4, 5, 32, 58, 59
+        QTest::newRow("18 sun, nominal 545.45 mm")
+            << QStringList{"--length", "18"} << 18
+            << QByteArrayList{"", "0.00", "274.25", "538.34", "545.45"};
+        QTest::newRow("23 sun, measured 700 mm")
+            << QStringList{"--length", "23", "--length-mm", "700"} << 23
+            << QByteArrayList{"", "0.00", "351.96", "690.88", "700.00"};
+        QTest::newRow("10 sun, measured 310.5 mm")
+            << QStringList{"--length", "10", "--length-mm", "310.5"} << 10
+            << QByteArrayList{"", "0.00", "156.12", "306.45", "310.50"};
+    }
+    void positionsInMillimetres() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, sun);
+        QFETCH(QByteArrayList, positions);
+        TempFolder folder;
+        const CommandResult result = Run(arguments << "--table"
+                                                   << "--output" << folder.path("out"),
+                                         folder);
+        QCOMPARE(result.err, QString());
+        const QList<QByteArrayList> rows = Csv(folder.read(QStringLiteral("out/%1.csv").arg(sun)));
+        QCOMPARE(rows.front().last(), QByteArray("position_mm"));
+        const QByteArrayList stations{"4", "5", "32", "58", "59"};
+        for (int i = 0; i < stations.size(); ++i)
+            QCOMPARE(Cell(rows, stations[i], "position_mm"), positions[i]);
+    }
+
+    // A gauge file is read in mm when its header names position_mm, in station units otherwise;
+    // a file read in the wrong unit lies outside the bore and is refused, naming its line and
+    // the unit it was read in.
+    void gaugeFileUnits_data() {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<int>("sun");
+        QTest::addColumn<QString>("complaint");
+        QTest::newRow("mm") << QByteArray("position_mm diameter") << 23 << QString();
+        QTest::newRow("mm read as station units")
+            << QByteArray("position diameter") << 23
+            << "line 4: 696.97 station units lies past the bottom end (73.76 station units) of "
+               "the 23-sun bore by more than 2 % of its length; the file was read in station units";
+        QTest::newRow("mm of a longer flute than the target")
+            << QByteArray("position_mm diameter") << 18
+            << "line 4: 696.97 mm lies past the bottom end (545.45 mm) of the 18-sun bore by more "
+               "than 2 % of its length; the file was read in mm";
+    }
+    void gaugeFileUnits() {
+        QFETCH(QByteArray, header);
+        QFETCH(int, sun);
+        QFETCH(QString, complaint);
+        TempFolder folder;
+        LoadBoreData(folder.stdPath("18sun.txt"));
+        // A 23-sun flute 0.1 mm wider than the target, read at its top end, middle and bottom end.
+        folder.write("gauges.txt", header + "\n0 22.73\n348.48 19.42\n696.97 20.53\n");
+        const CommandResult result =
+            Run({"--length", QString::number(sun), "--table", "--measured",
+                 folder.path("gauges.txt"), "--output", folder.path("out")},
+                folder);
+        if (!complaint.isEmpty()) {
+            QCOMPARE(result.status, 1);
+            QVERIFY2(
+                result.err.startsWith("tolvane-chart: " + folder.path("gauges.txt: ") + complaint),
+                qPrintable(result.err));
+            QVERIFY(!QFileInfo::exists(folder.path("out")));
+            return;
+        }
+        QCOMPARE(result.err, QString());
+        const QList<QByteArrayList> rows = Csv(folder.read("out/23.csv"));
+        QCOMPARE(Cell(rows, "5", "difference_mm"), QByteArray("0.10"));
+        QCOMPARE(Cell(rows, "59", "difference_mm"), QByteArray("0.10"));
+        QCOMPARE(Cell(rows, "4", "measured_mm"), QByteArray()); // before the top end
+    }
+
+    // The sheet's rows every step and at the bottom end, the target on the straight segment
+    // between two stations (18 sun: 250 mm lies at station 29.6125, between 17.79 and 17.63 mm;
+    // 400 mm at 44.38, between 15.25 and 15.05), and the readings of a gauge file beside them.
+    void benchSheet() {
+        TempFolder folder;
+        LoadBoreData(folder.stdPath("18sun.txt"));
+        folder.write("gauges.txt", "position_mm,diameter_mm\n240,17.80\n410,15.20\n");
+        const CommandResult result =
+            Run({"--length", "18", "--sheet", "--step", "50", "--measured",
+                 folder.path("gauges.txt"), "--output", folder.path("out")},
+                folder);
+        QCOMPARE(result.err, QString());
+        QCOMPARE(folder.read("out/18-sheet.pdf").left(4), QByteArray("%PDF"));
+        const QList<QByteArrayList> rows = Csv(folder.read("out/18-sheet.csv"));
+        QCOMPARE(rows.front(),
+                 (QByteArrayList{"position_mm", "target_mm", "measured_mm", "difference_mm"}));
+        QCOMPARE(rows.size(), 1 + 12); // 0, 50, …, 500 and 545.45
+        QCOMPARE(rows[1], (QByteArrayList{"0.00", "20.50", "", ""}));
+        QCOMPARE(rows[6], (QByteArrayList{"250.00", "17.69", "17.65", "-0.04"}));
+        QCOMPARE(rows[9].mid(0, 2), (QByteArrayList{"400.00", "15.17"}));
+        QCOMPARE(rows[12], (QByteArrayList{"545.45", "18.50", "", ""}));
+    }
+
+    // The template: as many pages as the strips need (277 mm of A4 less a 10 mm overlap each,
+    // 400 mm of A3), each the paper's size (Qt writes a page's size in whole points, so to 0.2
+    // mm), with a bar of exactly 100 × 5 mm on every page.
+    void fullSizeTemplate_data() {
+        QTest::addColumn<int>("sun");
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QSize>("pagePixels"); // at 254 dpi
+        QTest::newRow("23 sun on A4") << 23 << "a4" << 3 << QSize(2970, 2100);
+        QTest::newRow("27 sun on A4") << 27 << "a4" << 4 << QSize(2970, 2100);
+        QTest::newRow("23 sun on A3") << 23 << "a3" << 2 << QSize(4200, 2970);
+        QTest::newRow("10 sun on letter") << 10 << "letter" << 2 << QSize(2794, 2159);
+    }
+    void fullSizeTemplate() {
+        QFETCH(int, sun);
+        QFETCH(QString, paper);
+        QFETCH(int, pages);
+        QFETCH(QSize, pagePixels);
+        TempFolder folder;
+        LoadBoreData(folder.stdPath("18sun.txt"));
+        const CommandResult result = Run({"--length", QString::number(sun), "--template", "--paper",
+                                          paper, "--output", folder.path("out")},
+                                         folder);
+        QCOMPARE(result.err, QString());
+        const QString pdf = folder.path(QStringLiteral("out/%1-template.pdf").arg(sun));
+        QCOMPARE(PdfPages(folder.read(QStringLiteral("out/%1-template.pdf").arg(sun))), pages);
+        for (const int page : {1, pages}) {
+            const QImage rendered = RenderedPage(pdf, page);
+            if (rendered.isNull())
+                QSKIP("pdftoppm (poppler-utils) is needed to measure the printed page");
+            QVERIFY2(
+                qAbs(rendered.width() - pagePixels.width()) <= 3 &&
+                    qAbs(rendered.height() - pagePixels.height()) <= 3,
+                qPrintable(QStringLiteral("%1 × %2").arg(rendered.width()).arg(rendered.height())));
+            QCOMPARE(LongestBlackBar(rendered), std::make_pair(1000, 50));
+        }
+    }
+
+    // A good flute's table, read back as a gauge file, gives back the profile it was made from,
+    // within the table's hundredths.
+    void aProfileFromAGoodFlute_data() {
+        QTest::addColumn<int>("sun");
+        QTest::newRow("10 sun") << 10;
+        QTest::newRow("23 sun") << 23;
+        QTest::newRow("27 sun") << 27;
+    }
+    void aProfileFromAGoodFlute() {
+        QFETCH(int, sun);
+        TempFolder folder;
+        LoadBoreData(folder.stdPath("18sun.txt"));
+        const QString length = QString::number(sun);
+        QCOMPARE(Run({"--length", length, "--coefficient", "30", "--table", "--output",
+                      folder.path("table")},
+                     folder)
+                     .status,
+                 0);
+        QByteArray gauges = "position_mm,diameter_mm\n";
+        for (const QByteArrayList& row : Csv(folder.read("table/" + length + ".csv")).mid(1))
+            if (!row.last().isEmpty())
+                gauges += row.last() + "," + row[2] + "\n";
+        folder.write("gauges.csv", gauges);
+        const CommandResult result =
+            Run({"--make-profile", folder.path("gauges.csv"), "--length", length, "--coefficient",
+                 "30", "--output", folder.path("made")},
+                folder);
+        QCOMPARE(result.err, QString());
+        QVERIFY2(result.out.startsWith(length + " sun (") &&
+                     result.out.contains("coefficient 30: ") &&
+                     result.out.endsWith("narrowest station 50, 14.50 mm\n") !=
+                         result.out.endsWith("narrowest station 51, 14.50 mm\n"),
+                 qPrintable(result.out));
+        const ProfileValues made = ParseProfile(folder.read("made/18sun.txt").toStdString());
+        for (int i = 0; i < kProfileValueCount; ++i)
+            QVERIFY2(qAbs(made[i] - DefaultProfile()[i]) <= 0.01 + 1e-9,
+                     qPrintable(QStringLiteral("line %1: %2").arg(i + 1).arg(made[i])));
+    }
+
+    // The readings must reach every station, but for 1 % of the length; nothing is written
+    // otherwise.
+    void aProfileNeedsTheWholeBore_data() {
+        QTest::addColumn<QByteArray>("gauges");
+        QTest::addColumn<QString>("complaint");
+        QTest::newRow("short of the bottom end by 0.9 %")
+            << QByteArray("position_mm d\n0 22\n690.7 20\n") << QString();
+        QTest::newRow("short of both ends")
+            << QByteArray("position_mm d\n20 22\n660 20\n")
+            << "the readings do not reach stations 5, 6, 57, 58, 59";
+        QTest::newRow("one station short") << QByteArray("position_mm d\n10 22\n696.97 20\n")
+                                           << "the readings do not reach station 5 ";
+    }
+    void aProfileNeedsTheWholeBore() {
+        QFETCH(QByteArray, gauges);
+        QFETCH(QString, complaint);
+        TempFolder folder;
+        folder.write("gauges.txt", gauges);
+        const CommandResult result = Run({"--make-profile", folder.path("gauges.txt"), "--length",
+                                          "23", "--output", folder.path("made")},
+                                         folder);
+        QCOMPARE(result.status, complaint.isEmpty() ? 0 : 1);
+        QVERIFY2(result.err.contains(complaint), qPrintable(result.err));
+        QCOMPARE(QFileInfo::exists(folder.path("made/18sun.txt")), complaint.isEmpty());
+    }
+
+    void usageErrors_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("complaint");
+        QTest::newRow("length in mm with all lengths")
+            << QStringList{"--all", "--length-mm", "700"} << "--length-mm goes with one --length";
+        QTest::newRow("length in mm of a family")
+            << QStringList{"--family", "--length-mm", "700"} << "not --family";
+        QTest::newRow("length in mm not a number")
+            << QStringList{"--length", "23", "--length-mm", "70cm"} << "--length-mm must be";
+        QTest::newRow("step without a sheet") << QStringList{"--step", "5"} << "--step goes with";
+        QTest::newRow("step too small")
+            << QStringList{"--sheet", "--step", "0.5"} << "--step must be a number of mm";
+        QTest::newRow("unknown paper")
+            << QStringList{"--template", "--paper", "b5"} << "--paper must be a4, a3 or letter";
+        QTest::newRow("profile without a length")
+            << QStringList{"--make-profile", "g.txt"} << "needs the --length";
+        QTest::newRow("profile with a table")
+            << QStringList{"--make-profile", "g.txt", "--length", "23", "--table"} << "not --table";
+    }
+    void usageErrors() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, complaint);
+        QByteArrayList bytes{"tolvane-chart"};
+        for (const QString& argument : arguments)
+            bytes << argument.toUtf8();
+        const ParsedCommand parsed = ParseChartRequest(bytes);
+        QCOMPARE(parsed.action, ParsedCommand::Action::Usage);
+        QVERIFY2(parsed.problem.contains(complaint), qPrintable(parsed.problem));
+    }
+};
+
+TOLVANE_GUI_TEST_MAIN(WorkbenchTest)
+#include "tst_workbench.moc"
