@@ -2,6 +2,7 @@
 
 #include "chart/ChartFonts.h"
 #include "chart/SunItems.h"
+#include "curve/ChartStations.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -29,7 +30,7 @@ int RowsOnPage(int page) {
 }
 
 QString Number(double value) {
-    return QString::number(value, 'f', 2);
+    return QString::number(Hundredths(value), 'f', 2);
 }
 
 void PaintHeader(QPainter& painter, const BenchSheet& sheet, int page, int pages) {

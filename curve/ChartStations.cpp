@@ -20,6 +20,10 @@ AppError Unwritable(int sun, int station, const char* what) {
 
 } // namespace
 
+double Hundredths(double value) {
+    return std::round(value * 100) / 100 + 0.0;
+}
+
 void RequireTableDiameter(double diameter, int sun, int station, const char* what) {
     if (!(std::abs(diameter) < kLargestDiameter))
         throw Unwritable(sun, station, what);

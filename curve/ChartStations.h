@@ -30,6 +30,9 @@ using ChartStations = std::array<ChartStation, kStationCount>;
 ChartStations StationsOf(const Bore& bore, double ratio, int sun, double lengthMm,
                          const MeasuredBore* measured = nullptr);
 
+// A number of mm rounded to hundredths, as tables and sheets write them ("-0.00" never appears).
+double Hundredths(double value);
+
 // Throws AppError naming the length and station unless `diameter` (mm) can be written as a
 // finite number with two decimals.
 void RequireTableDiameter(double diameter, int sun, int station, const char* what);

@@ -10,11 +10,6 @@ namespace {
 
 constexpr double kCloseEnough = 0.05; // mm, either way
 
-// Hundredths of a millimetre, as the table writes them ("-0.00" never appears).
-double Hundredths(double value) {
-    return std::round(value * 100) / 100 + 0.0;
-}
-
 QString Millimetres(double value) {
     // QString::number never follows the locale.
     return QString::number(Hundredths(value), 'f', 2);
