@@ -3,6 +3,7 @@
 #include "base/AppError.h"
 #include "chart/SunItems.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -39,8 +40,13 @@ QFont FixedPitchJapaneseFont() {
                          QStringLiteral("Droid Sans Fallback")});
 }
 
+QString ChartFontFamily() {
+    return QFontInfo(ProportionalJapaneseFont()).family();
+}
+
 QFont PageFont(int size) {
     QFont font = ProportionalJapaneseFont();
+    font.setFamilies({ChartFontFamily()});
     font.setStyleStrategy(QFont::PreferAntialias);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setPixelSize(size);

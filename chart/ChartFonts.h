@@ -9,8 +9,13 @@ QFont ProportionalJapaneseFont();
 // The 12-pixel fixed-pitch Japanese font of the length items.
 QFont FixedPitchJapaneseFont();
 
-// The chart's font family for pages that are scaled and printed: antialiased, `size` page
-// units high whatever the device.
+// The family of the font this system draws the chart's texts with ("IPAPGothic" where the
+// package fonts-ipafont-gothic is installed).
+QString ChartFontFamily();
+
+// The chart's font for pages that are scaled and printed: that family by its own name, so that a
+// vector file names a font the system has; antialiased, `size` page units high whatever the
+// device.
 QFont PageFont(int size);
 
 // Throws AppError naming the missing font and its package unless the chart font draws every

@@ -11,6 +11,30 @@
 #include <cmath>
 
 namespace tolvane {
+namespace {
+
+// Every font family an SVG names gets the generic "sans-serif" after it, so that a viewer
+// without that font takes a sans-serif one rather than whatever it likes; Qt's own name for
+// the generic family becomes the SVG one.
+QByteArray WithGenericFallback(const QByteArray& svg) {
+    static const QByteArray attribute = "font-family=\"";
+    QByteArray out;
+    qsizetype from = 0;
+    for (qsizetype at; (at = svg.indexOf(attribute, from)) >= 0;) {
+        const qsizetype start = at + attribute.size();
+        const qsizetype end = svg.indexOf('"', start);
+        if (end < 0)
+            break;
+        const QByteArray family = svg.mid(start, end - start);
+        out += svg.mid(from, start - from);
+        out += family == "Sans Serif" || family == "sans-serif" ? QByteArray("sans-serif")
+                                                                : family + ", sans-serif";
+        from = end;
+    }
+    return out + svg.mid(from);
+}
+
+} // namespace
 
 QByteArray EncodePages(const PageDocument& document, const QByteArray& format, int dpi,
                        const std::function<void(QPainter& painter, int page)>& paint) {
@@ -27,6 +51,9 @@ QByteArray EncodePages(const PageDocument& document, const QByteArray& format, i
         svg.setTitle(document.title);
         QPainter painter(&svg);
         paint(painter, 0);
+        painter.end();
+        buffer.close();
+        bytes = WithGenericFallback(bytes);
     } else if (format == "pdf") {
         QPdfWriter pdf(&buffer);
         pdf.setPageLayout(document.layout);

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegion>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
@@ -464,6 +465,13 @@ private slots:
                     ++paths;
             QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
             QCOMPARE(paths, lengths);
+            // The texts name the font this system draws them with, then the generic family.
+            QSet<QString> families;
+            auto names = QRegularExpression(QStringLiteral("font-family=\"([^\"]*)\""))
+                             .globalMatch(QString::fromUtf8(chart));
+            while (names.hasNext())
+                families << names.next().captured(1);
+            QCOMPARE(families, (QSet<QString>{ChartFontFamily() + ", sans-serif", "sans-serif"}));
         } else if (file.endsWith(".pdf")) {
             QVERIFY(chart.startsWith("%PDF"));
             int pages = 0;
@@ -474,6 +482,7 @@ private slots:
                 ++pages;
             }
             QCOMPARE(pages, 1);
+            QVERIFY(chart.contains("/BaseFont /" + ChartFontFamily().toLatin1()));
         } else {
             QCOMPARE(QImage::fromData(chart).size(), QSize(1169, 826)); // A4 at 100 dpi
         }
