@@ -3,7 +3,8 @@
 # the AppStream file and the man page validate; run by a user who may write the prefix (root),
 # tolvane-chart writes nothing into it; from a read-only prefix, as an unprivileged user,
 # tolvane-chart writes the right chart and creates the profile in that user's data folder, and
-# the window starts with no error box; the Debian package builds and holds every installed file.
+# the window starts with no error box; the Debian package builds, holds every installed file and
+# passes lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,7 +28,9 @@ desktop-file-validate "$prefix/share/applications/tolvane.desktop"
 # domain of its own to put in front of it.
 appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
     "$prefix/share/metainfo/tolvane.metainfo.xml"
-groff -man -ww -z "$prefix/share/man/man1/tolvane-chart.1"
+for page in tolvane tolvane-chart; do
+    zcat "$prefix/share/man/man1/$page.1.gz" | groff -man -ww -z
+done
 
 # Run by a user who may write the prefix, as root may an installed program's: nothing new in it,
 # and the profile in that user's data folder.
@@ -100,6 +103,9 @@ while read -r file; do
     grep -qxF "/usr$file" <<<"$listed" || { echo "not in the package: /usr$file"; missing=1; }
 done <<<"$installed"
 [ "$missing" -eq 0 ]
+# Debian's own checks of a package: no error, no warning.
+lintian --fail-on error,warning "$deb" 2> >(grep -v "running with root privileges" >&2)
+echo "install-check: lintian reports nothing on $deb"
 dpkg-deb -f "$deb" Depends | grep -q "fonts-ipafont-gothic"
 dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6"
 echo "install-check: $deb ($(stat -c %s "$deb") bytes) holds all $(wc -l <<<"$installed") installed files"
