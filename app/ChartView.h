@@ -2,11 +2,14 @@
 
 #include "chart/BoreChart.h"
 
+#include <QImage>
 #include <QWidget>
 
 namespace tolvane {
 
-// The image control: shows the chart and repaints whenever the chart changes.
+// The image control: shows the chart and repaints whenever the chart changes. On a screen of one
+// device pixel per pixel it shows the chart image as it is; on a scaled screen, the same chart
+// drawn at the screen's own resolution (BoreChart::Drawn), never the image enlarged.
 class ChartView : public QWidget {
     Q_OBJECT
 
@@ -21,6 +24,7 @@ protected:
 
 private:
     BoreChart chart_;
+    QImage drawnForScreen_; // the chart at the screen's scale, until the chart or scale changes
 };
 
 } // namespace tolvane

@@ -6,6 +6,8 @@
 #include "chart/SunItems.h"
 #include "curve/CurveGeometry.h"
 
+#include <cmath>
+
 namespace tolvane {
 namespace {
 
@@ -25,13 +27,12 @@ BoreChart::BoreChart()
 
 void BoreChart::Start(const Bore& bore, int sun, double ratio) {
     bore_ = bore;
-    canvas_.CopyFrom(background_, background_.rect());
-    canvas_.ForgetWrittenBoxes();
-    DrawCurve(canvas_, bore_, ratio, sun);
-    DrawTitle(canvas_, SunItemText(sun));
     sun_ = sun;
     ratio_ = ratio;
     hasCurve_ = true;
+    canvas_.CopyFrom(background_, background_.rect());
+    canvas_.ForgetWrittenBoxes();
+    DrawState(canvas_);
     Changed();
 }
 
@@ -48,9 +49,27 @@ void BoreChart::Replace(int sun, double ratio) {
     canvas_.ForgetWrittenBoxes();
     sun_ = sun;
     ratio_ = ratio;
-    DrawCurve(canvas_, bore_, ratio_, sun_);
-    DrawTitle(canvas_, SunItemText(sun_));
+    DrawState(canvas_);
     Changed();
+}
+
+void BoreChart::DrawState(ChartCanvas& canvas) const {
+    DrawCurve(canvas, bore_, ratio_, sun_);
+    DrawTitle(canvas, SunItemText(sun_));
+}
+
+QImage BoreChart::Drawn(double scale) const {
+    if (scale == 1)
+        return image_;
+    QImage image(int(std::lround(frame::kWidth * scale)), int(std::lround(frame::kHeight * scale)),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (!hasCurve_)
+        return image;
+    ChartCanvas canvas(image, ProportionalJapaneseFont(scale), scale);
+    DrawGrid(canvas);
+    DrawState(canvas);
+    return image;
 }
 
 void BoreChart::Clear() {

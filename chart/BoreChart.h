@@ -45,10 +45,18 @@ public:
     // last layer of a chart made for saving: a later Replace does not remove it, a Clear does.
     void DrawMeasured(const MeasuredBore& measured, double lengthMm);
 
+    // The chart as it stands, drawn for a screen of `scale` device pixels per pixel: the same
+    // layers from the same state and geometry, every point on the nearest device pixel, lines
+    // and dots one device pixel wide, texts in the chart font at the scaled size. At scale 1, the
+    // image itself.
+    QImage Drawn(double scale) const;
+
     // Called after every change of the image, so that a view can repaint.
     void SetOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
 
 private:
+    // The layers above the background, from the chart's state.
+    void DrawState(ChartCanvas& canvas) const;
     void Changed();
 
     QImage image_;

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -24,9 +25,16 @@ QImage NewChartImage() {
     return image;
 }
 
-ChartCanvas::ChartCanvas(QImage& image, const QFont& font)
+ChartCanvas::ChartCanvas(QImage& image, const QFont& font, double scale)
     : image_(image)
-    , font_(font) {}
+    , font_(font)
+    , scale_(scale) {}
+
+std::int64_t ChartCanvas::Device(int coordinate) const {
+    if (scale_ == 1)
+        return coordinate;
+    return std::llround(coordinate * scale_);
+}
 
 void ChartCanvas::Clear() {
     image_.fill(Qt::white);
@@ -39,14 +47,16 @@ void ChartCanvas::SetPen(QRgb color, PenMode mode) {
 }
 
 void ChartCanvas::MoveTo(int x, int y) {
-    penX_ = x;
-    penY_ = y;
+    penX_ = Device(x);
+    penY_ = Device(y);
 }
 
 void ChartCanvas::SetPixel(int x, int y, QRgb color) {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+    const std::int64_t deviceX = Device(x);
+    const std::int64_t deviceY = Device(y);
+    if (deviceX < 0 || deviceY < 0 || deviceX >= image_.width() || deviceY >= image_.height())
         return;
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color | ~kColorBits;
+    reinterpret_cast<QRgb*>(image_.scanLine(int(deviceY)))[deviceX] = color | ~kColorBits;
 }
 
 // Step t = 0 … n-1 paints the major coordinate m0 + t and the minor coordinate
@@ -55,12 +65,12 @@ void ChartCanvas::SetPixel(int x, int y, QRgb color) {
 // coordinates may lie billions of pixels outside, and a clipped line paints exactly the pixels
 // the whole line would paint inside the image.
 void ChartCanvas::LineTo(int x, int y) {
-    const std::int64_t dx = std::int64_t{x} - penX_;
-    const std::int64_t dy = std::int64_t{y} - penY_;
     const std::int64_t x0 = penX_;
     const std::int64_t y0 = penY_;
-    penX_ = x;
-    penY_ = y;
+    penX_ = Device(x);
+    penY_ = Device(y);
+    const std::int64_t dx = penX_ - x0;
+    const std::int64_t dy = penY_ - y0;
 
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const std::int64_t n = std::max(std::abs(dx), std::abs(dy));
@@ -144,7 +154,7 @@ const QImage& ChartCanvas::RenderedText(const QString& text, int minBoxWidth) {
 
 void ChartCanvas::TextOut(int x, int y, const QString& text, int minBoxWidth) {
     const QImage& box = RenderedText(text, minBoxWidth);
-    if (const QRect written = CopyRect(box, 0, 0, box.width(), box.height(), x, y);
+    if (const QRect written = CopyRect(box, 0, 0, box.width(), box.height(), Device(x), Device(y));
         !written.isEmpty())
         writtenBoxes_ << written;
 }

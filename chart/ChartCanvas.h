@@ -18,15 +18,20 @@ QImage NewChartImage();
 // Raster drawing on the chart image with a pen (colour, copy or XOR mode, current position).
 // Whatever falls outside the image is clipped. Works on the image's scan lines directly; a
 // line never paints its end point, so a polyline paints every joint exactly once.
+//
+// Through a scale, the same drawing makes the chart for a screen of that many device pixels per
+// pixel: every point given is a point of the 1010 × 541 chart, and lands on the nearest device
+// pixel; lines and dots stay one device pixel wide, and texts are written in the font given,
+// which the caller sizes for the scale. At scale 1 nothing is rounded.
 class ChartCanvas {
 public:
     enum class PenMode { Copy, Xor };
 
-    ChartCanvas(QImage& image, const QFont& font);
+    ChartCanvas(QImage& image, const QFont& font, double scale = 1);
 
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
-    int width() const { return image_.width(); }
+    double scale() const { return scale_; }
     const QFont& font() const { return font_; }
 
     // Back to the white image with no texts written, as new; the rendered texts are kept.
@@ -38,15 +43,16 @@ public:
     void LineTo(int x, int y);
     void SetPixel(int x, int y, QRgb color);
     // Black text on an opaque white box whose top-left corner is (x, y). The box is at least
-    // `minBoxWidth` wide, so a shorter text can cover a longer one written there before.
+    // `minBoxWidth` device pixels wide, so a shorter text can cover a longer one written there
+    // before.
     void TextOut(int x, int y, const QString& text, int minBoxWidth = 0);
-    int TextWidth(const QString& text) const;
+    int TextWidth(const QString& text) const; // in device pixels
     // The boxes of the texts written since the canvas was cleared or last forgot them, as far as
     // they lie on the image.
     const QList<QRect>& WrittenBoxes() const { return writtenBoxes_; }
     void ForgetWrittenBoxes() { writtenBoxes_.clear(); }
 
-    // Copies `rect` of `source`, an image of the same size, onto the image.
+    // Copies `rect` (device pixels) of `source`, an image of the same size, onto the image.
     void CopyFrom(const QImage& source, const QRect& rect);
 
     // Rendered texts are kept for reuse, but never more than this many of each kind: the labels
@@ -64,8 +70,11 @@ private:
     QFont font_;
     QRgb penColor_ = 0xff000000;
     PenMode penMode_ = PenMode::Copy;
-    int penX_ = 0;
-    int penY_ = 0;
+    std::int64_t Device(int coordinate) const;
+
+    double scale_;
+    std::int64_t penX_ = 0; // device pixels
+    std::int64_t penY_ = 0;
     using TextKey = std::pair<int, QString>; // minimum box width, text
     QHash<TextKey, QImage> textCache_;
     mutable QHash<QString, int> widthCache_;

@@ -84,7 +84,7 @@ void DrawLevelLabels(ChartCanvas& canvas, std::int32_t base) {
         const QString label = QString::number(std::int64_t{base} + i);
         const int y = kBottomRow - kRowStep * i - kLevelLabelRaise;
         canvas.TextOut(0, y, label);
-        canvas.TextOut(canvas.width() - kRightLabelInset, y, label);
+        canvas.TextOut(kWidth - kRightLabelInset, y, label);
     }
 }
 

@@ -7,15 +7,17 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include <cmath>
+
 namespace tolvane {
 namespace {
 
 constexpr int kPixelSize = 12;
 
-QFont JapaneseFont(const QStringList& families) {
+QFont JapaneseFont(const QStringList& families, double scale = 1) {
     QFont font;
     font.setFamilies(families);
-    font.setPixelSize(kPixelSize);
+    font.setPixelSize(int(std::lround(kPixelSize * scale)));
     font.setStyleHint(QFont::SansSerif);
     // Whole pixels only: the chart stays pure black and white, and digits read crisply.
     font.setStyleStrategy(QFont::NoAntialias);
@@ -27,11 +29,11 @@ QFont JapaneseFont(const QStringList& families) {
 
 } // namespace
 
-QFont ProportionalJapaneseFont() {
+QFont ProportionalJapaneseFont(double scale) {
     return JapaneseFont({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
                          QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                         QStringLiteral("Noto Sans CJK JP"),
-                         QStringLiteral("Droid Sans Fallback")});
+                         QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Droid Sans Fallback")},
+                        scale);
 }
 
 QFont FixedPitchJapaneseFont() {

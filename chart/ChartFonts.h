@@ -4,8 +4,9 @@
 
 namespace tolvane {
 
-// The 12-pixel proportional Japanese font of the chart and the window.
-QFont ProportionalJapaneseFont();
+// The 12-pixel proportional Japanese font of the chart and the window; for the chart drawn
+// through a scale, as many device pixels high as 12 pixels are.
+QFont ProportionalJapaneseFont(double scale = 1);
 // The 12-pixel fixed-pitch Japanese font of the length items.
 QFont FixedPitchJapaneseFont();
 
