@@ -39,6 +39,17 @@ void BM_DrawWholeChart(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawWholeChart)->Unit(benchmark::kMicrosecond);
 
+// The chart as a screen scaled by 1.5 shows it: every layer drawn again at that resolution.
+void BM_DrawnForAScaledScreen(benchmark::State& state) {
+    BoreChart chart;
+    chart.Start(DefaultBore(), 23, GetDiameterRatio(25, 23));
+    for (auto _ : state) {
+        QImage image = chart.Drawn(1.5);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_DrawnForAScaledScreen)->Unit(benchmark::kMicrosecond);
+
 void BM_SaveBmp(benchmark::State& state) {
     const QImage image = WindowChart(DefaultBore(), 18, 25);
     QTemporaryDir folder;
