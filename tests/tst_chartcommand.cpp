@@ -5,8 +5,8 @@
 #include "export/ChartExport.h"
 #include "profile/ProfileFile.h"
 #include "tests/ChartFixture.h"
+#include "tests/CommandRun.h"
 #include "tests/GuiTestMain.h"
-#include "tests/RunProgram.h"
 #include "tests/SmallDisk.h"
 #include "tests/WindowFixture.h"
 
@@ -26,30 +26,9 @@ using namespace tolvane;
 
 namespace {
 
-// The command with its arguments, run in this process as if the program lay in `programFolder`.
-CommandResult Run(const QStringList& arguments, const QString& programFolder) {
-    QByteArrayList bytes{"tolvane-chart"};
-    for (const QString& argument : arguments)
-        bytes << argument.toUtf8();
-    CommandResult result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.status =
-        RunChartCommand(bytes, QFile::encodeName(programFolder).toStdString(), out, err);
-    return result;
-}
-
 bool Exists(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0;
-}
-
-QList<QByteArrayList> ParseCsv(const QByteArray& csv) {
-    QList<QByteArrayList> rows;
-    for (const QByteArray& line : csv.split('\n'))
-        if (!line.isEmpty())
-            rows << line.split(',');
-    return rows;
 }
 
 } // namespace
@@ -192,10 +171,7 @@ private slots:
     void usageErrors() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, complaint);
-        QByteArrayList bytes{"tolvane-chart"};
-        for (const QString& argument : arguments)
-            bytes << argument.toUtf8();
-        const ParsedCommand parsed = ParseChartRequest(bytes);
+        const ParsedCommand parsed = ParseChartRequest(CommandLine(arguments));
         QCOMPARE(parsed.action, ParsedCommand::Action::Usage);
         QVERIFY2(parsed.problem.contains(complaint), qPrintable(parsed.problem));
         QVERIFY(parsed.problem.size() < 200);

@@ -2,44 +2,20 @@
 // full-size template and a reference profile made from a good flute. The numbers were worked out
 // by hand from the scale rule: station i at (i - 5) / 53.7 of the length, 59 at the length.
 
-#include "cli/ChartCommand.h"
 #include "profile/ProfileFile.h"
+#include "tests/CommandRun.h"
 #include "tests/GuiTestMain.h"
-#include "tests/TempFolder.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTextStream>
 
 using namespace tolvane;
 
 namespace {
 
-struct CommandResult {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 CommandResult Run(const QStringList& arguments, const TempFolder& folder) {
-    QByteArrayList bytes{"tolvane-chart"};
-    for (const QString& argument : arguments)
-        bytes << argument.toUtf8();
-    CommandResult result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.status = RunChartCommand(bytes, folder.stdFolder(), out, err);
-    return result;
-}
-
-// A CSV file as rows of cells, the header row first.
-QList<QByteArrayList> Csv(const QByteArray& text) {
-    QList<QByteArrayList> rows;
-    for (const QByteArray& line : text.split('\n'))
-        if (!line.isEmpty())
-            rows << line.split(',');
-    return rows;
+    return Run(arguments, folder.folder());
 }
 
 // The cell of `column` in the row whose first cell is `first`.
@@ -115,7 +91,8 @@ private slots:
                                                    << "--output" << folder.path("out"),
                                          folder);
         QCOMPARE(result.err, QString());
-        const QList<QByteArrayList> rows = Csv(folder.read(QStringLiteral("out/%1.csv").arg(sun)));
+        const QList<QByteArrayList> rows =
+            ParseCsv(folder.read(QStringLiteral("out/%1.csv").arg(sun)));
         QCOMPARE(rows.front().last(), QByteArray("position_mm"));
         const QByteArrayList stations{"4", "5", "32", "58", "59"};
         for (int i = 0; i < stations.size(); ++i)
@@ -160,7 +137,7 @@ private slots:
             return;
         }
         QCOMPARE(result.err, QString());
-        const QList<QByteArrayList> rows = Csv(folder.read("out/23.csv"));
+        const QList<QByteArrayList> rows = ParseCsv(folder.read("out/23.csv"));
         QCOMPARE(Cell(rows, "5", "difference_mm"), QByteArray("0.10"));
         QCOMPARE(Cell(rows, "59", "difference_mm"), QByteArray("0.10"));
         QCOMPARE(Cell(rows, "4", "measured_mm"), QByteArray()); // before the top end
@@ -179,7 +156,7 @@ private slots:
                 folder);
         QCOMPARE(result.err, QString());
         QCOMPARE(folder.read("out/18-sheet.pdf").left(4), QByteArray("%PDF"));
-        const QList<QByteArrayList> rows = Csv(folder.read("out/18-sheet.csv"));
+        const QList<QByteArrayList> rows = ParseCsv(folder.read("out/18-sheet.csv"));
         QCOMPARE(rows.front(),
                  (QByteArrayList{"position_mm", "target_mm", "measured_mm", "difference_mm"}));
         QCOMPARE(rows.size(), 1 + 12); // 0, 50, …, 500 and 545.45
@@ -246,7 +223,7 @@ private slots:
                      .status,
                  0);
         QByteArray gauges = "position_mm,diameter_mm\n";
-        for (const QByteArrayList& row : Csv(folder.read("table/" + length + ".csv")).mid(1))
+        for (const QByteArrayList& row : ParseCsv(folder.read("table/" + length + ".csv")).mid(1))
             if (!row.last().isEmpty())
                 gauges += row.last() + "," + row[2] + "\n";
         folder.write("gauges.csv", gauges);
@@ -314,10 +291,7 @@ private slots:
     void usageErrors() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, complaint);
-        QByteArrayList bytes{"tolvane-chart"};
-        for (const QString& argument : arguments)
-            bytes << argument.toUtf8();
-        const ParsedCommand parsed = ParseChartRequest(bytes);
+        const ParsedCommand parsed = ParseChartRequest(CommandLine(arguments));
         QCOMPARE(parsed.action, ParsedCommand::Action::Usage);
         QVERIFY2(parsed.problem.contains(complaint), qPrintable(parsed.problem));
     }
