@@ -72,12 +72,6 @@ QImage BoreChart::Drawn(double scale) const {
     return image;
 }
 
-void BoreChart::Clear() {
-    canvas_.Clear();
-    hasCurve_ = false;
-    Changed();
-}
-
 void BoreChart::DrawMeasured(const MeasuredBore& measured, double lengthMm) {
     if (!hasCurve_)
         return;

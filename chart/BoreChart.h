@@ -27,22 +27,18 @@ public:
     bool HasCurve() const { return hasCurve_; }
     int Sun() const { return sun_; }
     double Ratio() const { return ratio_; }
-    // The boxes of the texts over the background: the level labels and the title line.
-    const QList<QRect>& TextBoxes() const { return canvas_.WrittenBoxes(); }
 
-    // A first drawing: the background, the curve of `sun` sun drawn with `ratio` and its
-    // labels, the title line.
+    // A first drawing, or a new one over whatever the chart held: the background, the curve of
+    // `sun` sun drawn with `ratio` and its labels, the title line. Drawing many charts, one after
+    // the other, on the same chart spares a new image and new texts for each.
     void Start(const Bore& bore, int sun, double ratio);
     // Replaces the curve on the chart by the one of `sun` drawn with `ratio`, with its labels and
     // the title line. Does nothing before Start.
     void Replace(int sun, double ratio);
-    // Back to the white image with no curve, ready for a new Start; drawing many charts, one
-    // after the other, on the same chart spares a new image and new texts for each.
-    void Clear();
 
     // Draws a measured bore in red over the chart, on the base level of the curve on it, with
     // its legend in the title line; readings in mm are placed on a flute `lengthMm` long. The
-    // last layer of a chart made for saving: a later Replace does not remove it, a Clear does.
+    // last layer of a chart made for saving: a later Replace does not remove it, a Start does.
     void DrawMeasured(const MeasuredBore& measured, double lengthMm);
 
     // The chart as it stands, drawn for a screen of `scale` device pixels per pixel: the same

@@ -36,11 +36,6 @@ std::int64_t ChartCanvas::Device(int coordinate) const {
     return std::llround(coordinate * scale_);
 }
 
-void ChartCanvas::Clear() {
-    image_.fill(Qt::white);
-    writtenBoxes_.clear();
-}
-
 void ChartCanvas::SetPen(QRgb color, PenMode mode) {
     penColor_ = color;
     penMode_ = mode;

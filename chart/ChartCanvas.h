@@ -31,11 +31,7 @@ public:
 
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
-    double scale() const { return scale_; }
     const QFont& font() const { return font_; }
-
-    // Back to the white image with no texts written, as new; the rendered texts are kept.
-    void Clear();
 
     void SetPen(QRgb color, PenMode mode);
     void MoveTo(int x, int y);

@@ -162,9 +162,9 @@ private slots:
         COMPARE_IMAGES(image, expected);
     }
 
-    // A chart cleared and drawn again is the chart a new one would be, whatever was on it: no
-    // curve, and no label box kept wide for a longer label before.
-    void aClearedChartDrawsAsANewOne_data() {
+    // A chart drawn again is the chart a new one would be, whatever was on it: no curve, and no
+    // label box kept wide for a longer label before.
+    void aChartDrawnAgainIsANewOne_data() {
         QTest::addColumn<int>("firstSun");
         QTest::addColumn<int>("firstCoefficient");
         QTest::addColumn<int>("sun");
@@ -174,7 +174,7 @@ private slots:
         QTest::newRow("largest, then smallest") << 27 << 40 << 10 << 10;
         QTest::newRow("the same chart again") << 18 << 25 << 18 << 25;
     }
-    void aClearedChartDrawsAsANewOne() {
+    void aChartDrawnAgainIsANewOne() {
         QFETCH(int, firstSun);
         QFETCH(int, firstCoefficient);
         QFETCH(int, sun);
