@@ -27,6 +27,17 @@ private:
     std::string path_;
 };
 
+// Runs `work` and returns what it returns; an AppError it throws goes on naming `path`, unless it
+// names a file already.
+template <typename Work> decltype(auto) AboutFile(const std::string& path, Work&& work) {
+    try {
+        return work();
+    } catch (AppError& error) {
+        error.SetPath(path);
+        throw;
+    }
+}
+
 // A numbered input/output error; the code selects the message the user sees.
 class InOutError : public AppError {
 public:

@@ -31,12 +31,8 @@ Bore LoadProfile(const ChartRequest& request, std::string& profilePath) {
     const bool named = !request.profilePath.empty();
     profilePath =
         named ? request.profilePath : ProfilePath(request.programFolder, kProfileFileName);
-    try {
-        return named ? ReadBoreData(profilePath) : LoadBoreData(profilePath);
-    } catch (AppError& error) {
-        error.SetPath(profilePath);
-        throw;
-    }
+    return AboutFile(profilePath,
+                     [&] { return named ? ReadBoreData(profilePath) : LoadBoreData(profilePath); });
 }
 
 // The profile's file name, as a header or caption shows it.
@@ -49,13 +45,10 @@ std::optional<MeasuredBore> ReadMeasured(const ChartRequest& request, const std:
     if (path.empty())
         return std::nullopt;
     MeasuredBore measured = ReadMeasuredBore(path);
-    try {
+    AboutFile(path, [&] {
         for (const int sun : request.suns)
             RequireWithinBore(measured, sun, LengthMmOf(request, sun));
-    } catch (AppError& error) {
-        error.SetPath(path);
-        throw;
-    }
+    });
     return measured;
 }
 
@@ -64,13 +57,9 @@ QString MakeProfile(const ChartRequest& request) {
     const int sun = request.suns.front();
     const double lengthMm = LengthMmOf(request, sun);
     const MeasuredBore measured = *ReadMeasured(request, request.makeProfilePath);
-    MadeProfile made;
-    try {
-        made = ProfileFromMeasured(measured, sun, request.coefficient, lengthMm);
-    } catch (AppError& error) {
-        error.SetPath(request.makeProfilePath);
-        throw;
-    }
+    const MadeProfile made = AboutFile(request.makeProfilePath, [&] {
+        return ProfileFromMeasured(measured, sun, request.coefficient, lengthMm);
+    });
     StopIfRequested();
     SaveFilesTogether(request.outputFolder,
                       {{kProfileFileName, QByteArray::fromStdString(FormatProfile(made.values))}});

@@ -149,17 +149,15 @@ MeasuredBore ParseMeasuredBore(std::string_view text) {
 }
 
 MeasuredBore ReadMeasuredBore(const std::string& path) {
+    FileStart start;
     try {
-        const FileStart start = ReadFileStart(path, kMaxMeasuredBytes);
-        if (!start.complete)
-            throw AppError("larger than a gauge file can be (1 MiB)");
-        return ParseMeasuredBore(start.bytes);
+        start = ReadFileStart(path, kMaxMeasuredBytes);
     } catch (const FileFailure& failure) {
         throw InOutError::FromFailure(failure, path);
-    } catch (AppError& error) {
-        error.SetPath(path);
-        throw;
     }
+    if (!start.complete)
+        throw AppError("larger than a gauge file can be (1 MiB)", path);
+    return AboutFile(path, [&] { return ParseMeasuredBore(start.bytes); });
 }
 
 } // namespace tolvane
