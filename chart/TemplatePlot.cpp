@@ -91,10 +91,14 @@ QPageLayout TemplatePageLayout(const Paper& paper) {
                        QPageLayout::Landscape, QMarginsF());
 }
 
+QSizeF TemplatePageSize(const Paper& paper) {
+    return {paper.widthMm * kPointsPerMm, paper.heightMm * kPointsPerMm};
+}
+
 void PaintTemplatePage(QPainter& painter, const BoreTemplate& bore, int page) {
     const TemplateTiles& tiles = bore.tiles;
-    const double width = tiles.paper.widthMm * kPointsPerMm;
-    const double height = tiles.paper.heightMm * kPointsPerMm;
+    const double width = TemplatePageSize(tiles.paper).width();
+    const double height = TemplatePageSize(tiles.paper).height();
     const double margin = TemplateTiles::kMarginMm * kPointsPerMm;
     painter.fillRect(QRectF(0, 0, width, height), Qt::white);
     const PageMap map{tiles.StripStartMm(page), margin, height / 2};

@@ -3,6 +3,7 @@
 #include "curve/Workbench.h"
 
 #include <QPageLayout>
+#include <QSizeF>
 #include <QString>
 
 #include <cstdint>
@@ -26,8 +27,10 @@ struct BoreTemplate {
     TemplateTiles tiles;
 };
 
-// The paper, landscape, without margins; the painter draws in points.
+// The paper, landscape, without margins; the painter draws in points on a page of
+// TemplatePageSize.
 QPageLayout TemplatePageLayout(const Paper& paper);
+QSizeF TemplatePageSize(const Paper& paper);
 void PaintTemplatePage(QPainter& painter, const BoreTemplate& bore, int page);
 
 struct BoreTemplatePainter {

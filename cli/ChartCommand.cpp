@@ -26,6 +26,11 @@
 namespace tolvane {
 namespace {
 
+// The length in mm of the flute of `sun` sun: the measured one given, or the nominal one.
+double LengthMmOf(const ChartRequest& request, int sun) {
+    return request.lengthMm.value_or(NominalLengthMm(sun));
+}
+
 // The profile of the request, read (or, the default one, made when missing). Its errors name it.
 Bore LoadProfile(const ChartRequest& request, std::string& profilePath) {
     const bool named = !request.profilePath.empty();
@@ -80,10 +85,6 @@ struct LengthFiles {
 };
 
 } // namespace
-
-double LengthMmOf(const ChartRequest& request, int sun) {
-    return request.lengthMm.value_or(NominalLengthMm(sun));
-}
 
 QString RunChartRequest(const ChartRequest& request) {
     if (!request.makeProfilePath.empty())
@@ -148,6 +149,9 @@ QString RunChartRequest(const ChartRequest& request) {
         const LengthFiles& files = lengthFiles[i];
         if (files.table)
             saved.Add(*files.table, ChartTable(bore, ratio, sun, lengthMm, overlay));
+        const std::vector<BorePoint> target = files.sheet || files.fullSizeTemplate
+                                                  ? TargetInMillimetres(bore, ratio, sun, lengthMm)
+                                                  : std::vector<BorePoint>();
         if (files.sheet) {
             const std::vector<SheetRow> rows =
                 SheetRows(bore, ratio, sun, lengthMm, request.stepMm, overlay);
@@ -158,27 +162,22 @@ QString RunChartRequest(const ChartRequest& request) {
                              lengthMm,
                              !request.lengthMm,
                              rows,
-                             TargetInMillimetres(bore, ratio, sun, lengthMm),
+                             target,
                              overlay ? MeasuredInMillimetres(*overlay, sun, lengthMm)
                                      : std::vector<BorePoint>()};
             const PageDocument document{
                 SheetPageLayout(), QSizeF(kSheetPageWidth, kSheetPageHeight),
-                QStringLiteral("Tolvane bench sheet"), SheetPages(sheet), 72};
+                QStringLiteral("Tolvane bench sheet"), SheetPages(sheet), kPointsPerInch};
             saved.Add(*files.sheet,
                       EncodePages(document, "pdf", 0, BenchSheetPainter{std::move(sheet)}));
         }
         if (files.fullSizeTemplate) {
-            const Paper paper = *PaperNamed(request.paper);
-            const BoreTemplate bore1to1{sun,
-                                        request.coefficient,
-                                        profileName,
-                                        !request.lengthMm,
-                                        TargetInMillimetres(bore, ratio, sun, lengthMm),
-                                        TemplateTiles::For(paper, lengthMm)};
+            const BoreTemplate bore1to1{sun,         request.coefficient,
+                                        profileName, !request.lengthMm,
+                                        target,      TemplateTiles::For(request.paper, lengthMm)};
             const PageDocument document{
-                TemplatePageLayout(paper),
-                QSizeF(paper.widthMm * 72 / 25.4, paper.heightMm * 72 / 25.4),
-                QStringLiteral("Tolvane template"), bore1to1.tiles.pages, 72};
+                TemplatePageLayout(request.paper), TemplatePageSize(request.paper),
+                QStringLiteral("Tolvane template"), bore1to1.tiles.pages, kPointsPerInch};
             saved.Add(*files.fullSizeTemplate,
                       EncodePages(document, "pdf", 0, BoreTemplatePainter{bore1to1}));
         }

@@ -11,10 +11,6 @@ class QTextStream;
 
 namespace tolvane {
 
-// The length in mm of the flute of `sun` sun in the request: the measured one given, or the
-// nominal one.
-double LengthMmOf(const ChartRequest& request, int sun);
-
 // Writes every chart of the request (and its table), and returns what the user is told on
 // standard output (the comparison with a measured bore). Throws AppError, or Stopped when
 // Ctrl-C, SIGTERM or SIGHUP arrived while signals were held.

@@ -255,10 +255,11 @@ QString ReadLengths(const Options& o, ChartRequest& request) {
         request.stepMm = *step;
     else
         return problem;
-    request.paper = Bytes(p.value(o.paper));
-    if (!PaperNamed(request.paper))
+    const std::optional<Paper> paper = PaperNamed(Bytes(p.value(o.paper)));
+    if (!paper)
         return QStringLiteral("--paper must be a4, a3 or letter, not \"%1\"")
             .arg(Shown(p.value(o.paper)));
+    request.paper = *paper;
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "curve/ChartFrame.h"
+#include "curve/Workbench.h"
 
 #include <QByteArrayList>
 #include <QList>
@@ -36,7 +37,7 @@ struct ChartRequest {
     double stepMm = 10;
     // A full-size template per length (NN-template.pdf) on `paper`.
     bool fullSizeTemplate = false;
-    std::string paper = "a4";
+    Paper paper = *PaperNamed("a4");
     // A gauge file to make a reference profile (18sun.txt) from, instead of any chart.
     std::string makeProfilePath;
 };

@@ -11,6 +11,8 @@ class QPainter;
 
 namespace tolvane {
 
+inline constexpr double kPointsPerInch = 72;
+
 // A document of pages that a painter draws, each in page units (y downwards) on a page of
 // `units`: a PDF's pages take the size and orientation of `layout`, without margins. With
 // `unitsPerInch` (72 for points) a page unit is exactly that long on a PDF's page, for prints at
