@@ -59,7 +59,7 @@ void PaintHeader(QPainter& painter, const BenchSheet& sheet, int page, int pages
                      QPointF(kSheetPageWidth - kMargin, kHeaderBottom));
 }
 
-QPainterPath PathOf(const std::vector<BorePoint>& points, const FamilyAxes& axes) {
+QPainterPath PathOf(const std::vector<BorePoint>& points, const PlotAxes& axes) {
     QPainterPath path;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const PagePoint at = axes.ToPage(points[i]);
@@ -76,9 +76,9 @@ void PaintPlot(QPainter& painter, const BenchSheet& sheet) {
     if (!sheet.measured.empty())
         series.push_back(sheet.measured);
     const double plotLeft = kMargin + 36;
-    const FamilyAxes axes =
-        FamilyAxes::Around(series, plotLeft, kPlotTop, kSheetPageWidth - kMargin - plotLeft,
-                           kPlotHeight, kPositionTickMm);
+    const PlotAxes axes =
+        PlotAxes::Around(series, plotLeft, kPlotTop, kSheetPageWidth - kMargin - plotLeft,
+                         kPlotHeight, kPositionTickMm);
     const auto at = [&](double mm, double diameter) {
         const PagePoint point = axes.ToPage({mm, diameter});
         return QPointF(point.x, point.y);

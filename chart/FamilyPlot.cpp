@@ -2,7 +2,7 @@
 
 #include "chart/ChartFonts.h"
 #include "chart/SunItems.h"
-#include "curve/FamilyAxes.h"
+#include "curve/PlotAxes.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -42,8 +42,8 @@ void PaintFamilyChart(QPainter& painter, const FamilyChart& chart) {
     for (int sun : chart.suns)
         series.push_back(FamilySeries(chart.bore, chart.coefficient, sun));
     const QRectF plot(64, 52, 600, 470);
-    const FamilyAxes axes =
-        FamilyAxes::Around(series, plot.left(), plot.top(), plot.width(), plot.height());
+    const PlotAxes axes =
+        PlotAxes::Around(series, plot.left(), plot.top(), plot.width(), plot.height());
     const auto at = [&](double position, double diameter) {
         const PagePoint point = axes.ToPage({position, diameter});
         return QPointF(point.x, point.y);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "curve/FamilyAxes.h"
 #include "curve/MeasuredBore.h"
+#include "curve/PlotAxes.h"
 #include "profile/ProfileFormat.h"
 
 #include <cstdint>

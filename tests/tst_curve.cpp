@@ -1,6 +1,6 @@
 #include "base/AppError.h"
 #include "curve/CurveGeometry.h"
-#include "curve/FamilyAxes.h"
+#include "curve/PlotAxes.h"
 
 #include <QTest>
 
@@ -179,10 +179,10 @@ private slots:
         QCOMPARE((*tiny.points)[30].y, 300);
     }
 
-    // The family chart's axes map bore points to the page and back: the plot's corners, its
+    // A plot's axes map bore points to the page and back: the plot's corners, its
     // middle and a point outside it, worked out by hand on the axes -10…90 units, 13…24 mm over
     // the plot at (64, 52), 600 × 470 points.
-    void familyAxesMapBothWays_data() {
+    void plotAxesMapBothWays_data() {
         QTest::addColumn<double>("position");
         QTest::addColumn<double>("diameter");
         QTest::addColumn<double>("x");
@@ -193,12 +193,12 @@ private slots:
         QTest::newRow("a tick") << 0.0 << 14.0 << 124.0 << 479.27272727272725;
         QTest::newRow("outside the plot") << 100.0 << 12.0 << 724.0 << 564.72727272727275;
     }
-    void familyAxesMapBothWays() {
+    void plotAxesMapBothWays() {
         QFETCH(double, position);
         QFETCH(double, diameter);
         QFETCH(double, x);
         QFETCH(double, y);
-        const FamilyAxes axes{-10, 90, 13, 24, 64, 52, 600, 470};
+        const PlotAxes axes{-10, 90, 13, 24, 64, 52, 600, 470};
         const PagePoint page = axes.ToPage({position, diameter});
         QCOMPARE(page.x, x);
         QCOMPARE(page.y, y);
@@ -208,18 +208,18 @@ private slots:
 
     // The axes take in every point and round out to whole ticks; a flat bore still gets a
     // millimetre, and data too far apart to draw is refused.
-    void familyAxesAroundTheData() {
-        const FamilyAxes axes =
-            FamilyAxes::Around({{{-4.1, 20.5}, {54.6, 18.5}}, {{71.5, 14.2}}}, 64, 52, 600, 470);
+    void plotAxesAroundTheData() {
+        const PlotAxes axes =
+            PlotAxes::Around({{{-4.1, 20.5}, {54.6, 18.5}}, {{71.5, 14.2}}}, 64, 52, 600, 470);
         QCOMPARE((std::array{axes.left, axes.right, axes.bottom, axes.top}),
                  (std::array{-10.0, 80.0, 14.0, 21.0}));
         QCOMPARE(axes.PositionTicks().size(), std::size_t(10));
         QCOMPARE(axes.DiameterTicks().front(), 14.0);
         QCOMPARE(axes.DiameterTicks().back(), 21.0);
-        const FamilyAxes flat = FamilyAxes::Around({{{0, 20}, {5, 20}}}, 0, 0, 100, 100);
+        const PlotAxes flat = PlotAxes::Around({{{0, 20}, {5, 20}}}, 0, 0, 100, 100);
         QCOMPARE(flat.top - flat.bottom, 1.0);
         QVERIFY_THROWS_EXCEPTION(AppError,
-                                 FamilyAxes::Around({{{0, 20}, {5, 2000}}}, 0, 0, 100, 100));
+                                 PlotAxes::Around({{{0, 20}, {5, 2000}}}, 0, 0, 100, 100));
     }
 };
 

@@ -29,7 +29,7 @@ std::vector<BorePoint> FamilySeries(const Bore& bore, std::int32_t coefficient, 
 // The axes of a plot of bores: the range of the data rounded out to whole ticks (by default
 // every 10 station units along, every millimetre up) and the plot's rectangle on the page, with
 // the mapping between the two.
-struct FamilyAxes {
+struct PlotAxes {
     double left = 0, right = 0;                                      // station units
     double bottom = 0, top = 0;                                      // mm
     double plotLeft = 0, plotTop = 0, plotWidth = 0, plotHeight = 0; // points
@@ -39,9 +39,9 @@ struct FamilyAxes {
     // Around every point of `series`, on the plot's rectangle, with a tick every `positionTick`
     // along. Throws AppError when the data lie too far apart to draw (more than 200 mm, or 100
     // ticks along).
-    static FamilyAxes Around(const std::vector<std::vector<BorePoint>>& series, double plotLeft,
-                             double plotTop, double plotWidth, double plotHeight,
-                             double positionTick = 10);
+    static PlotAxes Around(const std::vector<std::vector<BorePoint>>& series, double plotLeft,
+                           double plotTop, double plotWidth, double plotHeight,
+                           double positionTick = 10);
 
     PagePoint ToPage(BorePoint point) const;
     BorePoint FromPage(PagePoint point) const;

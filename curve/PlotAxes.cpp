@@ -1,4 +1,4 @@
-#include "curve/FamilyAxes.h"
+#include "curve/PlotAxes.h"
 
 #include "base/AppError.h"
 #include "curve/CurveGeometry.h"
@@ -35,10 +35,10 @@ std::vector<BorePoint> FamilySeries(const Bore& bore, std::int32_t coefficient, 
     return series;
 }
 
-FamilyAxes FamilyAxes::Around(const std::vector<std::vector<BorePoint>>& series, double plotLeft,
-                              double plotTop, double plotWidth, double plotHeight,
-                              double positionTick) {
-    FamilyAxes axes{0, 0, 1e300, -1e300, plotLeft, plotTop, plotWidth, plotHeight, positionTick};
+PlotAxes PlotAxes::Around(const std::vector<std::vector<BorePoint>>& series, double plotLeft,
+                          double plotTop, double plotWidth, double plotHeight,
+                          double positionTick) {
+    PlotAxes axes{0, 0, 1e300, -1e300, plotLeft, plotTop, plotWidth, plotHeight, positionTick};
     for (const std::vector<BorePoint>& points : series)
         for (const BorePoint& point : points) {
             axes.left = std::min(axes.left, point.position);
@@ -58,21 +58,21 @@ FamilyAxes FamilyAxes::Around(const std::vector<std::vector<BorePoint>>& series,
     return axes;
 }
 
-PagePoint FamilyAxes::ToPage(BorePoint point) const {
+PagePoint PlotAxes::ToPage(BorePoint point) const {
     return {plotLeft + (point.position - left) / (right - left) * plotWidth,
             PlotBottom() - (point.diameter - bottom) / (top - bottom) * plotHeight};
 }
 
-BorePoint FamilyAxes::FromPage(PagePoint point) const {
+BorePoint PlotAxes::FromPage(PagePoint point) const {
     return {left + (point.x - plotLeft) / plotWidth * (right - left),
             bottom + (PlotBottom() - point.y) / plotHeight * (top - bottom)};
 }
 
-std::vector<double> FamilyAxes::PositionTicks() const {
+std::vector<double> PlotAxes::PositionTicks() const {
     return Ticks(left, right, positionTick);
 }
 
-std::vector<double> FamilyAxes::DiameterTicks() const {
+std::vector<double> PlotAxes::DiameterTicks() const {
     return Ticks(bottom, top, kDiameterTick);
 }
 
