@@ -18,6 +18,9 @@ namespace {
 
 using Step = FileFailure::Step;
 
+// Hidden names are random: a few tries find a free one, and a folder where none is free fails.
+constexpr int kNameAttempts = 100;
+
 [[noreturn]] void Fail(Step step, int systemError = errno) {
     throw FileFailure(step, systemError);
 }
@@ -124,15 +127,15 @@ void FileBatch::Add(std::size_t slot, const std::string& name, std::string_view 
     if (pending->file.get() < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
         Fail(Step::Create);
 
-    for (;;) {
+    for (int attempt = 0; pending->hidden.empty(); ++attempt) {
+        if (attempt == kNameAttempts)
+            Fail(Step::Create, EEXIST);
         const std::string hidden = HiddenName(name);
         pending->file.reset(::openat(folder_, hidden.c_str(),
                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (pending->file.get() >= 0) {
+        if (pending->file.get() >= 0)
             pending->hidden = hidden;
-            break;
-        }
-        if (errno != EEXIST)
+        else if (errno != EEXIST)
             Fail(Step::Create);
     }
     Pending& added = *pending;
@@ -155,7 +158,9 @@ void FileBatch::Commit() {
     const HeldSignals held;
     for (const auto& pending : pending_) {
         // An unnamed file gets a hidden name first: a link never replaces a name, a rename does.
-        while (pending->hidden.empty()) {
+        for (int attempt = 0; pending->hidden.empty(); ++attempt) {
+            if (attempt == kNameAttempts)
+                Fail(Step::Create, EEXIST);
             const std::string hidden = HiddenName(pending->name);
             if (::linkat(AT_FDCWD, DescriptorPath(pending->file.get()).c_str(), folder_,
                          hidden.c_str(), AT_SYMLINK_FOLLOW) == 0)

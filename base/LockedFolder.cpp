@@ -4,6 +4,7 @@
 #include "base/HeldSignals.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <random>
@@ -17,6 +18,9 @@
 namespace tolvane {
 namespace {
 
+// ".NAME.tolvane-<16 hex digits>.tmp": the mark names the program, so that no other program's
+// temporary files are ever taken for its own.
+constexpr std::string_view kHiddenMark = ".tolvane-";
 constexpr std::string_view kHiddenSuffix = ".tmp";
 constexpr std::size_t kHiddenDigits = 16;
 
@@ -43,6 +47,47 @@ void RemoveLeftovers(int folder) {
         if (IsHiddenName(name))
             RemoveTree(folder, name);
     });
+}
+
+// Where an entry lies: its file system and mount. A bind mount of a folder of the same file
+// system differs only in its mount.
+struct Mount {
+    std::uint32_t major = 0, minor = 0;
+    std::uint64_t id = 0; // 0 where the kernel does not say
+    bool operator==(const Mount&) const = default;
+};
+
+bool Look(int folder, const char* name, int flags, struct statx& info) {
+    return ::statx(folder, name, flags | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                   STATX_TYPE | STATX_UID | STATX_INO | STATX_MNT_ID, &info) == 0;
+}
+
+Mount MountOf(const struct statx& info) {
+    return {info.stx_dev_major, info.stx_dev_minor,
+            (info.stx_mask & STATX_MNT_ID) ? info.stx_mnt_id : 0};
+}
+
+// Removes `name` in `folder` when it is an entry of this user's in the mount `mount`; a
+// folder's entries first, by the same rule. A link is removed, never followed.
+void RemoveOwnTree(int folder, const std::string& name, const Mount& mount) {
+    struct statx entry {};
+    if (!Look(folder, name.c_str(), 0, entry) || entry.stx_uid != ::geteuid() ||
+        !(MountOf(entry) == mount))
+        return;
+    if (!S_ISDIR(entry.stx_mode)) {
+        ::unlinkat(folder, name.c_str(), 0);
+        return;
+    }
+    const Descriptor inside(
+        ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct statx opened {};
+    // The folder looked at must be the folder opened, not one put in its place since.
+    if (inside.get() < 0 || !Look(inside.get(), "", AT_EMPTY_PATH, opened) ||
+        opened.stx_ino != entry.stx_ino || !(MountOf(opened) == mount))
+        return;
+    ForEachEntry(inside.get(),
+                 [&](const std::string& child) { RemoveOwnTree(inside.get(), child, mount); });
+    ::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
 }
 
 // Waits for the lock, looking now and then whether a held signal asks to stop: a blocking wait
@@ -77,38 +122,28 @@ std::string HiddenName(std::string_view name) {
     char digits[kHiddenDigits + 1];
     std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(random()));
     std::string hidden(1, '.');
-    hidden.append(name).append(1, '.').append(digits).append(kHiddenSuffix);
+    hidden.append(name).append(kHiddenMark).append(digits).append(kHiddenSuffix);
     return hidden;
 }
 
 bool IsHiddenName(std::string_view entry) {
-    // "." + at least one byte of the name + "." + the digits + the suffix.
-    const std::size_t tail = 1 + kHiddenDigits + kHiddenSuffix.size();
+    // "." + at least one byte of the name + the mark + the digits + the suffix.
+    const std::size_t tail = kHiddenMark.size() + kHiddenDigits + kHiddenSuffix.size();
     if (entry.size() < 2 + tail || entry.front() != '.' || !entry.ends_with(kHiddenSuffix))
         return false;
-    const std::string_view marked = entry.substr(entry.size() - tail, 1 + kHiddenDigits);
-    if (marked.front() != '.')
+    const std::string_view marked = entry.substr(entry.size() - tail, tail - kHiddenSuffix.size());
+    if (!marked.starts_with(kHiddenMark))
         return false;
-    for (const char c : marked.substr(1))
+    for (const char c : marked.substr(kHiddenMark.size()))
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
             return false;
     return true;
 }
 
 void RemoveTree(int folder, const std::string& name) {
-    struct stat entry {};
-    if (::fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
-        return;
-    if (!S_ISDIR(entry.st_mode)) {
-        ::unlinkat(folder, name.c_str(), 0);
-        return;
-    }
-    const Descriptor inside(
-        ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (inside.get() < 0)
-        return;
-    ForEachEntry(inside.get(), [&](const std::string& child) { RemoveTree(inside.get(), child); });
-    ::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+    struct statx holder {};
+    if (Look(folder, "", AT_EMPTY_PATH, holder))
+        RemoveOwnTree(folder, name, MountOf(holder));
 }
 
 } // namespace tolvane

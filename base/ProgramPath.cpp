@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +53,17 @@ std::string OnPath(std::string_view name) {
     }
 }
 
+// The file itself that `path` leads to, through every link: an installed program started
+// through a link in another folder still lies in its own prefix. `path` as it stands when it
+// leads nowhere.
+std::string RealFile(const std::string& path) {
+    if (path.empty())
+        return path;
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
+                                                           &std::free);
+    return real ? std::string(real.get()) : path;
+}
+
 } // namespace
 
 std::string ProgramFilePath(std::string_view argv0) {
@@ -60,8 +72,8 @@ std::string ProgramFilePath(std::string_view argv0) {
     if (argv0.empty())
         return {};
     if (argv0.find('/') != std::string_view::npos)
-        return std::string(argv0);
-    return OnPath(argv0);
+        return RealFile(std::string(argv0));
+    return RealFile(OnPath(argv0));
 }
 
 std::string FolderOf(const std::string& path) {

@@ -19,6 +19,10 @@ struct CommandResult {
     QString err;
 };
 
+// How long a program run by RunProgram may take before SIGALRM ends it (status -1): a hang fails
+// the test instead of stalling the suite.
+constexpr unsigned kRunLimitSeconds = 60;
+
 // The real program, started with arguments as raw bytes (QProcess would send them as UTF-8) in
 // `folder`, with the `environment` changes ("NAME=value" sets, a bare "NAME" unsets); standard
 // output goes to `stdoutPath` when given; the program sees itself named `argv0` when given.
@@ -47,6 +51,7 @@ inline CommandResult RunProgram(const std::string& program,
         const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(outFd, 1);
         dup2(errFd, 2);
+        alarm(kRunLimitSeconds);
         execv(program.c_str(), argv.data());
         _exit(127);
     }

@@ -160,6 +160,33 @@ private slots:
         QCOMPARE(Describe(SnapshotOf(charts), expected_), QStringLiteral("coefficient 30"));
     }
 
+    // An output folder that is a link leading nowhere, or lies below one, is refused at once,
+    // for every kind of output, and the link is left as it was.
+    void aDanglingLinkIsRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("chart") << QStringList{"--length", "20",       "--profile",
+                                              "%P",       "--output", "out"};
+        QTest::newRow("below it") << QStringList{"--length", "20",       "--profile",
+                                                 "%P",       "--output", "out/sub"};
+        QTest::newRow("family") << QStringList{"--family", "--profile", "%P", "--output", "out"};
+        QTest::newRow("made profile")
+            << QStringList{"--make-profile", "good.txt", "--length", "23", "--output", "out"};
+    }
+    void aDanglingLinkIsRefused() {
+        QFETCH(QStringList, arguments);
+        TempFolder folder;
+        folder.write("good.txt", "position_mm d\n0 22\n696.97 20\n");
+        QCOMPARE(symlink("nowhere", folder.stdPath("out").c_str()), 0);
+        std::vector<std::string> bytes;
+        for (const QString& argument : arguments)
+            bytes.push_back(QString(argument).replace("%P", profile()).toStdString());
+        const CommandResult result = RunProgram(TOLVANE_CHART_PATH, bytes, folder);
+        QCOMPARE(result.status, 1);
+        QVERIFY2(result.err.contains("out/"), qPrintable(result.err));
+        QCOMPARE(folder.entries(), (QStringList{"good.txt", "out"}));
+        QCOMPARE(QFile::symLinkTarget(folder.path("out")), folder.path("nowhere"));
+    }
+
     // An installed copy (its menu entry beside its "bin") keeps its profile in the user's data
     // folder, even run by a user who may write its prefix (root); with no data folder it stops
     // with an error, and writes nothing.
@@ -193,16 +220,22 @@ private slots:
     }
 
     // Without /proc the program finds its own folder on PATH as a shell does, or says it cannot;
-    // it never takes the current folder for its own.
+    // it never takes the current folder for its own, nor the folder of a link to it: an
+    // installed copy reached through a link in ~/bin keeps its profile in the data folder.
     void withoutProcTheProgramIsFoundOnPath() {
 #ifdef __SANITIZE_ADDRESS__
         QSKIP("a program built with AddressSanitizer cannot run without /proc");
 #endif
         TempFolder folder;
-        QVERIFY(QDir(folder.folder()).mkpath("program") && QDir(folder.folder()).mkpath("work") &&
-                QDir(folder.folder()).mkpath("elsewhere"));
+        for (const char* made : {"program", "work", "elsewhere", "prefix/bin",
+                                 "prefix/share/applications", "home/bin"})
+            QVERIFY(QDir(folder.folder()).mkpath(made));
         const std::string program = folder.stdPath("program/tolvane-chart");
         QVERIFY(std::filesystem::copy_file(TOLVANE_CHART_PATH, program));
+        const std::string installed = folder.stdPath("prefix/bin/tolvane-chart");
+        QVERIFY(std::filesystem::copy_file(TOLVANE_CHART_PATH, installed));
+        folder.write("prefix/share/applications/tolvane.desktop", "[Desktop Entry]\n");
+        QCOMPARE(symlink(installed.c_str(), folder.stdPath("home/bin/tolvane-chart").c_str()), 0);
         const QString result = OnSmallDisk("/proc", 1 << 20, [&] {
             TempFolder work;
             const CommandResult onPath = RunProgram(
@@ -211,19 +244,30 @@ private slots:
             TempFolder elsewhere;
             const CommandResult notOnPath = RunProgram(
                 program, {}, elsewhere, {"PATH=/usr/bin:/bin"}, nullptr, "tolvane-chart");
-            return QStringLiteral("%1 %2 [%3] | %4 %5 [%6]")
+            TempFolder linked;
+            const CommandResult throughLink =
+                RunProgram(installed, {}, linked,
+                           {"PATH=" + QFile::encodeName(folder.path("home/bin")),
+                            "HOME=" + QFile::encodeName(folder.path("home")), "XDG_DATA_HOME"},
+                           nullptr, "tolvane-chart");
+            return QStringLiteral("%1 %2 [%3] | %4 %5 [%6] | %7 %8 [%9]")
                 .arg(onPath.status)
                 .arg(onPath.err, work.entries().join(' '))
                 .arg(notOnPath.status)
-                .arg(notOnPath.err.trimmed(), elsewhere.entries().join(' '));
+                .arg(notOnPath.err.trimmed(), elsewhere.entries().join(' '))
+                .arg(throughLink.status)
+                .arg(throughLink.err, linked.entries().join(' '));
         });
         if (result.startsWith("SKIP: "))
             QSKIP(qPrintable(result.mid(6)));
         QCOMPARE(result,
                  QStringLiteral(
-                     "0  [18.bmp] | 1 tolvane-chart: プログラムのフォルダが見つかりません. []"));
+                     "0  [18.bmp] | 1 tolvane-chart: プログラムのフォルダが見つかりません. [] "
+                     "| 0  [18.bmp]"));
         QCOMPARE(TempFolder::EntriesOf(folder.path("program")),
                  (QStringList{"18sun.txt", "tolvane-chart"}));
+        QCOMPARE(TempFolder::EntriesOf(folder.path("home/bin")), QStringList{"tolvane-chart"});
+        QVERIFY(QFileInfo::exists(folder.path("home/.local/share/tolvane/18sun.txt")));
     }
 };
 

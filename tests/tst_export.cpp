@@ -367,8 +367,9 @@ private slots:
         QFETCH(bool, newFolder);
         TempFolder folder;
         const std::vector<std::string> names = BatchNames();
-        const QStringList decoys{".18.bmp.0123456789ABCDEF.tmp", ".18.bmp.0123456789abcde.tmp",
-                                 ".notes.tmp", "x.18.bmp.0123456789abcdef.tmp"};
+        const QStringList decoys{
+            ".18.bmp.tolvane-0123456789ABCDEF.tmp", ".18.bmp.tolvane-0123456789abcde.tmp",
+            ".18.bmp.0123456789abcdef.tmp", ".notes.tmp", "x.18.bmp.tolvane-0123456789abcdef.tmp"};
         QVERIFY(QDir(folder.folder()).mkdir("charts"));
         for (const QString& decoy : decoys)
             folder.write("charts/" + decoy, "the user's");
@@ -391,6 +392,39 @@ private slots:
         if (newFolder)
             QCOMPARE(TempFolder::EntriesOf(folder.path("charts/new")),
                      QStringList{QString::fromStdString(names.front())});
+    }
+
+    // The cleanup takes only what this program made: of the hidden names it gives, only the
+    // running user's, and never what is mounted there. Another user's file or folder, and a
+    // file system mounted at such a name, keep their contents; this user's leftover goes.
+    void theCleanupLeavesWhatIsNotOurs() {
+        if (geteuid() != 0)
+            QSKIP("making another user's files and mounting need root");
+        TempFolder folder;
+        const QString charts = folder.path("charts");
+        const QString theirFolder = "charts/.cache.tolvane-0123456789abcdef.tmp";
+        const QString theirFile = "charts/.session.tolvane-0123456789abcdef.tmp";
+        const QString mounted = "charts/.disk.tolvane-0123456789abcdef.tmp";
+        QVERIFY(QDir(folder.folder()).mkpath(theirFolder) && QDir(folder.folder()).mkpath(mounted));
+        folder.write(theirFolder + "/kept", "theirs");
+        folder.write(theirFile, "theirs");
+        folder.write("charts/.mine.tolvane-0123456789abcdef.tmp", "a leftover");
+        for (const QString& name : {theirFolder, theirFile, theirFolder + "/kept"})
+            QCOMPARE(lchown(folder.stdPath(name).c_str(), 65534, 65534), 0);
+        const QString result = OnSmallDisk(QFile::encodeName(folder.path(mounted)), 1 << 20, [&] {
+            folder.write(mounted + "/kept", "on its own disk");
+            SaveFilesTogether(Bytes(charts), {{"18.bmp", "new"}});
+            return QString::fromUtf8(folder.read(mounted + "/kept"));
+        });
+        if (result.startsWith(QLatin1String("SKIP")))
+            QSKIP(qPrintable(result));
+        QCOMPARE(result, QStringLiteral("on its own disk"));
+        QCOMPARE(TempFolder::EntriesOf(charts),
+                 (QStringList{".cache.tolvane-0123456789abcdef.tmp",
+                              ".disk.tolvane-0123456789abcdef.tmp",
+                              ".session.tolvane-0123456789abcdef.tmp", "18.bmp"}));
+        QCOMPARE(folder.read(theirFolder + "/kept"), QByteArray("theirs"));
+        QCOMPARE(folder.read(theirFile), QByteArray("theirs"));
     }
 
     // A replaced file keeps its permission bits, as editors keep them: a read-only chart stays
