@@ -203,6 +203,17 @@ void FileBatch::Commit() {
 int FileBatch::Place(Pending& pending) {
     const char* hidden = pending.hidden.c_str();
     const char* name = pending.name.c_str();
+    if (keepExisting_) {
+        if (::renameat2(folder_, hidden, folder_, name, RENAME_NOREPLACE) == 0)
+            return 0;
+        if (errno != EINVAL)
+            return errno;
+        // A file system that cannot rename without replacing: a link never replaces a name.
+        if (::linkat(folder_, hidden, folder_, name, 0) != 0)
+            return errno;
+        ::unlinkat(folder_, hidden, 0);
+        return 0;
+    }
     if (::renameat2(folder_, hidden, folder_, name, RENAME_EXCHANGE) == 0) {
         pending.replaced = true;
         // Something other than a file or link put there since the last look is traded back

@@ -47,6 +47,9 @@ public:
     void Commit();
     // The names of the files in place, in slot order.
     const std::vector<std::string>& Placed() const { return placed_; }
+    // From now on a file is only ever given a free name: a name taken by then fails the Commit
+    // (Step::Create, EEXIST) instead of being replaced.
+    void KeepExisting() { keepExisting_ = true; }
 
     // Called after each name is given, with the number of files named so far: a seam for the
     // tests, which stop the process there.
@@ -62,6 +65,7 @@ private:
     int folder_;
     std::vector<std::unique_ptr<Pending>> pending_;
     std::vector<std::string> placed_;
+    bool keepExisting_ = false;
     std::function<void(std::size_t)> namingObserver_;
 };
 

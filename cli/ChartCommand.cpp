@@ -66,14 +66,23 @@ QString MakeProfile(const ChartRequest& request) {
         return ProfileFromMeasured(measured, sun, request.coefficient, lengthMm);
     });
     StopIfRequested();
-    SaveFilesTogether(request.outputFolder,
-                      {{kProfileFileName, QByteArray::fromStdString(FormatProfile(made.values))}});
-    return QStringLiteral("%1 sun (%2 mm), coefficient %3: %4 written; narrowest station %5, "
-                          "%6 mm\n")
+    const std::string path = PathIn(request.outputFolder, kProfileFileName);
+    FilesSavedTogether saved(request.outputFolder, {kProfileFileName});
+    // A reference profile is the maker's own work: it is replaced only on request.
+    const bool replaced = saved.Holds(0);
+    if (replaced && !request.replaceProfile)
+        throw AppError("a reference profile is already there; give --replace to replace it", path);
+    if (!request.replaceProfile)
+        saved.KeepExisting();
+    saved.Add(0, QByteArray::fromStdString(FormatProfile(made.values)));
+    saved.Commit();
+    return QStringLiteral("%1 sun (%2 mm), coefficient %3: %4 %5; narrowest station %6, "
+                          "%7 mm\n")
         .arg(sun)
         .arg(lengthMm, 0, 'f', 2)
         .arg(request.coefficient)
-        .arg(QString::fromStdString(DisplayPath(PathIn(request.outputFolder, kProfileFileName))))
+        .arg(QString::fromStdString(DisplayPath(path)),
+             replaced ? QStringLiteral("replaced") : QStringLiteral("written"))
         .arg(made.narrowestStation)
         .arg(made.narrowest, 0, 'f', 2);
 }
@@ -209,7 +218,8 @@ int RunChartCommand(const QByteArrayList& arguments, const std::string& programF
         out << "tolvane-chart " << TOLVANE_VERSION << '\n';
         return 0;
     case ParsedCommand::Action::Usage:
-        err << "tolvane-chart: " << parsed.problem << "\n\n" << ChartUsage();
+        err << "tolvane-chart: " << parsed.problem << "\n"
+            << "Try 'tolvane-chart --help' for the options.\n";
         return 2;
     case ParsedCommand::Action::Run:
         break;

@@ -1,5 +1,6 @@
 #include "cli/ChartOptions.h"
 
+#include "base/AppError.h"
 #include "base/DisplayPath.h"
 #include "curve/Workbench.h"
 #include "profile/DecimalNumber.h"
@@ -7,7 +8,6 @@
 #include <QCommandLineParser>
 #include <QHash>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -75,13 +75,15 @@ struct Options {
                               QStringLiteral("FORMAT"), QStringLiteral("bmp")};
     QCommandLineOption table{
         QStringLiteral("table"),
-        QStringLiteral("Also write NN.csv: per station its position in distance units, the "
-                       "scaled inner diameter in mm and the chart pixel.")};
+        QStringLiteral("Also write NN.csv: per station its position in distance units and in "
+                       "mm, the scaled inner diameter in mm and the chart pixel; with --measured "
+                       "also the measured diameter and the difference.")};
     QCommandLineOption measured{
         QStringLiteral("measured"),
-        QStringLiteral("A gauge file of a measured bore (rows of position and diameter in mm) to "
-                       "draw in red over each chart; with --table, also compared station by "
-                       "station."),
+        QStringLiteral("A gauge file of a measured bore to draw in red over each chart; with "
+                       "--table, also compared station by station. Rows of position and "
+                       "diameter in mm; the positions are in station units, or in mm from the "
+                       "top end when a header row names the column position_mm."),
         QStringLiteral("FILE")};
     QCommandLineOption family{
         QStringLiteral("family"),
@@ -120,14 +122,18 @@ struct Options {
         QStringLiteral("Make a reference profile, 18sun.txt in --output, from the gauge file of "
                        "a good flute of --length sun (with --coefficient and --length-mm)."),
         QStringLiteral("FILE")};
+    QCommandLineOption replace{
+        QStringLiteral("replace"),
+        QStringLiteral("With --make-profile: replace an existing 18sun.txt in --output.")};
 
     Options() {
         parser.setApplicationDescription(QStringLiteral(
             "Writes the bore chart of a shakuhachi of 10 to 27 sun as a bitmap, and optionally "
             "the numbers behind it."));
-        parser.addOptions({help, version, length, all, coefficient, profile, output, format, table,
-                           measured, family, lengths, dpi, lengthMm, sheet, step, fullSizeTemplate,
-                           paper, makeProfile});
+        parser.addOptions({help,    version,          length, all,         coefficient,
+                           profile, output,           format, table,       measured,
+                           family,  lengths,          dpi,    lengthMm,    sheet,
+                           step,    fullSizeTemplate, paper,  makeProfile, replace});
     }
 
     std::optional<int> Integer(const QCommandLineOption& option, int low, int high,
@@ -149,9 +155,13 @@ struct Options {
                                       QString& problem) const {
         const std::string text = Bytes(parser.value(option));
         if (IsDecimalNumber(text)) {
-            const double value = std::strtod(text.c_str(), nullptr);
-            if (value >= low && value <= high)
-                return value;
+            try {
+                const double value = ConvertDecimal(text);
+                if (value >= low && value <= high)
+                    return value;
+            } catch (const FloatOverflowError&) {
+                // Too large for a double: out of range like any other.
+            }
         }
         problem = QStringLiteral("--%1 must be a number of mm from %2 to %3, not \"%4\"")
                       .arg(option.names().last())
@@ -159,6 +169,16 @@ struct Options {
                       .arg(high)
                       .arg(Shown(parser.value(option)));
         return std::nullopt;
+    }
+
+    // The first option given with an empty value (an unset shell variable); empty when none is.
+    QString EmptyValue() const {
+        for (const QCommandLineOption* option :
+             {&length, &coefficient, &profile, &output, &format, &measured, &lengths, &dpi,
+              &lengthMm, &step, &paper, &makeProfile})
+            if (parser.isSet(*option) && parser.value(*option).isEmpty())
+                return option->names().last();
+        return {};
     }
 
     // The first option given twice, by any of its names; empty when none is.
@@ -186,6 +206,7 @@ QString ReadMakeProfile(const Options& o, ChartRequest& request) {
     if (!p.isSet(o.length))
         return QStringLiteral("--make-profile needs the --length of the measured flute");
     request.makeProfilePath = Bytes(p.value(o.makeProfile));
+    request.replaceProfile = p.isSet(o.replace);
     QString problem;
     if (const auto sun = o.Integer(o.length, frame::kMinSun, frame::kMaxSun, problem))
         request.suns << *sun;
@@ -292,6 +313,10 @@ ParsedCommand ParseChartRequest(const QByteArrayList& arguments) {
                          .arg(Shown(p.positionalArguments().first())));
     if (const QString repeated = o->Repeated(); !repeated.isEmpty())
         return usage(QStringLiteral("--%1 is given more than once").arg(repeated));
+    if (const QString empty = o->EmptyValue(); !empty.isEmpty())
+        return usage(QStringLiteral("--%1 needs a value, not an empty one").arg(empty));
+    if (p.isSet(o->replace) && !p.isSet(o->makeProfile))
+        return usage(QStringLiteral("--replace goes with --make-profile"));
     if (p.isSet(o->help)) {
         parsed.action = ParsedCommand::Action::Help;
         return parsed;

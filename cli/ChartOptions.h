@@ -40,6 +40,8 @@ struct ChartRequest {
     Paper paper = *PaperNamed("a4");
     // A gauge file to make a reference profile (18sun.txt) from, instead of any chart.
     std::string makeProfilePath;
+    // Whether the made profile may replace an 18sun.txt already in the output folder.
+    bool replaceProfile = false;
 };
 
 // The command line read: what to do, and the request or what is wrong with it.

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace tolvane {
 namespace {
 
@@ -49,6 +52,11 @@ void FilesSavedTogether::Add(std::size_t slot, QByteArrayView bytes) {
     } catch (const FileFailure& failure) {
         throw WriteError(failure, paths_[slot]);
     }
+}
+
+bool FilesSavedTogether::Holds(std::size_t slot) const {
+    struct stat entry {};
+    return ::fstatat(folder_->fd(), names_.at(slot).c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 void FilesSavedTogether::Commit() {

@@ -37,6 +37,12 @@ public:
     void Add(std::size_t slot, QByteArrayView bytes);
     void Commit();
 
+    // Whether the folder holds an entry of the name of `slot` now; the lock keeps it so until
+    // the Commit, as far as other writers take the lock.
+    bool Holds(std::size_t slot) const;
+    // The Commit gives only free names: a name taken since fails it with the create message.
+    void KeepExisting() { batch_->KeepExisting(); }
+
     // For the tests: see FileBatch::SetNamingObserver.
     FileBatch& batch() { return *batch_; }
 

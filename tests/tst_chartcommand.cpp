@@ -6,6 +6,7 @@
 #include "profile/ProfileFile.h"
 #include "tests/ChartFixture.h"
 #include "tests/CommandRun.h"
+#include "tests/DecimalCommaLocale.h"
 #include "tests/GuiTestMain.h"
 #include "tests/SmallDisk.h"
 #include "tests/WindowFixture.h"
@@ -127,7 +128,8 @@ private slots:
         }
     }
 
-    // Usage errors, read from the arguments alone: no file is touched.
+    // Usage errors, read from the arguments alone: no file is touched. Read under a
+    // decimal-comma locale, as a German maker's shell runs the program.
     void usageErrors_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("complaint");
@@ -161,6 +163,31 @@ private slots:
             << QStringList{"--family", "--dpi", "100"} << "--dpi goes with --format png";
         QTest::newRow("dpi with pdf") << QStringList{"--family", "--format", "pdf", "--dpi", "100"}
                                       << "--dpi goes with --format png";
+        QTest::newRow("length in mm with all lengths")
+            << QStringList{"--all", "--length-mm", "700"} << "--length-mm goes with one --length";
+        QTest::newRow("length in mm of a family")
+            << QStringList{"--family", "--length-mm", "700"} << "not --family";
+        QTest::newRow("length in mm not a number")
+            << QStringList{"--length", "23", "--length-mm", "70cm"} << "--length-mm must be";
+        QTest::newRow("length in mm with a decimal comma")
+            << QStringList{"--length", "23", "--length-mm", "700,5"} << "\"700,5\"";
+        QTest::newRow("length in mm beyond a double")
+            << QStringList{"--length", "23", "--length-mm", "1e999"} << "from 100 to 2000";
+        QTest::newRow("step without a sheet") << QStringList{"--step", "5"} << "--step goes with";
+        QTest::newRow("step too small")
+            << QStringList{"--sheet", "--step", "0.5"} << "--step must be a number of mm";
+        QTest::newRow("unknown paper")
+            << QStringList{"--template", "--paper", "b5"} << "--paper must be a4, a3 or letter";
+        QTest::newRow("profile without a length")
+            << QStringList{"--make-profile", "g.txt"} << "needs the --length";
+        QTest::newRow("profile with a table")
+            << QStringList{"--make-profile", "g.txt", "--length", "23", "--table"} << "not --table";
+        QTest::newRow("replace without a profile to make")
+            << QStringList{"--length", "23", "--replace"} << "--replace goes with --make-profile";
+        for (const char* option : {"--make-profile", "--measured", "--profile", "--output"})
+            QTest::addRow("%s empty", option)
+                << QStringList{option, "", "--length", "23"}
+                << QStringLiteral("%1 needs a value, not an empty one").arg(option);
         QStringList thousands;
         for (int i = 0; i < 5000; ++i)
             thousands << QString::number(10 + i % 18);
@@ -171,10 +198,34 @@ private slots:
     void usageErrors() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, complaint);
+        const DecimalCommaLocale comma;
         const ParsedCommand parsed = ParseChartRequest(CommandLine(arguments));
         QCOMPARE(parsed.action, ParsedCommand::Action::Usage);
         QVERIFY2(parsed.problem.contains(complaint), qPrintable(parsed.problem));
         QVERIFY(parsed.problem.size() < 200);
+    }
+
+    // Decimals are read with a point in every locale: under a decimal-comma one, 700.5 is
+    // still 700.5, not 700.
+    void decimalsInEveryLocale_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<double>("lengthMm");
+        QTest::addColumn<double>("stepMm");
+        QTest::newRow("length in mm")
+            << QStringList{"--length", "23", "--length-mm", "700.5"} << 700.5 << 10.0;
+        QTest::newRow("step") << QStringList{"--sheet", "--step", "2.5"} << 0.0 << 2.5;
+        QTest::newRow("exponent") << QStringList{"--length", "23", "--length-mm", "7.005e2"}
+                                  << 700.5 << 10.0;
+    }
+    void decimalsInEveryLocale() {
+        QFETCH(QStringList, arguments);
+        QFETCH(double, lengthMm);
+        QFETCH(double, stepMm);
+        const DecimalCommaLocale comma;
+        const ParsedCommand parsed = ParseChartRequest(CommandLine(arguments));
+        QCOMPARE(parsed.problem, QString());
+        QCOMPARE(parsed.request.lengthMm.value_or(0), lengthMm);
+        QCOMPARE(parsed.request.stepMm, stepMm);
     }
 
     // Every error about a file or folder starts with its path as the user gave it, and nothing
@@ -586,7 +637,10 @@ private slots:
         process.start(TOLVANE_CHART_PATH, {"--length", "9"});
         QVERIFY(process.waitForFinished());
         QCOMPARE(process.exitCode(), 2);
-        QVERIFY(process.readAllStandardError().contains("--coefficient <V>")); // the usage
+        // The problem and where to read more, not the whole help.
+        QCOMPARE(process.readAllStandardError(),
+                 QByteArray("tolvane-chart: --length must be a whole number from 10 to 27, not "
+                            "\"9\"\nTry 'tolvane-chart --help' for the options.\n"));
     }
 };
 

@@ -1,4 +1,6 @@
 #include "base/AppError.h"
+#include "base/FileWrite.h"
+#include "base/LockedFolder.h"
 #include "export/ChartExport.h"
 #include "export/SavedFiles.h"
 #include "tests/ChildProcess.h"
@@ -354,6 +356,59 @@ private slots:
         QCOMPARE(result, QStringLiteral("killed by signal %1").arg(signal));
         QCOMPARE(Contents(folder, "charts"), QStringList(names.size(), "new"));
         QCOMPARE(folder.entries(), QStringList{"charts"});
+    }
+
+    // The file batch itself holds the signals while it names: the window's save and the
+    // profile's write use it alone, with no holder of their own around it.
+    void aFileBatchNamesWholeBeforeASignalActs_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    void aFileBatchNamesWholeBeforeASignalActs() {
+        QFETCH(int, signal);
+        TempFolder folder;
+        const std::vector<std::string> names = BatchNames();
+        QVERIFY(QDir(folder.folder()).mkdir("charts"));
+        for (const std::string& name : names)
+            folder.write("charts/" + QString::fromStdString(name), "old");
+        const QString result = InChildProcess([&] {
+            const LockedFolder locked(folder.stdPath("charts"));
+            FileBatch batch(locked.fd(), names.size());
+            for (std::size_t i = 0; i < names.size(); ++i)
+                batch.Add(i, names[i], "new");
+            batch.SetNamingObserver([&](std::size_t named) {
+                if (named == 1)
+                    raise(signal);
+            });
+            batch.Commit();
+            return QStringLiteral("committed, not stopped");
+        });
+        QCOMPARE(result, QStringLiteral("killed by signal %1").arg(signal));
+        QCOMPARE(Contents(folder, "charts"), QStringList(names.size(), "new"));
+    }
+
+    // A batch told to keep existing files never replaces one, even one made by a writer that
+    // takes no lock after the batch looked: its Commit fails and leaves the folder as it was.
+    void aKeptNameIsNeverReplaced() {
+        TempFolder folder;
+        int error = 0;
+        {
+            const LockedFolder locked(folder.stdFolder());
+            FileBatch batch(locked.fd(), 1);
+            batch.KeepExisting();
+            batch.Add(0, "18sun.txt", "made");
+            folder.write("18sun.txt", "the maker's own");
+            try {
+                batch.Commit();
+            } catch (const FileFailure& failure) {
+                error = failure.systemError();
+            }
+        }
+        QCOMPARE(error, EEXIST);
+        QCOMPARE(folder.read("18sun.txt"), QByteArray("the maker's own"));
+        QCOMPARE(folder.entries(), QStringList{"18sun.txt"});
     }
 
     // A batch killed outright while it names its files leaves a mix and hidden files (a new

@@ -3,6 +3,7 @@
 #include "profile/ProfileFile.h"
 #include "profile/ProfileLocation.h"
 #include "tests/ChildProcess.h"
+#include "tests/DecimalCommaLocale.h"
 #include "tests/TempFolder.h"
 #include "tests/Unprivileged.h"
 
@@ -14,7 +15,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <clocale>
 #include <csignal>
 
 using namespace tolvane;
@@ -92,13 +92,13 @@ private slots:
     }
 
     void formatAndReadIgnoreTheLocale() {
-        const std::string before = std::setlocale(LC_ALL, nullptr);
-        // The build makes this locale and the test runs with LOCPATH pointing at it.
-        QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8"), "no de_DE.UTF-8 locale in LOCPATH");
-        QCOMPARE(std::localeconv()->decimal_point, ",");
-        const std::string text = FormatProfile(DefaultProfile());
-        const ProfileValues values = ParseProfile(text);
-        std::setlocale(LC_ALL, before.c_str());
+        std::string text;
+        ProfileValues values;
+        {
+            const DecimalCommaLocale comma;
+            text = FormatProfile(DefaultProfile());
+            values = ParseProfile(text);
+        }
         QCOMPARE(QByteArray::fromStdString(text), kDefaultFile);
         QCOMPARE(values, DefaultProfile());
     }

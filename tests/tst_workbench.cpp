@@ -243,6 +243,31 @@ private slots:
                      qPrintable(QStringLiteral("line %1: %2").arg(i + 1).arg(made[i])));
     }
 
+    // An 18sun.txt already in the output folder, the maker's own reference, is replaced only on
+    // request, and the message says which happened.
+    void anExistingProfileIsReplacedOnlyOnRequest() {
+        TempFolder folder;
+        folder.write("gauges.txt", "position_mm d\n0 22\n696.97 20\n");
+        QVERIFY(QDir(folder.folder()).mkdir("made"));
+        folder.write("made/18sun.txt", "the maker's own\n");
+        const QStringList arguments{"--make-profile", folder.path("gauges.txt"), "--length", "23",
+                                    "--output",       folder.path("made")};
+        CommandResult result = Run(arguments, folder);
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.err, "tolvane-chart: " + folder.path("made/18sun.txt") +
+                                 ": a reference profile is already there; give --replace to "
+                                 "replace it.\n");
+        QCOMPARE(folder.read("made/18sun.txt"), QByteArray("the maker's own\n"));
+
+        result = Run(arguments + QStringList{"--replace"}, folder);
+        QCOMPARE(result.err, QString());
+        QVERIFY2(result.out.contains(folder.path("made/18sun.txt") + " replaced; "),
+                 qPrintable(result.out));
+        QCOMPARE(ParseProfile(folder.read("made/18sun.txt").toStdString()).size(),
+                 std::size_t(kProfileValueCount));
+        QCOMPARE(folder.entries(), (QStringList{"gauges.txt", "made"}));
+    }
+
     // The readings must reach every station, but for 1 % of the length; nothing is written
     // otherwise.
     void aProfileNeedsTheWholeBore_data() {
@@ -267,33 +292,6 @@ private slots:
         QCOMPARE(result.status, complaint.isEmpty() ? 0 : 1);
         QVERIFY2(result.err.contains(complaint), qPrintable(result.err));
         QCOMPARE(QFileInfo::exists(folder.path("made/18sun.txt")), complaint.isEmpty());
-    }
-
-    void usageErrors_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("complaint");
-        QTest::newRow("length in mm with all lengths")
-            << QStringList{"--all", "--length-mm", "700"} << "--length-mm goes with one --length";
-        QTest::newRow("length in mm of a family")
-            << QStringList{"--family", "--length-mm", "700"} << "not --family";
-        QTest::newRow("length in mm not a number")
-            << QStringList{"--length", "23", "--length-mm", "70cm"} << "--length-mm must be";
-        QTest::newRow("step without a sheet") << QStringList{"--step", "5"} << "--step goes with";
-        QTest::newRow("step too small")
-            << QStringList{"--sheet", "--step", "0.5"} << "--step must be a number of mm";
-        QTest::newRow("unknown paper")
-            << QStringList{"--template", "--paper", "b5"} << "--paper must be a4, a3 or letter";
-        QTest::newRow("profile without a length")
-            << QStringList{"--make-profile", "g.txt"} << "needs the --length";
-        QTest::newRow("profile with a table")
-            << QStringList{"--make-profile", "g.txt", "--length", "23", "--table"} << "not --table";
-    }
-    void usageErrors() {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, complaint);
-        const ParsedCommand parsed = ParseChartRequest(CommandLine(arguments));
-        QCOMPARE(parsed.action, ParsedCommand::Action::Usage);
-        QVERIFY2(parsed.problem.contains(complaint), qPrintable(parsed.problem));
     }
 };
 
