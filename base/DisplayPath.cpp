@@ -58,4 +58,15 @@ std::string DisplayPath(std::string_view path) {
     return shown;
 }
 
+std::string ShownValue(std::string_view value, std::size_t longest) {
+    const std::string shown = DisplayPath(value);
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        // Count the first byte of each UTF-8 character; cut before the one past `longest`.
+        if ((static_cast<unsigned char>(shown[i]) & 0xc0) != 0x80 && characters++ == longest)
+            return shown.substr(0, i) + "\xe2\x80\xa6"; // …
+    }
+    return shown;
+}
+
 } // namespace tolvane

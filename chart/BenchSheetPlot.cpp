@@ -72,13 +72,10 @@ QPainterPath PathOf(const std::vector<BorePoint>& points, const PlotAxes& axes) 
 }
 
 void PaintPlot(QPainter& painter, const BenchSheet& sheet) {
-    std::vector<std::vector<BorePoint>> series{sheet.target};
-    if (!sheet.measured.empty())
-        series.push_back(sheet.measured);
     const double plotLeft = kMargin + 36;
     const PlotAxes axes =
-        PlotAxes::Around(series, plotLeft, kPlotTop, kSheetPageWidth - kMargin - plotLeft,
-                         kPlotHeight, kPositionTickMm);
+        PlotAxes::AroundTarget(sheet.target, sheet.measured, plotLeft, kPlotTop,
+                               kSheetPageWidth - kMargin - plotLeft, kPlotHeight, kPositionTickMm);
     const auto at = [&](double mm, double diameter) {
         const PagePoint point = axes.ToPage({mm, diameter});
         return QPointF(point.x, point.y);

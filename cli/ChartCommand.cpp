@@ -57,8 +57,24 @@ std::optional<MeasuredBore> ReadMeasured(const ChartRequest& request, const std:
     return measured;
 }
 
+// What the gauge file of the request shows that a maker should look at again, per length.
+QStringList MeasuredWarningsOf(const ChartRequest& request, const Bore& bore,
+                               const MeasuredBore& measured) {
+    QStringList warnings;
+    const QString file = QString::fromStdString(DisplayPath(request.measuredPath)) + ": ";
+    for (const int sun : request.suns) {
+        const Bore diameters = ScaleBore(bore, GetDiameterRatio(request.coefficient, sun), sun);
+        const QString prefix =
+            request.suns.size() > 1 ? file + QStringLiteral("%1 sun: ").arg(sun) : file;
+        for (const std::string& warning :
+             MeasuredWarnings(measured, diameters, sun, LengthMmOf(request, sun)))
+            warnings << prefix + QString::fromStdString(warning);
+    }
+    return warnings;
+}
+
 // A reference profile made from the gauge file of a good flute, written as 18sun.txt.
-QString MakeProfile(const ChartRequest& request) {
+ChartReport MakeProfile(const ChartRequest& request) {
     const int sun = request.suns.front();
     const double lengthMm = LengthMmOf(request, sun);
     const MeasuredBore measured = *ReadMeasured(request, request.makeProfilePath);
@@ -76,15 +92,16 @@ QString MakeProfile(const ChartRequest& request) {
         saved.KeepExisting();
     saved.Add(0, QByteArray::fromStdString(FormatProfile(made.values)));
     saved.Commit();
-    return QStringLiteral("%1 sun (%2 mm), coefficient %3: %4 %5; narrowest station %6, "
-                          "%7 mm\n")
-        .arg(sun)
-        .arg(lengthMm, 0, 'f', 2)
-        .arg(request.coefficient)
-        .arg(QString::fromStdString(DisplayPath(path)),
-             replaced ? QStringLiteral("replaced") : QStringLiteral("written"))
-        .arg(made.narrowestStation)
-        .arg(made.narrowest, 0, 'f', 2);
+    return {QStringLiteral("%1 sun (%2 mm), coefficient %3: %4 %5; narrowest station %6, "
+                           "%7 mm\n")
+                .arg(sun)
+                .arg(lengthMm, 0, 'f', 2)
+                .arg(request.coefficient)
+                .arg(QString::fromStdString(DisplayPath(path)),
+                     replaced ? QStringLiteral("replaced") : QStringLiteral("written"))
+                .arg(made.narrowestStation)
+                .arg(made.narrowest, 0, 'f', 2),
+            {}};
 }
 
 // The files of one length, in their order in the batch.
@@ -95,7 +112,7 @@ struct LengthFiles {
 
 } // namespace
 
-QString RunChartRequest(const ChartRequest& request) {
+ChartReport RunChartRequest(const ChartRequest& request) {
     if (!request.makeProfilePath.empty())
         return MakeProfile(request);
     // Before anything is written: without the font the labels would be empty boxes.
@@ -104,6 +121,9 @@ QString RunChartRequest(const ChartRequest& request) {
     const Bore bore = LoadProfile(request, profilePath);
     // Every input is read before the output folder is made: a bad one leaves nothing behind.
     const std::optional<MeasuredBore> measured = ReadMeasured(request, request.measuredPath);
+    ChartReport report;
+    if (measured)
+        report.warnings = MeasuredWarningsOf(request, bore, *measured);
     if (request.family) {
         const FamilyChart chart{bore, request.suns, request.coefficient, ProfileName(profilePath)};
         const PageDocument page{FamilyPageLayout(), QSizeF(kFamilyPageWidth, kFamilyPageHeight),
@@ -115,7 +135,7 @@ QString RunChartRequest(const ChartRequest& request) {
             files.push_back({"family.csv", FamilyTable(bore, request.suns, request.coefficient)});
         StopIfRequested();
         SaveFilesTogether(request.outputFolder, files);
-        return {};
+        return report;
     }
     // Every length is drawn, encoded, tabled and written on all cores, each file as soon as it
     // is made, so the disk works while the next charts are drawn. The files get their names
@@ -200,11 +220,10 @@ QString RunChartRequest(const ChartRequest& request) {
     });
     StopIfRequested();
     saved.Commit();
-    QString summary;
     if (measured)
         for (const QString& lines : summaries)
-            summary += lines + QLatin1Char('\n');
-    return summary;
+            report.summary += lines + QLatin1Char('\n');
+    return report;
 }
 
 int RunChartCommand(const QByteArrayList& arguments, const std::string& programFolder,
@@ -231,7 +250,10 @@ int RunChartCommand(const QByteArrayList& arguments, const std::string& programF
     // holds the whole new batch.
     const HeldSignals held;
     try {
-        out << RunChartRequest(request);
+        const ChartReport report = RunChartRequest(request);
+        for (const QString& warning : report.warnings)
+            err << "tolvane-chart: warning: " << warning << '\n';
+        out << report.summary;
     } catch (const Stopped&) {
         return 1;
     } catch (const AppError& error) {

@@ -14,9 +14,6 @@
 namespace tolvane {
 namespace {
 
-// Longer values are cut in messages: a list of thousands of lengths is not echoed whole.
-constexpr qsizetype kLongestShownValue = 60;
-
 // The command line as bytes inside QStrings: Latin-1 maps every byte to one character and back,
 // so paths pass through the parser unchanged whatever their encoding.
 QStringList ByteArguments(const QByteArrayList& arguments) {
@@ -32,9 +29,7 @@ std::string Bytes(const QString& latin1) {
 
 // A text built from byte arguments, as the user can read it in a message.
 QString Shown(const QString& latin1) {
-    const QString shown = QString::fromStdString(DisplayPath(Bytes(latin1)));
-    return shown.size() <= kLongestShownValue ? shown
-                                              : shown.left(kLongestShownValue) + QChar(0x2026);
+    return QString::fromStdString(ShownValue(Bytes(latin1)));
 }
 
 QList<int> AllLengths() {

@@ -1,22 +1,40 @@
 #include "curve/MeasuredBore.h"
 
 #include "base/AppError.h"
+#include "base/DisplayPath.h"
 #include "curve/BoreScale.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace tolvane {
 namespace {
 
 constexpr double kOutsideTolerance = 0.02; // of the bore's length
+constexpr double kHeadShare = 0.2;         // the first fifth of the bore
+constexpr double kFarFromTarget = 0.25;    // of the target diameter
+constexpr std::size_t kMostFarReadings = 5;
 
-// Two decimals with "." whatever the locale.
+// Two decimals with "." whatever the locale; a huge number cut with "…".
 std::string Number(double value) {
     char text[400];
     const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
-    return std::string(text, result.ptr);
+    return ShownValue(std::string_view(text, std::size_t(result.ptr - text)), 20);
+}
+
+const char* ReadIn(const MeasuredBore& bore) {
+    return bore.unit == PositionUnit::Millimetre
+               ? "the file was read in mm (its header names position_mm)"
+               : "the file was read in station units (a header that names position_mm reads it "
+                 "in mm)";
+}
+
+// A reading's position in mm from the top end.
+double InMillimetres(const MeasuredBore& bore, double position, int sun, double lengthMm) {
+    return bore.unit == PositionUnit::Millimetre ? position
+                                                 : MillimetresFromUnits(position, sun, lengthMm);
 }
 
 int ClampedPixel(long double value) {
@@ -47,9 +65,6 @@ void RequireWithinBore(const MeasuredBore& bore, int sun, double lengthMm) {
     const double bottom = inMm ? lengthMm : UnitsFromMillimetres(lengthMm, sun, lengthMm);
     const double slack = kOutsideTolerance * (bottom - top);
     const char* unit = inMm ? " mm" : " station units";
-    const char* readIn = inMm ? "; the file was read in mm (its header names position_mm)"
-                              : "; the file was read in station units (a header that names "
-                                "position_mm reads it in mm)";
     // The reading furthest outside tells the most: a whole file in the wrong unit shows there.
     std::size_t worst = 0;
     double worstExcess = 0;
@@ -68,7 +83,36 @@ void RequireWithinBore(const MeasuredBore& bore, int sun, double lengthMm) {
     throw AppError("line " + std::to_string(bore.lines[worst]) + ": " + Number(position) + unit +
                    " lies " + (before ? "before the top end (" : "past the bottom end (") +
                    Number(before ? top : bottom) + unit + ") of the " + std::to_string(sun) +
-                   "-sun bore by more than 2 % of its length" + readIn);
+                   "-sun bore by more than 2 % of its length; " + ReadIn(bore));
+}
+
+std::vector<std::string> MeasuredWarnings(const MeasuredBore& bore, const Bore& diameters, int sun,
+                                          double lengthMm) {
+    std::vector<std::string> warnings;
+    double furthest = -1e300;
+    for (const MeasuredPoint& row : bore.rows)
+        furthest = std::max(furthest, InMillimetres(bore, row.position, sun, lengthMm));
+    if (furthest < kHeadShare * lengthMm)
+        warnings.push_back("every reading lies in the first fifth of the " + std::to_string(sun) +
+                           "-sun bore (the last at " + Number(furthest) + " mm of " +
+                           Number(lengthMm) + " mm); " + ReadIn(bore));
+    std::size_t far = 0;
+    for (std::size_t i = 0; i < bore.rows.size(); ++i) {
+        const double mm =
+            std::clamp(InMillimetres(bore, bore.rows[i].position, sun, lengthMm), 0.0, lengthMm);
+        const std::optional<double> target = DiameterAtMillimetres(diameters, mm, lengthMm);
+        const double diameter = bore.rows[i].diameter;
+        if (!target || std::abs(diameter - *target) <= kFarFromTarget * *target)
+            continue;
+        if (++far <= kMostFarReadings)
+            warnings.push_back("line " + std::to_string(bore.lines[i]) + ": " + Number(diameter) +
+                               " mm is more than 25 % away from the target, " + Number(*target) +
+                               " mm at " + Number(mm) + " mm from the top end");
+    }
+    if (far > kMostFarReadings)
+        warnings.push_back(std::to_string(far - kMostFarReadings) +
+                           " more readings are more than 25 % away from the target");
+    return warnings;
 }
 
 std::vector<ChartPoint> MeasuredChartPoints(const MeasuredBore& bore, std::int32_t base, int sun,

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tolvane {
@@ -18,6 +19,15 @@ std::optional<double> MeasuredAt(const MeasuredBore& bore, double position);
 // length, in the file's own unit. A file in mm read as station units (or the reverse) lies far
 // outside, and the message says which unit it was read in.
 void RequireWithinBore(const MeasuredBore& bore, int sun, double lengthMm);
+
+// What a maker should look at again in a gauge file read against the flute of `sun` sun,
+// `lengthMm` long, whose scaled bore is `diameters` (60 stations): every reading in the first
+// fifth of the bore (perhaps positions in station units under a position_mm header; a maker may
+// also have measured only the head), and readings more than 25 % away from the target diameter
+// at their place (perhaps a slipped decimal point), the first five by line. Empty when nothing
+// stands out.
+std::vector<std::string> MeasuredWarnings(const MeasuredBore& bore, const Bore& diameters, int sun,
+                                          double lengthMm);
 
 // Where the rows of a measured bore lie on the chart of `sun` sun (a flute `lengthMm` long) whose
 // curve has the base level `base`: 12 pixels per station unit along, the curve's heights up,

@@ -12,6 +12,9 @@ namespace {
 constexpr double kDiameterTick = 1; // mm
 constexpr double kWidestDiameters = 200;
 constexpr double kMostPositionTicks = 100;
+// How far a measured bore may widen a target's axes: to 3/4 of its narrowest diameter, 5/4 of its
+// widest.
+constexpr std::pair<double, double> kFarShare{0.75, 1.25};
 
 std::vector<double> Ticks(double from, double to, double step) {
     std::vector<double> ticks;
@@ -56,6 +59,21 @@ PlotAxes PlotAxes::Around(const std::vector<std::vector<BorePoint>>& series, dou
     if (axes.top == axes.bottom)
         axes.top = axes.bottom + kDiameterTick;
     return axes;
+}
+
+PlotAxes PlotAxes::AroundTarget(const std::vector<BorePoint>& target,
+                                const std::vector<BorePoint>& measured, double plotLeft,
+                                double plotTop, double plotWidth, double plotHeight,
+                                double positionTick) {
+    const auto [narrowest, widest] = std::minmax_element(
+        target.begin(), target.end(),
+        [](const BorePoint& a, const BorePoint& b) { return a.diameter < b.diameter; });
+    std::vector<BorePoint> near = measured;
+    if (!target.empty())
+        for (BorePoint& point : near)
+            point.diameter = std::clamp(point.diameter, kFarShare.first * narrowest->diameter,
+                                        kFarShare.second * widest->diameter);
+    return Around({target, near}, plotLeft, plotTop, plotWidth, plotHeight, positionTick);
 }
 
 PagePoint PlotAxes::ToPage(BorePoint point) const {

@@ -43,6 +43,14 @@ struct PlotAxes {
                            double plotTop, double plotWidth, double plotHeight,
                            double positionTick = 10);
 
+    // Around a target bore and, on the same axes, a measured one. A reading counts only as far
+    // as a quarter beyond the target's narrowest and widest diameters: a slip such as 228.69 for
+    // 22.869 runs off the plot (drawing clips it) instead of squeezing the target flat.
+    static PlotAxes AroundTarget(const std::vector<BorePoint>& target,
+                                 const std::vector<BorePoint>& measured, double plotLeft,
+                                 double plotTop, double plotWidth, double plotHeight,
+                                 double positionTick = 10);
+
     PagePoint ToPage(BorePoint point) const;
     BorePoint FromPage(PagePoint point) const;
     double PlotBottom() const { return plotTop + plotHeight; }

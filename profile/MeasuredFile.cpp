@@ -1,6 +1,7 @@
 #include "profile/MeasuredFile.h"
 
 #include "base/AppError.h"
+#include "base/DisplayPath.h"
 #include "base/FileRead.h"
 #include "profile/DecimalNumber.h"
 
@@ -64,8 +65,68 @@ double Value(std::string_view field, std::size_t line) {
     try {
         return ConvertDecimal(std::string(field));
     } catch (const FloatOverflowError&) {
-        throw BadLine(line, "the number " + std::string(field) + " is too large");
+        throw BadLine(line, "the number " + ShownValue(field, 20) + " is too large");
     }
+}
+
+// The columns a header may name, and what each holds.
+enum class Column { Position, PositionMm, Diameter };
+struct ColumnName {
+    std::string_view name;
+    Column column;
+};
+constexpr ColumnName kColumnNames[] = {
+    {"position", Column::Position},      {"position_units", Column::Position},
+    {"position_mm", Column::PositionMm}, {"diameter", Column::Diameter},
+    {"diameter_mm", Column::Diameter},   {"d", Column::Diameter},
+};
+constexpr const char* kColumnsHint =
+    "the columns are position, position_units or position_mm, and diameter, diameter_mm or d";
+
+// A header's name as it is matched: without quotes around it, in lower case.
+std::string Normalised(std::string_view field) {
+    if (field.size() >= 2 && (field.front() == '"' || field.front() == '\'') &&
+        field.back() == field.front())
+        field = field.substr(1, field.size() - 2);
+    std::string name(field);
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+// Where the header puts the position and the diameter, and the positions' unit.
+struct Layout {
+    std::size_t position = 0, diameter = 1;
+    PositionUnit unit = PositionUnit::Station;
+};
+
+Layout HeaderLayout(const std::vector<std::string_view>& fields, std::size_t line) {
+    if (fields.size() != 2)
+        throw BadLine(line, "a header names two columns, not " + std::to_string(fields.size()) +
+                                "; " + kColumnsHint);
+    Layout layout;
+    std::optional<std::size_t> position, diameter;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string name = Normalised(fields[i]);
+        const auto known = std::find_if(std::begin(kColumnNames), std::end(kColumnNames),
+                                        [&](const ColumnName& c) { return c.name == name; });
+        if (known == std::end(kColumnNames))
+            throw BadLine(line,
+                          "unknown column \"" + ShownValue(fields[i], 40) + "\"; " + kColumnsHint);
+        if (known->column == Column::Diameter) {
+            diameter = i;
+        } else {
+            position = i;
+            if (known->column == Column::PositionMm)
+                layout.unit = PositionUnit::Millimetre;
+        }
+    }
+    if (!position || !diameter)
+        throw BadLine(line, std::string("the header names no ") +
+                                (position ? "diameter" : "position") + " column; " + kColumnsHint);
+    layout.position = *position;
+    layout.diameter = *diameter;
+    return layout;
 }
 
 // UTF-16 and UTF-32 hold zero bytes in every line of digits; UTF-8 and ASCII never.
@@ -90,7 +151,7 @@ MeasuredBore ParseMeasuredBore(std::string_view text) {
     };
     std::vector<Row> rows;
     bool headerAllowed = true;
-    PositionUnit unit = PositionUnit::Station;
+    Layout layout;
     bool anyPoint = false; // a number written with a point or an exponent
     std::size_t lastLine = 1;
     for (const Line& line : LinesOf(text)) {
@@ -100,8 +161,7 @@ MeasuredBore ParseMeasuredBore(std::string_view text) {
         lastLine = line.number;
         if (headerAllowed && std::none_of(fields.begin(), fields.end(), IsDecimalNumber)) {
             headerAllowed = false;
-            if (std::find(fields.begin(), fields.end(), "position_mm") != fields.end())
-                unit = PositionUnit::Millimetre;
+            layout = HeaderLayout(fields, line.number);
             continue;
         }
         headerAllowed = false;
@@ -110,11 +170,12 @@ MeasuredBore ParseMeasuredBore(std::string_view text) {
                                            ? kDecimalCommaHint
                                            : "expected two numbers, the position and the "
                                              "diameter in mm");
-        const double position = Value(fields[0], line.number);
-        const double diameter = Value(fields[1], line.number);
+        const std::string_view diameterField = fields[layout.diameter];
+        const double position = Value(fields[layout.position], line.number);
+        const double diameter = Value(diameterField, line.number);
         if (!(diameter > 0 && diameter < kLargestDiameter))
             throw BadLine(line.number, "the diameter must be above 0 and below 1000 mm, not " +
-                                           std::string(fields[1]));
+                                           ShownValue(diameterField, 20));
         for (const std::string_view field : fields)
             anyPoint = anyPoint || field.find_first_of(".eE") != std::string_view::npos;
         rows.push_back({{position, diameter},
@@ -136,7 +197,7 @@ MeasuredBore ParseMeasuredBore(std::string_view text) {
         return a.point.position < b.point.position;
     });
     MeasuredBore bore;
-    bore.unit = unit;
+    bore.unit = layout.unit;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0 && rows[i].point.position == rows[i - 1].point.position) {
             const auto [first, second] = std::minmax(rows[i - 1].line, rows[i].line);

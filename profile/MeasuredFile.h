@@ -22,12 +22,13 @@ struct MeasuredBore {
 // A gauge file: rows of two numbers, position and diameter, separated by spaces, tabs, a comma or
 // a semicolon, with "." as the decimal point (an optional sign, digits, an optional point and
 // exponent). Lines end in CR LF, LF or CR; a UTF-8 byte-order mark is skipped; blank lines and
-// lines starting with "#" are skipped, and one header row of words may come before the numbers.
-// A header that names a column "position_mm" gives the positions in mm from the top end;
-// otherwise they are in station units. At least two rows, in any order, no position twice;
-// every diameter above 0 and below 1000 mm.
-// A file written with decimal commas, or as UTF-16 or UTF-32, is refused. Returns the rows in
-// position order. Throws AppError "line N: …".
+// lines starting with "#" are skipped. One header row of two names may come before the numbers,
+// in either order, matched without regard to case or quotes: "position" or "position_units"
+// (station units) or "position_mm" (mm from the top end), and "diameter", "diameter_mm" or "d".
+// Any other name is an error. Without a header, position comes first, in station units. At least
+// two rows, in any order, no position twice; every diameter above 0 and below 1000 mm. A file
+// written with decimal commas, or as UTF-16 or UTF-32, is refused. Returns the rows in position
+// order. Throws AppError "line N: …".
 MeasuredBore ParseMeasuredBore(std::string_view text);
 
 // Reads and parses the gauge file at `path` (at most 1 MiB of a regular file). Its errors name

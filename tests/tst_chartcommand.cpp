@@ -428,6 +428,19 @@ private slots:
             << "line 2: the diameter must be above 0 and below 1000 mm";
         QTest::newRow("a position beyond a double")
             << QByteArray("10 20.5\n1e999 20\n") << "line 2: the number 1e999 is too large";
+        QTest::newRow("a number of 400 digits")
+            << "10 20.5\n1" + QByteArray(400, '0') + " 20\n"
+            << "line 2: the number 10000000000000000000\u2026 is too large";
+        QTest::newRow("a position of 309 digits")
+            << QByteArray("position_mm d\n0 20.5\n1e308 20\n")
+            << "line 3: 10000000000000000109\u2026 mm lies past the bottom end";
+        QTest::newRow("an unknown column")
+            << QByteArray("pos,diameter\n10 20.5\n11 20.4\n")
+            << "line 1: unknown column \"pos\"; the columns are position";
+        QTest::newRow("a header of one name")
+            << QByteArray("position\n10 20.5\n11 20.4\n") << "line 1: a header names two columns";
+        QTest::newRow("two positions") << QByteArray("position position_mm\n10 20.5\n11 20.4\n")
+                                       << "line 1: the header names no diameter column";
         QTest::newRow("UTF-16") << QByteArray("\xff\xfe"
                                               "1\0"
                                               "0\0 \0"

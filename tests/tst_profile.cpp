@@ -348,32 +348,48 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<double>("firstPosition");
         QTest::addColumn<double>("firstDiameter");
-        QTest::newRow("LF") << QByteArray("10 20.5\n11 20.4\n") << 2 << 10.0 << 20.5;
-        QTest::newRow("CR LF") << QByteArray("10 20.5\r\n11 20.4\r\n") << 2 << 10.0 << 20.5;
-        QTest::newRow("CR only") << QByteArray("10 20.5\r11 20.4\r12 20.3") << 3 << 10.0 << 20.5;
+        QTest::addColumn<bool>("inMm");
+        QTest::newRow("LF") << QByteArray("10 20.5\n11 20.4\n") << 2 << 10.0 << 20.5 << false;
+        QTest::newRow("CR LF") << QByteArray("10 20.5\r\n11 20.4\r\n") << 2 << 10.0 << 20.5
+                               << false;
+        QTest::newRow("CR only") << QByteArray("10 20.5\r11 20.4\r12 20.3") << 3 << 10.0 << 20.5
+                                 << false;
         QTest::newRow("byte-order mark, no header") << QByteArray("\xef\xbb\xbf"
                                                                   "10 20.5\n11 20.4\n")
-                                                    << 2 << 10.0 << 20.5;
+                                                    << 2 << 10.0 << 20.5 << false;
         QTest::newRow("byte-order mark and header")
-            << QByteArray("\xef\xbb\xbfposition,diameter\n10,20.5\n11,20.4\n") << 2 << 10.0 << 20.5;
+            << QByteArray("\xef\xbb\xbfposition,diameter\n10,20.5\n11,20.4\n") << 2 << 10.0 << 20.5
+            << false;
+        QTest::newRow("header in mm") << QByteArray("position_mm diameter_mm\n10 20.5\n11 20.4\n")
+                                      << 2 << 10.0 << 20.5 << true;
+        QTest::newRow("header in the other order")
+            << QByteArray("diameter_mm,position_mm\n22.73,0\n19.42,348.48\n") << 2 << 0.0 << 22.73
+            << true;
+        QTest::newRow("quoted names in any case")
+            << QByteArray("\"D\";'Position_Units'\n20.5;10\n20.4;11\n") << 2 << 10.0 << 20.5
+            << false;
         QTest::newRow("comments, tabs, semicolons, any order")
-            << QByteArray("# after reaming\n12;20.3\n\n-3.25\t20.7\n") << 2 << -3.25 << 20.7;
+            << QByteArray("# after reaming\n12;20.3\n\n-3.25\t20.7\n") << 2 << -3.25 << 20.7
+            << false;
         QTest::newRow("signs, points at either end, exponents")
-            << QByteArray("+1.5e1 .5\n-2. 2E1\n") << 2 << -2.0 << 20.0;
+            << QByteArray("+1.5e1 .5\n-2. 2E1\n") << 2 << -2.0 << 20.0 << false;
         QTest::newRow("whole numbers with a comma and a space")
-            << QByteArray("22, 5\n23, 5\n") << 2 << 22.0 << 5.0;
+            << QByteArray("22, 5\n23, 5\n") << 2 << 22.0 << 5.0 << false;
         QTest::newRow("huge positions still finite")
-            << QByteArray("-1e300 20\n1e300 21\n") << 2 << -1e300 << 20.0;
+            << QByteArray("-1e300 20\n1e300 21\n") << 2 << -1e300 << 20.0 << false;
     }
     void gaugeFilesRead() {
         QFETCH(QByteArray, text);
         QFETCH(int, rows);
         QFETCH(double, firstPosition);
         QFETCH(double, firstDiameter);
-        const std::vector<MeasuredPoint> bore = ParseMeasuredBore(text.toStdString()).rows;
+        QFETCH(bool, inMm);
+        const MeasuredBore measured = ParseMeasuredBore(text.toStdString());
+        const std::vector<MeasuredPoint>& bore = measured.rows;
         QCOMPARE(int(bore.size()), rows);
         QCOMPARE(bore.front().position, firstPosition);
         QCOMPARE(bore.front().diameter, firstDiameter);
+        QCOMPARE(measured.unit == PositionUnit::Millimetre, inMm);
         QVERIFY(std::is_sorted(bore.begin(), bore.end(), [](const auto& a, const auto& b) {
             return a.position < b.position;
         }));

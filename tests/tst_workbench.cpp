@@ -143,6 +143,43 @@ private slots:
         QCOMPARE(Cell(rows, "4", "measured_mm"), QByteArray()); // before the top end
     }
 
+    // Readings that are accepted but look wrong get a warning naming the file, and every output
+    // is still written: a slipped decimal point (228.69 for 22.869) runs off the sheet's plot,
+    // and a file of station units labelled position_mm lies in the head of the bore.
+    void gaugeFileWarnings_data() {
+        QTest::addColumn<QByteArray>("gauges");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("a slipped decimal point")
+            << QByteArray("position_mm diameter\n0 22.73\n120 228.69\n696.97 20.53\n")
+            << "line 3: 228.69 mm is more than 25 % away from the target, 22.31 mm at 120.00 mm "
+               "from the top end";
+        QTest::newRow("station units labelled mm")
+            << QByteArray("position_mm diameter\n0 22.73\n30 22.2\n73.76 20.53\n")
+            << "every reading lies in the first fifth of the 23-sun bore (the last at 73.76 mm of "
+               "696.97 mm); the file was read in mm (its header names position_mm)";
+        QTest::newRow("a good flute")
+            << QByteArray("position_mm diameter\n0 22.73\n348.48 19.42\n696.97 20.53\n")
+            << QString();
+    }
+    void gaugeFileWarnings() {
+        QFETCH(QByteArray, gauges);
+        QFETCH(QString, warning);
+        TempFolder folder;
+        LoadBoreData(folder.stdPath("18sun.txt"));
+        folder.write("gauges.txt", gauges);
+        const CommandResult result =
+            Run({"--length", "23", "--sheet", "--table", "--measured", folder.path("gauges.txt"),
+                 "--output", folder.path("out")},
+                folder);
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.err,
+                 warning.isEmpty()
+                     ? QString()
+                     : "tolvane-chart: warning: " + folder.path("gauges.txt: ") + warning + "\n");
+        QCOMPARE(TempFolder::EntriesOf(folder.path("out")),
+                 (QStringList{"23-sheet.csv", "23-sheet.pdf", "23.bmp", "23.csv"}));
+    }
+
     // The sheet's rows every step and at the bottom end, the target on the straight segment
     // between two stations (18 sun: 250 mm lies at station 29.6125, between 17.79 and 17.63 mm;
     // 400 mm at 44.38, between 15.25 and 15.05), and the readings of a gauge file beside them.
