@@ -57,10 +57,12 @@ QString MeasuredSummary(const Bore& bore, double ratio, int sun, double lengthMm
         if (!station.difference)
             continue;
         ++compared;
-        close += std::abs(Hundredths(*station.difference)) <= kCloseEnough;
-        if (*station.difference > 0 && (!widest || *station.difference > *widest->difference))
+        // As the table shows it: a difference that rounds to 0.00 is none.
+        const double shown = Hundredths(*station.difference);
+        close += std::abs(shown) <= kCloseEnough;
+        if (shown > 0 && (!widest || *station.difference > *widest->difference))
             widest = &station;
-        if (*station.difference < 0 && (!narrowest || *station.difference < *narrowest->difference))
+        if (shown < 0 && (!narrowest || *station.difference < *narrowest->difference))
             narrowest = &station;
     }
     const auto where = [&](const ChartStation* station, const char* sign) {

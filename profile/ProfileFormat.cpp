@@ -26,12 +26,12 @@ public:
         while (pos_ < text_.size() && IsBlank(text_[pos_]))
             ++pos_;
         if (pos_ == text_.size())
-            throw InOutError(InOutError::kReadPastEnd);
+            RanOut();
         const std::size_t start = pos_;
         while (pos_ < text_.size() && !IsBlank(text_[pos_]) && pos_ - start < kMaxWordLength)
             ++pos_;
         if (pos_ == text_.size() && !complete_ && pos_ - start < kMaxWordLength)
-            throw InOutError(InOutError::kReadPastEnd);
+            RanOut();
         const std::string word(text_.substr(start, pos_ - start));
         if (!IsDecimalNumber(word))
             throw InOutError(InOutError::kInvalidNumber);
@@ -49,12 +49,28 @@ public:
     }
 
 private:
+    // The end of the text before the 55th value: of the file, or of the part that is read.
+    [[noreturn]] void RanOut() const {
+        if (complete_)
+            throw InOutError(InOutError::kReadPastEnd);
+        throw ProfileTooLongError(text_.size());
+    }
+
     std::string_view text_;
     bool complete_;
     std::size_t pos_ = 0;
 };
 
+std::string SizeText(std::size_t bytes) {
+    return bytes % 1024 == 0 ? std::to_string(bytes / 1024) + " KiB"
+                             : std::to_string(bytes) + " bytes";
+}
+
 } // namespace
+
+ProfileTooLongError::ProfileTooLongError(std::size_t readBytes)
+    : AppError("the profile is too long: its 55 values must lie in its first " +
+               SizeText(readBytes)) {}
 
 const ProfileValues& DefaultProfile() {
     static const ProfileValues values{

@@ -306,11 +306,14 @@ private slots:
     // the red line lies exactly on the curve's pixels there.
     void measuredBoreEqualToTheTarget_data() {
         QTest::addColumn<bool>("inMm");
-        QTest::newRow("station units") << false;
-        QTest::newRow("mm") << true;
+        QTest::addColumn<int>("digits"); // of the diameters; 2 as the table prints them
+        QTest::newRow("station units") << false << 17;
+        QTest::newRow("mm") << true << 17;
+        QTest::newRow("mm, two decimals") << true << 2;
     }
     void measuredBoreEqualToTheTarget() {
         QFETCH(bool, inMm);
+        QFETCH(int, digits);
         TempFolder folder;
         const Bore bore = DefaultBore();
         const int sun = 23;
@@ -322,7 +325,8 @@ private slots:
             measured += QByteArray::number(inMm ? *StationMillimetres(i, NominalLengthMm(sun))
                                                 : (*curve.points)[i].x / 12.0,
                                            'g', 17) +
-                        ";" + QByteArray::number(diameters[i], 'g', 17) + "\n";
+                        ";" + QByteArray::number(diameters[i], digits == 2 ? 'f' : 'g', digits) +
+                        "\n";
         folder.write("measured.txt", measured);
         LoadBoreData(folder.stdPath("18sun.txt"));
         const CommandResult result =
@@ -341,6 +345,8 @@ private slots:
             QCOMPARE(row[5], i < 5 ? QByteArray() : row[2]);
             QCOMPARE(row[6], i < 5 ? QByteArray() : QByteArray("0.00"));
         }
+        if (digits == 2)
+            return; // the rounded readings lie up to a pixel off the curve
 
         // The curve's pixels: where drawing it on white changes the image, outside the boxes of
         // its labels and the legend.
@@ -533,6 +539,19 @@ private slots:
         const int sun = rows[0][1].left(2).toInt();
         const Bore diameters = ScaleBore(DefaultBore(), GetDiameterRatio(25, sun), sun);
         QCOMPARE(rows[60][1], QByteArray::number(diameters[59], 'f', 2));
+    }
+
+    // "." parts of an output path name the folder they stand in, as mkdir -p reads them, also
+    // below a folder the batch makes.
+    void dotPartsOfAnOutputPath() {
+        TempFolder folder;
+        QVERIFY(QDir(folder.folder()).mkdir("ex"));
+        LoadBoreData(folder.stdPath("18sun.txt"));
+        const CommandResult result =
+            Run({"--length", "20", "--output", folder.path("ex/./new/./y/.")}, folder.folder());
+        QCOMPARE(result.err, QString());
+        QCOMPARE(TempFolder::EntriesOf(folder.path("ex/new/y")), QStringList{"20.bmp"});
+        QCOMPARE(TempFolder::EntriesOf(folder.path("ex")), QStringList{"new"});
     }
 
     // Arguments and the program's own folder are bytes, not UTF-8 text: a stray 0xFF or a

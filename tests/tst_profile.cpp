@@ -23,8 +23,10 @@ namespace {
 
 constexpr int kNoError = 0;
 constexpr int kOverflow = -1;
+constexpr int kTooLong = -2;
 
-// Runs `read` and returns 0, the I/O error code, or -1 for the floating-point overflow error.
+// Runs `read` and returns 0, the I/O error code, -1 for the floating-point overflow error or -2
+// for a profile too long to read.
 template <typename Read> int ErrorCodeOf(Read read) {
     try {
         read();
@@ -33,6 +35,8 @@ template <typename Read> int ErrorCodeOf(Read read) {
         return error.code();
     } catch (const FloatOverflowError&) {
         return kOverflow;
+    } catch (const ProfileTooLongError&) {
+        return kTooLong;
     }
 }
 
@@ -440,9 +444,9 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::newRow("the whole file") << 385 << kNoError;
         QTest::newRow("the last line end cut off") << 384 << kNoError;
-        QTest::newRow("the last value could go on") << 383 << 100;
-        QTest::newRow("the last value cut") << 380 << 100;
-        QTest::newRow("the last value missing") << 378 << 100;
+        QTest::newRow("the last value could go on") << 383 << kTooLong;
+        QTest::newRow("the last value cut") << 380 << kTooLong;
+        QTest::newRow("the last value missing") << 378 << kTooLong;
         QTest::newRow("Ctrl-Z ends the file within the limit") << -1 << kNoError;
     }
     void readingStopsAtTheLimit() {
@@ -456,6 +460,20 @@ private slots:
         QCOMPARE(ErrorCodeOf([&] { bore = ReadBoreData(dir.stdPath("18sun.txt"), cap); }), error);
         if (error == kNoError)
             QCOMPARE(bore[59], 18.5);
+    }
+
+    // A profile whose values start after the part that is read is too long, and says so.
+    void valuesBeyondTheLimitAreTooLong() {
+        TempFolder dir;
+        dir.write("18sun.txt", QByteArray(kMaxProfileBytes, '\n') + kDefaultFile);
+        QString message;
+        try {
+            ReadBoreData(dir.stdPath("18sun.txt"));
+        } catch (const AppError& error) {
+            message = QString::fromUtf8(error.what());
+        }
+        QCOMPARE(message, QStringLiteral("the profile is too long: its 55 values must lie in its "
+                                         "first 64 KiB"));
     }
 
     // The default profile is written only where nothing is: a dangling link there is replaced
