@@ -1,6 +1,7 @@
 #include "chart/ChartFonts.h"
 
 #include "base/AppError.h"
+#include "chart/MeasuredOverlay.h"
 #include "chart/SunItems.h"
 
 #include <QFontInfo>
@@ -56,7 +57,8 @@ QFont PageFont(int size) {
 }
 
 void RequireChartFont() {
-    const QString texts = QStringLiteral("0123456789 Tolvane 寸") + SunItemTexts().join(QString());
+    const QString texts = QStringLiteral("0123456789 Tolvane 寸") + SunItemTexts().join(QString()) +
+                          MeasuredLegendText();
     const QFontMetrics metrics(ProportionalJapaneseFont());
     for (const QChar c : texts)
         if (!metrics.inFont(c))

@@ -5,6 +5,10 @@
 
 namespace tolvane {
 
+QString MeasuredLegendText() {
+    return QStringLiteral("実測 measured");
+}
+
 void DrawMeasuredBore(ChartCanvas& canvas, const MeasuredBore& bore, std::int32_t base, int sun,
                       double lengthMm) {
     using namespace frame;
@@ -17,8 +21,7 @@ void DrawMeasuredBore(ChartCanvas& canvas, const MeasuredBore& bore, std::int32_
             canvas.LineTo(points[i].x, points[i].y);
     }
     const int sampleY = kTitleY + kLegendSampleRaise;
-    canvas.TextOut(kLegendX + kLegendSampleLength + kLegendTextGap, kTitleY,
-                   QStringLiteral("実測 measured"));
+    canvas.TextOut(kLegendX + kLegendSampleLength + kLegendTextGap, kTitleY, MeasuredLegendText());
     canvas.MoveTo(kLegendX, sampleY);
     canvas.LineTo(kLegendX + kLegendSampleLength, sampleY);
 }

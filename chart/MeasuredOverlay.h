@@ -9,6 +9,8 @@ namespace tolvane {
 
 // The colour of a measured bore on the chart.
 inline constexpr QRgb kMeasuredColor = 0xffe00000;
+// The legend of a measured bore in the chart's title line.
+QString MeasuredLegendText();
 
 // Draws `bore` over a finished chart of `sun` sun (a flute `lengthMm` long) whose curve has the
 // base level `base`: one red pixel wide, joined in position order and clipped like the curve,

@@ -1,7 +1,9 @@
 // On a system without the chart font every label would be drawn as an empty box. Run with a
-// font set-up that has no fonts at all: the command line stops before it writes anything, and
-// the window says so once, then starts as ever.
+// font set-up that has no fonts at all, and with one whose fonts draw the digits and Latin
+// letters but no Japanese: the command line stops before it writes anything, and the window says
+// so once, then starts as ever.
 
+#include "chart/ChartFonts.h"
 #include "cli/ChartCommand.h"
 #include "tests/WindowFixture.h"
 
@@ -22,8 +24,14 @@ class FontTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The set-up really has no font: not even a digit can be drawn.
-    void initTestCase() { QVERIFY(!QFontMetrics(QFont()).inFont(QLatin1Char('0'))); }
+    // The set-up really lacks the chart's Japanese: 寸 cannot be drawn, and the kana neither.
+    void initTestCase() {
+        const QFontMetrics metrics(ProportionalJapaneseFont());
+        QVERIFY(!metrics.inFont(QChar(0x5bf8)) && !metrics.inFont(QChar(0x30a2)));
+        if (qgetenv("TOLVANE_TEST_FONTCONFIG").endsWith("latin-fonts.conf") &&
+            !metrics.inFont(QLatin1Char('0')))
+            QSKIP("no font without Japanese is installed");
+    }
 
     void theCommandStopsAndWritesNothing() {
         TempFolder folder;
@@ -48,9 +56,13 @@ private slots:
     }
 };
 
-// No font at all: an empty font set-up, read before the application starts.
+// The font set-up the test runs with, read before the application starts.
 int main(int argc, char* argv[]) {
-    qputenv("FONTCONFIG_FILE", TOLVANE_EMPTY_FONTCONFIG);
+    if (!qEnvironmentVariableIsSet("TOLVANE_TEST_FONTCONFIG")) {
+        qCritical("TOLVANE_TEST_FONTCONFIG names no font set-up");
+        return 2;
+    }
+    qputenv("FONTCONFIG_FILE", qgetenv("TOLVANE_TEST_FONTCONFIG"));
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
