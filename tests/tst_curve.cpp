@@ -1,5 +1,7 @@
 #include "base/AppError.h"
+#include "curve/BoreScale.h"
 #include "curve/CurveGeometry.h"
+#include "curve/MeasuredBore.h"
 #include "curve/PlotAxes.h"
 
 #include <QTest>
@@ -220,6 +222,51 @@ private slots:
         QCOMPARE(flat.top - flat.bottom, 1.0);
         QVERIFY_THROWS_EXCEPTION(AppError,
                                  PlotAxes::Around({{{0, 20}, {5, 2000}}}, 0, 0, 100, 100));
+    }
+
+    // Readings may lie up to 2 % of the length before the top end or past the bottom end, in
+    // either unit; one further out is refused, naming its line.
+    void readingsOutsideTheBore_data() {
+        QTest::addColumn<bool>("inMm");
+        QTest::addColumn<double>("share"); // of the length, from the top end
+        QTest::addColumn<bool>("refused");
+        for (const bool inMm : {true, false}) {
+            const char* unit = inMm ? "mm" : "station units";
+            QTest::addRow("%s, 1.9 %% before the top end", unit) << inMm << -0.019 << false;
+            QTest::addRow("%s, 2.1 %% before the top end", unit) << inMm << -0.021 << true;
+            QTest::addRow("%s, 1.9 %% past the bottom end", unit) << inMm << 1.019 << false;
+            QTest::addRow("%s, 2.1 %% past the bottom end", unit) << inMm << 1.021 << true;
+        }
+    }
+    void readingsOutsideTheBore() {
+        QFETCH(bool, inMm);
+        QFETCH(double, share);
+        QFETCH(bool, refused);
+        const int sun = 23;
+        const double lengthMm = NominalLengthMm(sun);
+        const auto at = [&](double part) {
+            const double mm = part * lengthMm;
+            return inMm ? mm : UnitsFromMillimetres(mm, sun, lengthMm);
+        };
+        MeasuredBore bore;
+        bore.unit = inMm ? PositionUnit::Millimetre : PositionUnit::Station;
+        bore.rows = {{at(0.5), 19.4}, {at(share), 20}};
+        bore.lines = {2, 3};
+        if (share < 0) {
+            std::swap(bore.rows[0], bore.rows[1]);
+            std::swap(bore.lines[0], bore.lines[1]);
+        }
+        QString message;
+        try {
+            RequireWithinBore(bore, sun, lengthMm);
+        } catch (const AppError& error) {
+            message = QString::fromUtf8(error.what());
+        }
+        QCOMPARE(!message.isEmpty(), refused);
+        if (refused)
+            QVERIFY2(message.startsWith("line 3: ") &&
+                         message.contains(share < 0 ? "before the top end" : "past the bottom end"),
+                     qPrintable(message));
     }
 };
 
