@@ -129,7 +129,10 @@ MadeProfile ProfileFromMeasured(const MeasuredBore& measured, int sun, std::int3
                        std::string(missing.size() > 1 ? "s " : " ") + stations +
                        " (more than 1 % of the length beyond the first or last reading)");
     }
-    const auto narrowest = std::min_element(made.values.begin(), made.values.end());
+    // As the file holds the values, to the hundredth: of stations that read the same, the first.
+    const auto narrowest =
+        std::min_element(made.values.begin(), made.values.end(),
+                         [](double a, double b) { return Hundredths(a) < Hundredths(b); });
     made.narrowestStation = int(narrowest - made.values.begin()) + kTopEndStation;
     made.narrowest = *narrowest;
     return made;

@@ -324,21 +324,28 @@ private slots:
         QFETCH(QString, textAfterLeaving);
         QFETCH(bool, changeOnLeaving);
         QFETCH(double, ratioAfterLeaving);
+        // The ratios above are those of 18 sun, where every coefficient draws the same chart; the
+        // test runs at 23 sun, where the same coefficient gives a ratio 0.005 lower.
+        const auto at23 = [](double ratioAt18) {
+            return ratioAt18 - 0.005;
+        };
         WindowFixture app;
+        app.chooseSun(23);
         app.typeCoefficient(QString());
-        QCOMPARE(app.window->Ratio(), 1.010); // an empty box counts as 10
+        QCOMPARE(app.window->Ratio(), at23(1.010)); // an empty box counts as 10
         QSignalSpy spy(app.window->spnRatKei, &SpinEdit::Changed);
         if (pasted)
             app.editor()->insert(typed);
         else
             QTest::keyClicks(app.editor(), typed);
         QCOMPARE(spy.count(), changes);
-        QCOMPARE(app.window->Ratio(), ratio);
+        QCOMPARE(app.window->Ratio(), at23(ratio));
         app.leaveCoefficientBox();
         QCOMPARE(app.window->spnRatKei->text(), textAfterLeaving);
-        QCOMPARE(app.window->Ratio(), ratioAfterLeaving);
+        QCOMPARE(app.window->Ratio(), at23(ratioAfterLeaving));
         QCOMPARE(spy.count(), changes + (changeOnLeaving ? 1 : 0));
-        COMPARE_IMAGES(app.chart(), FreshChart(DefaultBore(), 18, 25));
+        COMPARE_IMAGES(app.chart(),
+                       FreshChart(DefaultBore(), 23, qRound((ratioAfterLeaving - 1) * 1000)));
     }
 
     // Closing the window while the box holds an out-of-range number corrects the text as the

@@ -269,10 +269,10 @@ private slots:
                  "30", "--output", folder.path("made")},
                 folder);
         QCOMPARE(result.err, QString());
+        // Stations 50 and 51 both hold 14.50 mm: the first of them is the narrowest.
         QVERIFY2(result.out.startsWith(length + " sun (") &&
                      result.out.contains("coefficient 30: ") &&
-                     result.out.endsWith("narrowest station 50, 14.50 mm\n") !=
-                         result.out.endsWith("narrowest station 51, 14.50 mm\n"),
+                     result.out.endsWith("narrowest station 50, 14.50 mm\n"),
                  qPrintable(result.out));
         const ProfileValues made = ParseProfile(folder.read("made/18sun.txt").toStdString());
         for (int i = 0; i < kProfileValueCount; ++i)
