@@ -1,6 +1,7 @@
 #include "base/HeldSignals.h"
 
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <mutex>
 
@@ -14,6 +15,9 @@ int holders = 0;
 std::array<struct sigaction, kHeld.size()> previous{};
 std::array<bool, kHeld.size()> replaced{};
 volatile std::sig_atomic_t arrived = 0;
+
+std::function<void(std::size_t)> stopPointObserver;
+std::atomic<std::size_t> stopPoints{0};
 
 extern "C" void KeepSignal(int signal) {
     if (arrived == 0)
@@ -60,8 +64,15 @@ bool StopRequested() {
 }
 
 void StopIfRequested() {
+    if (stopPointObserver)
+        stopPointObserver(++stopPoints);
     if (StopRequested())
         throw Stopped();
+}
+
+void SetStopPointObserver(std::function<void(std::size_t)> observer) {
+    stopPointObserver = std::move(observer);
+    stopPoints = 0;
 }
 
 } // namespace tolvane

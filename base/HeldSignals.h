@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
+#include <functional>
 
 namespace tolvane {
 
@@ -28,5 +30,10 @@ public:
 
 // Throws Stopped when a held signal has arrived.
 void StopIfRequested();
+
+// For the tests: called at every StopIfRequested, on the thread that asks, with how many asks
+// there were since it was set (1 for the first), before the ask looks for a signal: a test that
+// raises one there finds every point where the work can stop. Empty for none.
+void SetStopPointObserver(std::function<void(std::size_t)> observer);
 
 } // namespace tolvane

@@ -1,19 +1,23 @@
 // Batches and installed copies as a hostile user meets them: a batch interrupted at any moment,
 // two batches into one folder at once, an installed copy run as root, the program without /proc.
 
+#include "base/HeldSignals.h"
+#include "cli/ChartCommand.h"
 #include "profile/ProfileFile.h"
+#include "tests/ChildProcess.h"
 #include "tests/GuiTestMain.h"
 #include "tests/RunProgram.h"
 #include "tests/SmallDisk.h"
 
-#include <QElapsedTimer>
 #include <QMap>
+#include <QTextStream>
 
 #include <csignal>
 #include <filesystem>
 
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
 using namespace tolvane;
 
@@ -50,6 +54,19 @@ QString Describe(const Snapshot& snapshot, const QMap<int, Snapshot>& references
         .arg(snapshot.keys().join(' '));
 }
 
+// Whether the process's main thread is in a sleep call (nanosleep or clock_nanosleep) now.
+bool IsSleeping(pid_t process) {
+    QFile file(QStringLiteral("/proc/%1/syscall").arg(process));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const long call = file.readLine().split(' ').value(0).trimmed().toLong();
+#ifdef SYS_nanosleep
+    if (call == SYS_nanosleep)
+        return true;
+#endif
+    return call == SYS_clock_nanosleep;
+}
+
 } // namespace
 
 class BatchTest : public QObject {
@@ -57,7 +74,6 @@ class BatchTest : public QObject {
 
     TempFolder references_;
     QMap<int, Snapshot> expected_; // the whole batch of each coefficient, written undisturbed
-    qint64 batchMs_ = 0;           // how long an undisturbed batch takes, start to end
 
     QString profile() const { return references_.path("18sun.txt"); }
 
@@ -66,61 +82,76 @@ private slots:
         LoadBoreData(references_.stdPath("18sun.txt"));
         for (int coefficient : {25, 30}) {
             const QString output = references_.path(QString::number(coefficient));
-            QElapsedTimer timer;
-            timer.start();
             const pid_t run =
                 StartProgram(TOLVANE_CHART_PATH, BatchArguments(coefficient, output, profile()),
                              references_.folder());
             QCOMPARE(WaitForProgram(run), QStringLiteral("exit 0"));
-            batchMs_ = std::max(batchMs_, timer.elapsed());
             expected_[coefficient] = SnapshotOf(output);
             QCOMPARE(expected_[coefficient].size(), 36);
         }
     }
 
-    // Ctrl-C, SIGTERM or SIGHUP at moments spread over a whole batch: the folder holds the whole
-    // old batch or the whole new one, never a mix and never a hidden file; a new folder is whole
-    // or absent.
-    void anInterruptedBatchIsAllOldOrAllNew_data() {
+    // Ctrl-C, SIGTERM or SIGHUP at each point where the batch looks for one, before its files
+    // are named: the batch stops there and the process ends by the signal; the folder holds the
+    // whole old batch, a new folder is not made, and nothing hidden is left. The signal is raised
+    // inside the program's own code, at every such point in turn (SIGTERM and SIGHUP at the
+    // first, middle and last), so no moment depends on the clock. After the last point the
+    // naming holds the signal (see tst_export).
+    void aSignalAtEveryStopPoint_data() {
         QTest::addColumn<int>("signal");
-        QTest::addColumn<int>("moments");
-        QTest::newRow("SIGINT") << SIGINT << 16;
-        QTest::newRow("SIGTERM") << SIGTERM << 8;
-        QTest::newRow("SIGHUP") << SIGHUP << 8;
+        QTest::addColumn<bool>("everyPoint");
+        QTest::newRow("SIGINT") << SIGINT << true;
+        QTest::newRow("SIGTERM") << SIGTERM << false;
+        QTest::newRow("SIGHUP") << SIGHUP << false;
     }
-    void anInterruptedBatchIsAllOldOrAllNew() {
+    void aSignalAtEveryStopPoint() {
         QFETCH(int, signal);
-        QFETCH(int, moments);
+        QFETCH(bool, everyPoint);
         TempFolder folder;
         const QString charts = folder.path("charts");
         QCOMPARE(WaitForProgram(StartProgram(
                      TOLVANE_CHART_PATH, BatchArguments(25, charts, profile()), folder.folder())),
                  QStringLiteral("exit 0"));
-        QMap<QString, int> outcomes;
-        for (int moment = 1; moment <= moments; ++moment) {
-            const int coefficient = moment % 2 ? 30 : 25;
-            const int delayMs = int(batchMs_ * moment / moments);
-            for (const QString& output : {charts, folder.path("new-%1").arg(moment)}) {
-                const pid_t run =
-                    StartProgram(TOLVANE_CHART_PATH, BatchArguments(coefficient, output, profile()),
-                                 folder.folder());
-                QTest::qSleep(delayMs);
-                kill(run, signal);
-                const QString ended = WaitForProgram(run);
-                QVERIFY2(ended == "exit 0" || ended == QStringLiteral("signal %1").arg(signal),
-                         qPrintable(ended));
-                const QString found = Describe(SnapshotOf(output), expected_);
-                QVERIFY2(found.startsWith("coefficient") ||
-                             (found == "nothing" && output != charts),
-                         qPrintable(QStringLiteral("%1 ms: %2").arg(delayMs).arg(found)));
-                ++outcomes[found];
-            }
-            const QStringList entries = folder.entries();
-            QVERIFY2(std::none_of(entries.begin(), entries.end(),
-                                  [](const QString& name) { return name.startsWith('.'); }),
-                     qPrintable(entries.join(' ')));
+        const auto run = [&](const QString& output, std::size_t stopAt) {
+            return InChildProcess([&] {
+                std::size_t seen = 0;
+                SetStopPointObserver([&](std::size_t point) {
+                    seen = std::max(seen, point);
+                    if (point == stopAt)
+                        raise(signal);
+                });
+                QString out, err;
+                QTextStream outStream(&out), errStream(&err);
+                QByteArrayList arguments{"tolvane-chart"};
+                for (const QString& argument : BatchArguments(30, output, profile()))
+                    arguments << QFile::encodeName(argument);
+                const int status = RunChartCommand(arguments, {}, outStream, errStream);
+                return QStringLiteral("exit %1 after %2 points %3").arg(status).arg(seen).arg(err);
+            });
+        };
+        // An undisturbed batch, to count its points.
+        const QString counted = run(folder.path("counted"), 0);
+        const QStringList words = counted.split(' ');
+        QVERIFY2(counted.startsWith("exit 0 after "), qPrintable(counted));
+        const std::size_t points = words.value(3).toULongLong();
+        QVERIFY2(points > 18, qPrintable(counted)); // one per length at least
+        QCOMPARE(SnapshotOf(folder.path("counted")), expected_[30]);
+
+        std::vector<std::size_t> stops{1, points / 2 * 2, points};
+        if (everyPoint) {
+            stops.clear();
+            for (std::size_t point = 1; point <= points; ++point)
+                stops.push_back(point);
         }
-        qInfo() << "outcomes:" << outcomes;
+        for (const std::size_t stopAt : stops) {
+            // Into the existing folder and into a new one, by turns.
+            const QString output = stopAt % 2 ? charts : folder.path("new");
+            const QString result = run(output, stopAt);
+            QVERIFY2(result == QStringLiteral("killed by signal %1").arg(signal),
+                     qPrintable(QStringLiteral("point %1: %2").arg(stopAt).arg(result)));
+            QCOMPARE(SnapshotOf(output), output == charts ? expected_[25] : Snapshot());
+            QCOMPARE(folder.entries(), (QStringList{"charts", "counted"}));
+        }
     }
 
     // Two batches into one folder at once: both succeed, one after the other, and the folder
@@ -141,7 +172,10 @@ private slots:
         }
     }
 
-    // A batch waits while another writer holds the folder, and writes once it is free.
+    // A batch waits while another writer holds the folder, and writes once it is free. The wait
+    // is seen, not guessed from the clock: the program sleeps between its looks at the lock and
+    // nowhere else, so once it sleeps it has reached the lock, and a program that took no lock
+    // would write and end without ever sleeping.
     void aBatchWaitsForTheFolder() {
         TempFolder folder;
         const QString charts = folder.path("charts");
@@ -151,9 +185,11 @@ private slots:
         QVERIFY(held >= 0 && flock(held, LOCK_EX) == 0);
         const pid_t run = StartProgram(TOLVANE_CHART_PATH, BatchArguments(30, charts, profile()),
                                        folder.folder());
-        QTest::qSleep(600); // several times what the batch takes alone
         int status = 0;
-        QCOMPARE(waitpid(run, &status, WNOHANG), 0); // still waiting
+        bool sleeping = false;
+        while (!sleeping && waitpid(run, &status, WNOHANG) == 0)
+            sleeping = IsSleeping(run);
+        QVERIFY2(sleeping, "the batch ended without waiting for the folder");
         QCOMPARE(SnapshotOf(charts), Snapshot());
         close(held);
         QCOMPARE(WaitForProgram(run), QStringLiteral("exit 0"));

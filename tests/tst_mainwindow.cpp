@@ -5,7 +5,6 @@
 #include "tests/WindowFixture.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QPushButton>
@@ -464,30 +463,38 @@ private slots:
         QCOMPARE(app.window->spnRatKei->text(), QString::number(stepped));
     }
 
-    // A click steps once, on release; held down, the arrow steps again only after its delay of
-    // 400 ms, then every 100 ms. A busy machine fires timers late, never much early, so only the
-    // least times are checked.
-    void heldArrowRepeats() {
+    // A click steps once, on release; held down, the arrow steps again after a delay of 400 ms,
+    // then every 100 ms. The times are the buttons' own settings, which Qt's repeat timer keeps;
+    // what the test watches is that held arrows step, one coefficient at a time, with the chart
+    // following, whatever the clock does.
+    void heldArrowsRepeat_data() {
+        QTest::addColumn<bool>("up");
+        QTest::newRow("up") << true;
+        QTest::newRow("down") << false;
+    }
+    void heldArrowsRepeat() {
+        QFETCH(bool, up);
         WindowFixture app;
-        QToolButton* up = app.window->spnRatKei->upButton();
-        QTest::mousePress(up, Qt::LeftButton);
+        app.chooseSun(23);
+        QToolButton* arrow =
+            up ? app.window->spnRatKei->upButton() : app.window->spnRatKei->downButton();
+        QVERIFY(arrow->autoRepeat());
+        QCOMPARE(arrow->autoRepeatDelay(), 400);
+        QCOMPARE(arrow->autoRepeatInterval(), 100);
+        const int step = up ? 1 : -1;
+        QTest::mousePress(arrow, Qt::LeftButton);
         QCoreApplication::processEvents();
-        QCOMPARE(app.window->spnRatKei->text(), QStringLiteral("25")); // nothing on the press
-        QTest::mouseRelease(up, Qt::LeftButton);
-        QCOMPARE(app.window->spnRatKei->text(), QStringLiteral("26"));
+        QCOMPARE(app.window->spnRatKei->Value(), 25); // nothing on the press
+        QTest::mouseRelease(arrow, Qt::LeftButton);
+        QCOMPARE(app.window->spnRatKei->Value(), 25 + step);
 
         QSignalSpy steps(app.window->spnRatKei, &SpinEdit::Changed);
-        QElapsedTimer held;
-        QTest::mousePress(up, Qt::LeftButton);
-        held.start();
-        QTRY_VERIFY_WITH_TIMEOUT(steps.count() >= 1, 5000);
-        const qint64 first = held.elapsed();
-        QTRY_VERIFY_WITH_TIMEOUT(steps.count() >= 3, 5000);
-        const qint64 third = held.elapsed();
-        QTest::mouseRelease(up, Qt::LeftButton);
-        QVERIFY2(first >= 350, qPrintable(QString::number(first)));
-        QVERIFY2(third - first >= 140, qPrintable(QString::number(third - first)));
-        QCOMPARE(app.window->Ratio(), app.window->spnRatKei->Value() / 1000.0 + 1);
+        QTest::mousePress(arrow, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(steps.count() >= 3, 10000);
+        QTest::mouseRelease(arrow, Qt::LeftButton);
+        const int value = app.window->spnRatKei->Value();
+        QCOMPARE(value, 25 + step * (1 + int(steps.count())));
+        COMPARE_IMAGES(app.chart(), FreshChart(DefaultBore(), 23, value));
     }
 
     // Started with a profile, the window draws from it, read by the same rules as its own; its
