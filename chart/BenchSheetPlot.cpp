@@ -13,21 +13,11 @@
 namespace tolvane {
 namespace {
 
-constexpr double kMargin = 42;
-constexpr double kRowHeight = 16;
-constexpr double kHeaderBottom = 108;
-constexpr double kPlotTop = 128, kPlotHeight = 150;
-constexpr double kFirstTableTop = 318;
-constexpr double kTableTop = kHeaderBottom + 14;
+using namespace sheet;
+
 constexpr double kPositionTickMm = 50;
 const double kColumns[] = {kMargin, kMargin + 120, kMargin + 240, kMargin + 375,
-                           kSheetPageWidth - kMargin};
-
-int RowsOnPage(int page) {
-    const double top = page == 0 ? kFirstTableTop : kTableTop;
-    // One row of the page is the table's header.
-    return int((kSheetPageHeight - kMargin - top) / kRowHeight) - 1;
-}
+                           kPageWidth - kMargin};
 
 QString Number(double value) {
     return QString::number(Hundredths(value), 'f', 2);
@@ -52,11 +42,10 @@ void PaintHeader(QPainter& painter, const BenchSheet& sheet, int page, int pages
                                                           : QStringLiteral("measured")));
     const QString pageText = QStringLiteral("%1 / %2").arg(page + 1).arg(pages);
     painter.drawText(
-        QPointF(kSheetPageWidth - kMargin - painter.fontMetrics().horizontalAdvance(pageText),
+        QPointF(kPageWidth - kMargin - painter.fontMetrics().horizontalAdvance(pageText),
                 kMargin + 12),
         pageText);
-    painter.drawLine(QPointF(kMargin, kHeaderBottom),
-                     QPointF(kSheetPageWidth - kMargin, kHeaderBottom));
+    painter.drawLine(QPointF(kMargin, kHeaderBottom), QPointF(kPageWidth - kMargin, kHeaderBottom));
 }
 
 QPainterPath PathOf(const std::vector<BorePoint>& points, const PlotAxes& axes) {
@@ -75,7 +64,7 @@ void PaintPlot(QPainter& painter, const BenchSheet& sheet) {
     const double plotLeft = kMargin + 36;
     const PlotAxes axes =
         PlotAxes::AroundTarget(sheet.target, sheet.measured, plotLeft, kPlotTop,
-                               kSheetPageWidth - kMargin - plotLeft, kPlotHeight, kPositionTickMm);
+                               kPageWidth - kMargin - plotLeft, kPlotHeight, kPositionTickMm);
     const auto at = [&](double mm, double diameter) {
         const PagePoint point = axes.ToPage({mm, diameter});
         return QPointF(point.x, point.y);
@@ -118,11 +107,9 @@ void PaintPlot(QPainter& painter, const BenchSheet& sheet) {
 }
 
 void PaintTable(QPainter& painter, const BenchSheet& sheet, int page) {
-    int first = 0;
-    for (int p = 0; p < page; ++p)
-        first += RowsOnPage(p);
+    const int first = int(FirstRowOnPage(page));
     const int count = std::min<int>(RowsOnPage(page), int(sheet.rows.size()) - first);
-    const double top = page == 0 ? kFirstTableTop : kTableTop;
+    const double top = TableTop(page);
     const double bottom = top + (count + 1) * kRowHeight;
     painter.setPen(QPen(Qt::black, 0.6));
     for (int line = 0; line <= count + 1; ++line)
@@ -160,14 +147,11 @@ QPageLayout SheetPageLayout() {
 }
 
 int SheetPages(const BenchSheet& sheet) {
-    int pages = 1;
-    for (int shown = RowsOnPage(0); shown < int(sheet.rows.size()); shown += RowsOnPage(pages))
-        ++pages;
-    return pages;
+    return PageCount(sheet.rows.size());
 }
 
 void PaintSheetPage(QPainter& painter, const BenchSheet& sheet, int page) {
-    painter.fillRect(QRectF(0, 0, kSheetPageWidth, kSheetPageHeight), Qt::white);
+    painter.fillRect(QRectF(0, 0, kPageWidth, kPageHeight), Qt::white);
     PaintHeader(painter, sheet, page, SheetPages(sheet));
     if (page == 0)
         PaintPlot(painter, sheet);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "curve/SheetPages.h"
 #include "curve/Workbench.h"
 
 #include <QPageLayout>
@@ -27,9 +28,8 @@ struct BenchSheet {
     std::vector<BorePoint> measured; // the readings, when a measured bore is given
 };
 
-// A4 portrait, in points.
-inline constexpr double kSheetPageWidth = 595.276;
-inline constexpr double kSheetPageHeight = 841.89;
+// A4 portrait, without margins; the painter draws in points on a page of sheet::kPageWidth ×
+// sheet::kPageHeight.
 QPageLayout SheetPageLayout();
 
 int SheetPages(const BenchSheet& sheet);

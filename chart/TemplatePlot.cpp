@@ -12,7 +12,6 @@
 namespace tolvane {
 namespace {
 
-constexpr double kPointsPerMm = 72 / 25.4;
 constexpr double kRulerTickMm = 10;
 constexpr double kRulerNumberMm = 50;
 constexpr double kBarLengthMm = 100;
@@ -20,14 +19,12 @@ constexpr double kBarHeightMm = 5;
 constexpr double kMarkArmMm = 4;
 constexpr double kMarkOffsetMm = 30; // above and below the centre line
 
-// A page's geometry: the bore's mm along and across mapped to points on the page.
+// The bore's place on the page, as the painter takes it.
 struct PageMap {
-    double startMm = 0; // the bore's mm at the strip's left edge
-    double marginPt = 0;
-    double centrePt = 0; // the centre line's height on the page
-
+    TemplatePageMap map;
     QPointF At(double mm, double acrossMm) const {
-        return {marginPt + (mm - startMm) * kPointsPerMm, centrePt - acrossMm * kPointsPerMm};
+        const PagePoint point = map.ToPage(mm, acrossMm);
+        return {point.x, point.y};
     }
 };
 
@@ -101,7 +98,7 @@ void PaintTemplatePage(QPainter& painter, const BoreTemplate& bore, int page) {
     const double height = TemplatePageSize(tiles.paper).height();
     const double margin = TemplateTiles::kMarginMm * kPointsPerMm;
     painter.fillRect(QRectF(0, 0, width, height), Qt::white);
-    const PageMap map{tiles.StripStartMm(page), margin, height / 2};
+    const PageMap map{tiles.PageMap(page)};
 
     painter.save();
     painter.setClipRect(QRectF(margin, margin, width - 2 * margin, height - 2 * margin));

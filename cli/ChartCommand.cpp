@@ -195,7 +195,7 @@ ChartReport RunChartRequest(const ChartRequest& request) {
                              overlay ? MeasuredInMillimetres(*overlay, sun, lengthMm)
                                      : std::vector<BorePoint>()};
             const PageDocument document{
-                SheetPageLayout(), QSizeF(kSheetPageWidth, kSheetPageHeight),
+                SheetPageLayout(), QSizeF(sheet::kPageWidth, sheet::kPageHeight),
                 QStringLiteral("Tolvane bench sheet"), SheetPages(sheet), kPointsPerInch};
             saved.Add(*files.sheet,
                       EncodePages(document, "pdf", 0, BenchSheetPainter{std::move(sheet)}));

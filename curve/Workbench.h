@@ -2,6 +2,7 @@
 
 #include "curve/MeasuredBore.h"
 #include "curve/PlotAxes.h"
+#include "curve/TemplateTiles.h"
 #include "profile/ProfileFormat.h"
 
 #include <cstdint>
@@ -35,36 +36,6 @@ std::vector<BorePoint> TargetInMillimetres(const Bore& bore, double ratio, int s
 // The readings of a measured bore in mm from the top end.
 std::vector<BorePoint> MeasuredInMillimetres(const MeasuredBore& measured, int sun,
                                              double lengthMm);
-
-// A paper, landscape, in mm.
-struct Paper {
-    double widthMm = 0;
-    double heightMm = 0;
-};
-// "a4", "a3" or "letter"; empty for any other name.
-std::optional<Paper> PaperNamed(const std::string& name);
-
-// How the bore of a flute `lengthMm` long is cut into landscape pages at full size: each page
-// shows a strip of the bore as wide as the paper less its margins, and each strip overlaps the
-// one before by kOverlapMm, so that the pages can be laid over each other at their alignment
-// marks, which stand at the middle of each overlap.
-struct TemplateTiles {
-    static constexpr double kMarginMm = 10;
-    static constexpr double kOverlapMm = 10;
-    // The drawing reaches a little beyond both ends, for the ruler's first and last numbers.
-    static constexpr double kBeyondEndsMm = 10;
-
-    Paper paper;
-    double lengthMm = 0;
-    int pages = 0;
-
-    static TemplateTiles For(const Paper& paper, double lengthMm);
-    double StripWidthMm() const { return paper.widthMm - 2 * kMarginMm; }
-    // The bore's mm at the strip's left edge on page `page` (from 0).
-    double StripStartMm(int page) const;
-    // The bore's mm of the alignment marks on page `page`: the middles of its overlaps.
-    std::vector<double> MarksMm(int page) const;
-};
 
 // A reference profile made from a measured flute of `sun` sun, `lengthMm` long, drawn with the
 // ratio of `coefficient`: the diameter at each of the 55 profile stations, straight between the

@@ -3,6 +3,8 @@
 #include "curve/CurveGeometry.h"
 #include "curve/MeasuredBore.h"
 #include "curve/PlotAxes.h"
+#include "curve/SheetPages.h"
+#include "curve/TemplateTiles.h"
 
 #include <QTest>
 
@@ -267,6 +269,71 @@ private slots:
             QVERIFY2(message.startsWith("line 3: ") &&
                          message.contains(share < 0 ? "before the top end" : "past the bottom end"),
                      qPrintable(message));
+    }
+
+    // The bench sheet's table: every row of every page lies inside the bottom margin, every row
+    // is on exactly one page, and no page is left empty.
+    void sheetRowsStayOnThePage_data() {
+        QTest::addColumn<int>("rows");
+        for (const int rows : {1, 29, 30, 31, 70, 71, 72, 200, 1201})
+            QTest::addRow("%d rows", rows) << rows;
+    }
+    void sheetRowsStayOnThePage() {
+        QFETCH(int, rows);
+        using namespace sheet;
+        const int pages = PageCount(std::size_t(rows));
+        std::size_t placed = 0;
+        for (int page = 0; page < pages; ++page) {
+            QCOMPARE(FirstRowOnPage(page), placed);
+            const int onPage = std::min(RowsOnPage(page), rows - int(placed));
+            QVERIFY2(onPage > 0, qPrintable(QStringLiteral("page %1 is empty").arg(page)));
+            // The heading row and the rows below it.
+            const double bottom = TableTop(page) + (RowsOnPage(page) + 1) * kRowHeight;
+            QVERIFY2(bottom <= kPageHeight - kMargin,
+                     qPrintable(QStringLiteral("page %1 ends at %2 pt").arg(page).arg(bottom)));
+            QVERIFY(TableTop(page) >= (page == 0 ? kPlotTop + kPlotHeight : kHeaderBottom));
+            placed += std::size_t(onPage);
+        }
+        QCOMPARE(placed, std::size_t(rows));
+    }
+
+    // The template's pages join: each page's trailing mark is the next page's leading mark and
+    // lies in the overlap both show; the strips cover the whole bore and a little beyond; a
+    // place in mm comes back unchanged through the page's points, at 72 / 25.4 points to the mm.
+    void templatePagesJoin_data() {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<double>("lengthMm");
+        for (const char* paper : {"a4", "a3", "letter"})
+            for (const double length : {100.0, 343.6, 696.97, 917.3, 2000.0})
+                QTest::addRow("%s, %g mm", paper, length) << QString(paper) << length;
+    }
+    void templatePagesJoin() {
+        QFETCH(QString, paper);
+        QFETCH(double, lengthMm);
+        const TemplateTiles tiles = TemplateTiles::For(*PaperNamed(paper.toStdString()), lengthMm);
+        const double width = tiles.StripWidthMm();
+        QVERIFY(tiles.StripStartMm(0) <= -TemplateTiles::kBeyondEndsMm);
+        QVERIFY(tiles.StripStartMm(tiles.pages - 1) + width >=
+                lengthMm + TemplateTiles::kBeyondEndsMm);
+        QCOMPARE(tiles.MarksMm(0).size(), std::size_t(tiles.pages > 1 ? 1 : 0));
+        for (int page = 0; page + 1 < tiles.pages; ++page) {
+            const double trailing = tiles.MarksMm(page).back();
+            QCOMPARE(tiles.MarksMm(page + 1).front(), trailing);
+            QVERIFY(trailing >= tiles.StripStartMm(page + 1) &&
+                    trailing <= tiles.StripStartMm(page) + width);
+        }
+        for (int page = 0; page < tiles.pages; ++page) {
+            const TemplatePageMap map = tiles.PageMap(page);
+            const PagePoint left = map.ToPage(tiles.StripStartMm(page), 0);
+            QCOMPARE(left.x, TemplateTiles::kMarginMm * 72 / 25.4);
+            QCOMPARE(left.y, tiles.paper.heightMm * 72 / 25.4 / 2);
+            QCOMPARE(map.ToPage(tiles.StripStartMm(page) + 100, 0).x - left.x, 100 * 72 / 25.4);
+            for (const double mm : {tiles.StripStartMm(page), 0.0, lengthMm / 3, lengthMm})
+                for (const double across : {-11.5, 0.0, 9.25}) {
+                    const auto [along, back] = map.FromPage(map.ToPage(mm, across));
+                    QVERIFY(qAbs(along - mm) < 1e-9 && qAbs(back - across) < 1e-9);
+                }
+        }
     }
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+
+// Where the parts of a bench sheet lie on its A4 portrait pages, in points from the page's
+// top-left corner: the header on every page, the plot on the first, and the table, whose rows
+// run on over as many pages as they need, each page's part headed by its own heading row.
+namespace tolvane::sheet {
+
+inline constexpr double kPageWidth = 595.276;
+inline constexpr double kPageHeight = 841.89;
+inline constexpr double kMargin = 42;
+inline constexpr double kHeaderBottom = 108;
+inline constexpr double kPlotTop = 128;
+inline constexpr double kPlotHeight = 150;
+inline constexpr double kRowHeight = 16;
+
+// The top of the table (of its heading row) on page `page` (from 0).
+double TableTop(int page);
+// How many rows of the table fit on page `page` below its heading row, within the margin.
+int RowsOnPage(int page);
+// The index of the first row on page `page`.
+std::size_t FirstRowOnPage(int page);
+// How many pages a table of `rows` rows takes (at least one).
+int PageCount(std::size_t rows);
+
+} // namespace tolvane::sheet
