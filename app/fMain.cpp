@@ -93,9 +93,10 @@ bool TMain::Started() const {
 }
 
 void TMain::FormCreate() {
-    StartWindowChart(img->chart(), profilePath_.empty()
-                                       ? LoadBoreData(ProfilePath(ExeDir, kProfileFileName))
-                                       : ReadBoreData(profilePath_));
+    const Bore bore = profilePath_.empty() ? LoadBoreData(ProfilePath(ExeDir, kProfileFileName))
+                                           : ReadBoreData(profilePath_);
+    // 18 sun with the start ratio, set directly rather than read from the coefficient box.
+    img->chart().Start(bore, frame::kReferenceSun, frame::kStartRatio);
     btnSaveImg->setEnabled(true);
 }
 
@@ -115,7 +116,9 @@ void TMain::spnRatKeiChange() {
 void TMain::btnSaveImgClick() {
     // A copy, so the saved file is the chart exactly as it stands now.
     const QImage chart = img->image().copy();
-    SaveChartImage(chart, QFile::encodeName(ChartFileName(ChosenSun())).toStdString());
+    // Named after the length the chart shows, which a failed change may leave behind the item
+    // chosen.
+    SaveChartImage(chart, QFile::encodeName(ChartFileName(Sun())).toStdString());
 }
 
 } // namespace tolvane

@@ -33,7 +33,7 @@ BENCHMARK(BM_ReplaceCurve)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawWholeChart(benchmark::State& state) {
     for (auto _ : state) {
-        QImage image = WindowChart(DefaultBore(), 23, 25);
+        QImage image = ChartImage(DefaultBore(), 23, 25);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -51,7 +51,7 @@ void BM_DrawnForAScaledScreen(benchmark::State& state) {
 BENCHMARK(BM_DrawnForAScaledScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveBmp(benchmark::State& state) {
-    const QImage image = WindowChart(DefaultBore(), 18, 25);
+    const QImage image = ChartImage(DefaultBore(), 18, 25);
     QTemporaryDir folder;
     for (auto _ : state)
         SaveChartImage(image,

@@ -85,21 +85,13 @@ void BoreChart::Changed() {
         onChanged_();
 }
 
-void StartWindowChart(BoreChart& chart, const Bore& bore) {
-    chart.Start(bore, frame::kReferenceSun, frame::kStartRatio);
+void DrawChart(BoreChart& chart, const Bore& bore, int sun, std::int32_t coefficient) {
+    chart.Start(bore, sun, GetDiameterRatio(coefficient, sun));
 }
 
-void DrawWindowChart(BoreChart& chart, const Bore& bore, int sun, std::int32_t coefficient) {
-    StartWindowChart(chart, bore);
-    if (coefficient != frame::kStartCoefficient)
-        chart.Replace(frame::kReferenceSun, GetDiameterRatio(coefficient, frame::kReferenceSun));
-    if (sun != frame::kReferenceSun)
-        chart.Replace(sun, GetDiameterRatio(coefficient, sun));
-}
-
-QImage WindowChart(const Bore& bore, int sun, std::int32_t coefficient) {
+QImage ChartImage(const Bore& bore, int sun, std::int32_t coefficient) {
     BoreChart chart;
-    DrawWindowChart(chart, bore, sun, coefficient);
+    DrawChart(chart, bore, sun, coefficient);
     return chart.image();
 }
 

@@ -65,12 +65,10 @@ private:
     std::function<void()> onChanged_;
 };
 
-// The window's chart at start-up, before any choice: 18 sun with the start ratio.
-void StartWindowChart(BoreChart& chart, const Bore& bore);
-// Draws on `chart` exactly what the window shows after start-up, the coefficient set, and then
-// the length chosen: what the window's save button writes after those choices.
-void DrawWindowChart(BoreChart& chart, const Bore& bore, int sun, std::int32_t coefficient);
+// Draws on `chart` the chart of `sun` sun at `coefficient`, over whatever it held: what the
+// window shows, and saves, once those are chosen.
+void DrawChart(BoreChart& chart, const Bore& bore, int sun, std::int32_t coefficient);
 // The same on a chart of its own.
-QImage WindowChart(const Bore& bore, int sun, std::int32_t coefficient);
+QImage ChartImage(const Bore& bore, int sun, std::int32_t coefficient);
 
 } // namespace tolvane

@@ -210,7 +210,7 @@ ChartReport RunChartRequest(const ChartRequest& request) {
             saved.Add(*files.fullSizeTemplate,
                       EncodePages(document, "pdf", 0, BoreTemplatePainter{bore1to1}));
         }
-        DrawWindowChart(workspace.chart, bore, sun, request.coefficient);
+        DrawChart(workspace.chart, bore, sun, request.coefficient);
         if (measured) {
             summaries[i] = MeasuredSummary(bore, ratio, sun, lengthMm, *measured);
             workspace.chart.DrawMeasured(*measured, lengthMm);

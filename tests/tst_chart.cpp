@@ -180,9 +180,9 @@ private slots:
         QFETCH(int, sun);
         QFETCH(int, coefficient);
         BoreChart chart;
-        DrawWindowChart(chart, DefaultBore(), firstSun, firstCoefficient);
-        DrawWindowChart(chart, DefaultBore(), sun, coefficient);
-        COMPARE_IMAGES(chart.image(), WindowChart(DefaultBore(), sun, coefficient));
+        DrawChart(chart, DefaultBore(), firstSun, firstCoefficient);
+        DrawChart(chart, DefaultBore(), sun, coefficient);
+        COMPARE_IMAGES(chart.image(), ChartImage(DefaultBore(), sun, coefficient));
     }
 
     void curveInvertsWhatItCrosses() {
@@ -304,7 +304,7 @@ private slots:
             QImage(QStringLiteral(TOLVANE_REFERENCE_DIR "/%1-sun-%2.png").arg(sun).arg(coefficient))
                 .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(reference.size(), QSize(1010, 541));
-        COMPARE_IMAGES(WindowChart(DefaultBore(), sun, coefficient), reference);
+        COMPARE_IMAGES(ChartImage(DefaultBore(), sun, coefficient), reference);
 
         QImage background = NewChartImage();
         ChartCanvas canvas(background, ProportionalJapaneseFont());

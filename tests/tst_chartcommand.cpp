@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(result.status, 0);
         for (int sun = frame::kMinSun; sun <= frame::kMaxSun; ++sun)
             QVERIFY2(output.read("charts/" + ChartFileName(sun)) ==
-                         EncodeImage(WindowChart(DefaultBore(), sun, coefficient)),
+                         EncodeImage(ChartImage(DefaultBore(), sun, coefficient)),
                      qPrintable(ChartFileName(sun)));
     }
 
