@@ -4,17 +4,13 @@
 #include "base/DisplayPath.h"
 #include "base/HeldSignals.h"
 #include "base/ParallelFor.h"
-#include "chart/BenchSheetPlot.h"
-#include "chart/BoreChart.h"
 #include "chart/ChartFonts.h"
-#include "chart/FamilyPlot.h"
-#include "chart/TemplatePlot.h"
 #include "curve/BoreScale.h"
 #include "curve/CurveGeometry.h"
 #include "curve/Workbench.h"
-#include "export/ChartExport.h"
 #include "export/ChartTables.h"
-#include "export/PageExport.h"
+#include "export/FamilyOutput.h"
+#include "export/LengthOutputs.h"
 #include "export/SavedFiles.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileLocation.h"
@@ -104,11 +100,60 @@ ChartReport MakeProfile(const ChartRequest& request) {
             {}};
 }
 
-// The files of one length, in their order in the batch.
-struct LengthFiles {
-    std::size_t chart = 0;
-    std::optional<std::size_t> table, sheetTable, sheet, fullSizeTemplate;
-};
+// The pieces that make the files of each length, in their order in the batch.
+LengthOutputs OutputsOf(const ChartRequest& request) {
+    LengthOutputs outputs;
+    outputs.push_back(ChartOutput(request.format));
+    if (request.table)
+        outputs.push_back(TableOutput());
+    if (request.sheet)
+        for (auto& output : SheetOutputs(request.stepMm))
+            outputs.push_back(std::move(output));
+    if (request.fullSizeTemplate)
+        outputs.push_back(TemplateOutput(request.paper));
+    return outputs;
+}
+
+// What the files of the length `sun` are made from.
+LengthSource SourceOf(const ChartRequest& request, const Bore& bore, const MeasuredBore* measured,
+                      const QString& profileName, int sun) {
+    return {&bore,    sun,        request.coefficient, LengthMmOf(request, sun), !request.lengthMm,
+            measured, profileName};
+}
+
+// Writes every file of every length, and returns the measured bore's summary lines. Every length
+// is made on all cores, each file written as soon as it is made, so the disk works while the
+// next charts are drawn. The files get their names only once all of them are durable: a length
+// whose numbers cannot be written leaves no file at all.
+QString WriteLengths(const ChartRequest& request, const Bore& bore, const MeasuredBore* measured,
+                     const QString& profileName) {
+    const LengthOutputs outputs = OutputsOf(request);
+    std::vector<std::string> names;
+    for (const int sun : request.suns)
+        for (const auto& output : outputs)
+            names.push_back(output->Name(sun));
+    FilesSavedTogether saved(request.outputFolder, names);
+    std::vector<QString> summaries(std::size_t(request.suns.size()));
+    ParallelForWith<OutputWorkspace>(
+        summaries.size(), [&](OutputWorkspace& workspace, std::size_t i) {
+            // Ctrl-C stops the batch between two lengths, and nothing of it stays.
+            StopIfRequested();
+            const LengthSource source =
+                SourceOf(request, bore, measured, profileName, request.suns[qsizetype(i)]);
+            for (std::size_t k = 0; k < outputs.size(); ++k)
+                saved.Add(i * outputs.size() + k, outputs[k]->Content(source, workspace));
+            if (measured)
+                summaries[i] =
+                    MeasuredSummary(bore, source.Ratio(), source.sun, source.lengthMm, *measured) +
+                    QLatin1Char('\n');
+        });
+    StopIfRequested();
+    saved.Commit();
+    QString summary;
+    for (const QString& lines : summaries)
+        summary += lines;
+    return summary;
+}
 
 } // namespace
 
@@ -126,103 +171,14 @@ ChartReport RunChartRequest(const ChartRequest& request) {
         report.warnings = MeasuredWarningsOf(request, bore, *measured);
     if (request.family) {
         const FamilyChart chart{bore, request.suns, request.coefficient, ProfileName(profilePath)};
-        const PageDocument page{FamilyPageLayout(), QSizeF(kFamilyPageWidth, kFamilyPageHeight),
-                                QStringLiteral("Tolvane family chart")};
-        std::vector<FileToSave> files{
-            {"family." + request.format.toStdString(),
-             EncodePages(page, request.format, request.dpi, FamilyPainter{chart})}};
-        if (request.table)
-            files.push_back({"family.csv", FamilyTable(bore, request.suns, request.coefficient)});
+        const std::vector<FileToSave> files =
+            FamilyFiles(chart, request.format, request.dpi, request.table);
         StopIfRequested();
         SaveFilesTogether(request.outputFolder, files);
         return report;
     }
-    // Every length is drawn, encoded, tabled and written on all cores, each file as soon as it
-    // is made, so the disk works while the next charts are drawn. The files get their names
-    // only once all of them are durable: a length whose numbers cannot be written leaves no
-    // file at all.
-    std::vector<std::string> names;
-    std::vector<LengthFiles> lengthFiles;
-    const auto add = [&](int sun, const QString& kind, const QByteArray& suffix) {
-        names.push_back(ChartFileName(sun, QString::fromLatin1(suffix), kind).toStdString());
-        return names.size() - 1;
-    };
-    for (const int sun : request.suns) {
-        LengthFiles files;
-        files.chart = add(sun, {}, request.format);
-        if (request.table)
-            files.table = add(sun, {}, "csv");
-        if (request.sheet) {
-            files.sheetTable = add(sun, QStringLiteral("sheet"), "csv");
-            files.sheet = add(sun, QStringLiteral("sheet"), "pdf");
-        }
-        if (request.fullSizeTemplate)
-            files.fullSizeTemplate = add(sun, QStringLiteral("template"), "pdf");
-        lengthFiles.push_back(files);
-    }
-    const MeasuredBore* overlay = measured ? &*measured : nullptr;
-    const QString profileName = ProfileName(profilePath);
-    FilesSavedTogether saved(request.outputFolder, names);
-    std::vector<QString> summaries(std::size_t(request.suns.size()));
-    // One chart and one buffer per thread, drawn and encoded over and over.
-    struct Workspace {
-        BoreChart chart;
-        QByteArray encoded;
-    };
-    ParallelForWith<Workspace>(summaries.size(), [&](Workspace& workspace, std::size_t i) {
-        // Ctrl-C stops the batch between two lengths, and nothing of it stays.
-        StopIfRequested();
-        const int sun = request.suns[qsizetype(i)];
-        const double ratio = GetDiameterRatio(request.coefficient, sun);
-        const double lengthMm = LengthMmOf(request, sun);
-        const LengthFiles& files = lengthFiles[i];
-        if (files.table)
-            saved.Add(*files.table, ChartTable(bore, ratio, sun, lengthMm, overlay));
-        const std::vector<BorePoint> target = files.sheet || files.fullSizeTemplate
-                                                  ? TargetInMillimetres(bore, ratio, sun, lengthMm)
-                                                  : std::vector<BorePoint>();
-        if (files.sheet) {
-            const std::vector<SheetRow> rows =
-                SheetRows(bore, ratio, sun, lengthMm, request.stepMm, overlay);
-            saved.Add(*files.sheetTable, SheetTable(rows));
-            BenchSheet sheet{sun,
-                             request.coefficient,
-                             profileName,
-                             lengthMm,
-                             !request.lengthMm,
-                             rows,
-                             target,
-                             overlay ? MeasuredInMillimetres(*overlay, sun, lengthMm)
-                                     : std::vector<BorePoint>()};
-            const PageDocument document{
-                SheetPageLayout(), QSizeF(sheet::kPageWidth, sheet::kPageHeight),
-                QStringLiteral("Tolvane bench sheet"), SheetPages(sheet), kPointsPerInch};
-            saved.Add(*files.sheet,
-                      EncodePages(document, "pdf", 0, BenchSheetPainter{std::move(sheet)}));
-        }
-        if (files.fullSizeTemplate) {
-            const BoreTemplate bore1to1{sun,         request.coefficient,
-                                        profileName, !request.lengthMm,
-                                        target,      TemplateTiles::For(request.paper, lengthMm)};
-            const PageDocument document{
-                TemplatePageLayout(request.paper), TemplatePageSize(request.paper),
-                QStringLiteral("Tolvane template"), bore1to1.tiles.pages, kPointsPerInch};
-            saved.Add(*files.fullSizeTemplate,
-                      EncodePages(document, "pdf", 0, BoreTemplatePainter{bore1to1}));
-        }
-        DrawChart(workspace.chart, bore, sun, request.coefficient);
-        if (measured) {
-            summaries[i] = MeasuredSummary(bore, ratio, sun, lengthMm, *measured);
-            workspace.chart.DrawMeasured(*measured, lengthMm);
-        }
-        EncodeImage(workspace.chart.image(), request.format, workspace.encoded);
-        saved.Add(files.chart, workspace.encoded);
-    });
-    StopIfRequested();
-    saved.Commit();
-    if (measured)
-        for (const QString& lines : summaries)
-            report.summary += lines + QLatin1Char('\n');
+    report.summary =
+        WriteLengths(request, bore, measured ? &*measured : nullptr, ProfileName(profilePath));
     return report;
 }
 

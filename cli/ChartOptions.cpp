@@ -290,56 +290,63 @@ QString ReadLengthMm(const Options& o, ChartRequest& request) {
     return problem;
 }
 
+// The problem with the command line's shape (its words, options given twice or empty), or an
+// empty text; the options are parsed.
+QString ShapeProblem(Options& o, const QByteArrayList& arguments) {
+    const QCommandLineParser& p = o.parser;
+    if (!o.parser.parse(ByteArguments(arguments)))
+        return Shown(p.errorText());
+    if (!p.positionalArguments().isEmpty())
+        return QStringLiteral("unexpected argument \"%1\"")
+            .arg(Shown(p.positionalArguments().first()));
+    if (const QString repeated = o.Repeated(); !repeated.isEmpty())
+        return QStringLiteral("--%1 is given more than once").arg(repeated);
+    if (const QString empty = o.EmptyValue(); !empty.isEmpty())
+        return QStringLiteral("--%1 needs a value, not an empty one").arg(empty);
+    if (p.isSet(o.replace) && !p.isSet(o.makeProfile))
+        return QStringLiteral("--replace goes with --make-profile");
+    return {};
+}
+
+// The problem with the options of a run, or an empty text; fills the request.
+QString ReadRequest(const Options& o, ChartRequest& request) {
+    const QCommandLineParser& p = o.parser;
+    request.family = p.isSet(o.family);
+    QString problem = p.isSet(o.makeProfile) ? ReadMakeProfile(o, request)
+                      : request.family       ? ReadFamily(o, request)
+                                             : ReadLengths(o, request);
+    if (problem.isEmpty())
+        problem = ReadLengthMm(o, request);
+    if (!problem.isEmpty())
+        return problem;
+    const auto coefficient =
+        o.Integer(o.coefficient, frame::kMinCoefficient, frame::kMaxCoefficient, problem);
+    if (!coefficient)
+        return problem;
+    request.coefficient = *coefficient;
+    request.profilePath = Bytes(p.value(o.profile));
+    request.outputFolder = Bytes(p.value(o.output));
+    request.table = p.isSet(o.table);
+    request.measuredPath = Bytes(p.value(o.measured));
+    return {};
+}
+
 } // namespace
 
 ParsedCommand ParseChartRequest(const QByteArrayList& arguments) {
     const auto o = std::make_unique<Options>();
-    const QCommandLineParser& p = o->parser;
     ParsedCommand parsed;
-    const auto usage = [&](const QString& problem) {
+    QString problem = ShapeProblem(*o, arguments);
+    if (problem.isEmpty() && o->parser.isSet(o->help))
+        parsed.action = ParsedCommand::Action::Help;
+    else if (problem.isEmpty() && o->parser.isSet(o->version))
+        parsed.action = ParsedCommand::Action::Version;
+    else if (problem.isEmpty())
+        problem = ReadRequest(*o, parsed.request);
+    if (!problem.isEmpty()) {
         parsed.action = ParsedCommand::Action::Usage;
         parsed.problem = problem;
-        return parsed;
-    };
-    if (!o->parser.parse(ByteArguments(arguments)))
-        return usage(Shown(p.errorText()));
-    if (!p.positionalArguments().isEmpty())
-        return usage(QStringLiteral("unexpected argument \"%1\"")
-                         .arg(Shown(p.positionalArguments().first())));
-    if (const QString repeated = o->Repeated(); !repeated.isEmpty())
-        return usage(QStringLiteral("--%1 is given more than once").arg(repeated));
-    if (const QString empty = o->EmptyValue(); !empty.isEmpty())
-        return usage(QStringLiteral("--%1 needs a value, not an empty one").arg(empty));
-    if (p.isSet(o->replace) && !p.isSet(o->makeProfile))
-        return usage(QStringLiteral("--replace goes with --make-profile"));
-    if (p.isSet(o->help)) {
-        parsed.action = ParsedCommand::Action::Help;
-        return parsed;
     }
-    if (p.isSet(o->version)) {
-        parsed.action = ParsedCommand::Action::Version;
-        return parsed;
-    }
-
-    ChartRequest& request = parsed.request;
-    request.family = p.isSet(o->family);
-    const QString problem = p.isSet(o->makeProfile) ? ReadMakeProfile(*o, request)
-                            : request.family        ? ReadFamily(*o, request)
-                                                    : ReadLengths(*o, request);
-    if (!problem.isEmpty())
-        return usage(problem);
-    if (const QString lengthProblem = ReadLengthMm(*o, request); !lengthProblem.isEmpty())
-        return usage(lengthProblem);
-    QString coefficientProblem;
-    if (const auto value = o->Integer(o->coefficient, frame::kMinCoefficient,
-                                      frame::kMaxCoefficient, coefficientProblem))
-        request.coefficient = *value;
-    else
-        return usage(coefficientProblem);
-    request.profilePath = Bytes(p.value(o->profile));
-    request.outputFolder = Bytes(p.value(o->output));
-    request.table = p.isSet(o->table);
-    request.measuredPath = Bytes(p.value(o->measured));
     return parsed;
 }
 

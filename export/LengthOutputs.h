@@ -1,0 +1,60 @@
+#pragma once
+
+#include "chart/BoreChart.h"
+#include "curve/MeasuredBore.h"
+#include "curve/TemplateTiles.h"
+#include "profile/ProfileFormat.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The files a run writes for each length, one kind a piece: the chart, its table, the bench
+// sheet's table and page, the full-size template. A run chooses its pieces, asks each for its
+// file's name per length, and then, on any thread, for its content.
+namespace tolvane {
+
+// What every file of one length is made from.
+struct LengthSource {
+    const Bore* bore = nullptr;
+    int sun = 0;
+    std::int32_t coefficient = 0;
+    double lengthMm = 0;
+    bool nominalLength = true;              // the length is the nominal one, not a measured one
+    const MeasuredBore* measured = nullptr; // a measured bore to draw and compare, or none
+    QString profileName;                    // the profile's file name, for captions
+
+    double Ratio() const;
+};
+
+// What a thread keeps from one length to the next: one chart drawn over and over, one buffer.
+struct OutputWorkspace {
+    BoreChart chart;
+    QByteArray encoded;
+};
+
+class LengthOutput {
+public:
+    virtual ~LengthOutput() = default;
+    // The file's name for the length `sun`, without a folder.
+    virtual std::string Name(int sun) const = 0;
+    // The file's content. Throws AppError when it cannot be made.
+    virtual QByteArray Content(const LengthSource& source, OutputWorkspace& workspace) const = 0;
+};
+
+using LengthOutputs = std::vector<std::unique_ptr<const LengthOutput>>;
+
+// NN.bmp or NN.png: the chart as the window draws it, with a measured bore over it.
+std::unique_ptr<const LengthOutput> ChartOutput(const QByteArray& format);
+// NN.csv: the numbers behind the chart.
+std::unique_ptr<const LengthOutput> TableOutput();
+// NN-sheet.csv and NN-sheet.pdf: the bench sheet's rows every `stepMm`, and its pages.
+LengthOutputs SheetOutputs(double stepMm);
+// NN-template.pdf: the bore at full size on `paper`.
+std::unique_ptr<const LengthOutput> TemplateOutput(const Paper& paper);
+
+} // namespace tolvane
