@@ -2,7 +2,7 @@
 
 #include "chart/ChartFonts.h"
 #include "chart/SunItems.h"
-#include "curve/ChartStations.h"
+#include "chart/TwoDecimals.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -19,10 +19,6 @@ constexpr double kPositionTickMm = 50;
 const double kColumns[] = {kMargin, kMargin + 120, kMargin + 240, kMargin + 375,
                            kPageWidth - kMargin};
 
-QString Number(double value) {
-    return QString::number(Hundredths(value), 'f', 2);
-}
-
 void PaintHeader(QPainter& painter, const BenchSheet& sheet, int page, int pages) {
     painter.setPen(QPen(Qt::black, 1));
     painter.setFont(PageFont(16));
@@ -37,9 +33,9 @@ void PaintHeader(QPainter& painter, const BenchSheet& sheet, int page, int pages
                          .arg(sheet.profileName));
     painter.drawText(QPointF(kMargin, kMargin + 50),
                      QStringLiteral("flute length %1 mm (%2), top end at 0 mm")
-                         .arg(Number(sheet.lengthMm), sheet.nominalLength
-                                                          ? QStringLiteral("nominal")
-                                                          : QStringLiteral("measured")));
+                         .arg(TwoDecimals(sheet.lengthMm), sheet.nominalLength
+                                                               ? QStringLiteral("nominal")
+                                                               : QStringLiteral("measured")));
     const QString pageText = QStringLiteral("%1 / %2").arg(page + 1).arg(pages);
     painter.drawText(
         QPointF(kPageWidth - kMargin - painter.fontMetrics().horizontalAdvance(pageText),
@@ -131,12 +127,12 @@ void PaintTable(QPainter& painter, const BenchSheet& sheet, int page) {
     painter.setFont(PageFont(10));
     for (int i = 0; i < count; ++i) {
         const SheetRow& row = sheet.rows[std::size_t(first + i)];
-        cell(i + 1, 0, Number(row.mm));
-        cell(i + 1, 1, Number(row.target));
+        cell(i + 1, 0, TwoDecimals(row.mm));
+        cell(i + 1, 1, TwoDecimals(row.target));
         if (row.measured)
-            cell(i + 1, 2, Number(*row.measured));
+            cell(i + 1, 2, TwoDecimals(*row.measured));
         if (row.difference)
-            cell(i + 1, 3, Number(*row.difference));
+            cell(i + 1, 3, TwoDecimals(*row.difference));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "curve/SheetPages.h"
-#include "curve/Workbench.h"
+#include "curve/SheetRows.h"
 
 #include <QPageLayout>
 #include <QString>

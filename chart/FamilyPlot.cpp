@@ -2,7 +2,7 @@
 
 #include "chart/ChartFonts.h"
 #include "chart/SunItems.h"
-#include "curve/PlotAxes.h"
+#include "curve/FamilySeries.h"
 
 #include <QPageSize>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "curve/Workbench.h"
+#include "curve/TemplateTiles.h"
 
 #include <QPageLayout>
 #include <QSizeF>

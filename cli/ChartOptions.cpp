@@ -2,7 +2,7 @@
 
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
-#include "curve/Workbench.h"
+#include "curve/TemplateTiles.h"
 #include "profile/DecimalNumber.h"
 
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "curve/ChartFrame.h"
-#include "curve/Workbench.h"
+#include "curve/TemplateTiles.h"
 
 #include <QByteArrayList>
 #include <QList>

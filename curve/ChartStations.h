@@ -24,17 +24,9 @@ using ChartStations = std::array<ChartStation, kStationCount>;
 
 // The stations of the chart of `sun` sun drawn with `ratio`, of a flute `lengthMm` long. A
 // measured bore is compared at each station's position in its own unit. Every number is one that
-// a table can
-// write as a finite number with its decimals: a diameter beyond 10^13 mm or a curve beyond the
-// chart's pixel coordinates throws AppError naming the length and the station.
+// a table can write as a finite number with its decimals: a diameter beyond 10^13 mm or a curve
+// beyond the chart's pixel coordinates throws AppError naming the length and the station.
 ChartStations StationsOf(const Bore& bore, double ratio, int sun, double lengthMm,
                          const MeasuredBore* measured = nullptr);
-
-// A number of mm rounded to hundredths, as tables and sheets write them ("-0.00" never appears).
-double Hundredths(double value);
-
-// Throws AppError naming the length and station unless `diameter` (mm) can be written as a
-// finite number with two decimals.
-void RequireTableDiameter(double diameter, int sun, int station, const char* what);
 
 } // namespace tolvane

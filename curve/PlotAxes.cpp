@@ -1,7 +1,6 @@
 #include "curve/PlotAxes.h"
 
 #include "base/AppError.h"
-#include "curve/CurveGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,19 +23,6 @@ std::vector<double> Ticks(double from, double to, double step) {
 }
 
 } // namespace
-
-std::vector<BorePoint> FamilySeries(const Bore& bore, std::int32_t coefficient, int sun) {
-    const Bore diameters = ScaleBore(bore, GetDiameterRatio(coefficient, sun), sun);
-    const auto along = StationPixels(sun);
-    std::vector<BorePoint> series;
-    for (int i = 0; i < kStationCount; ++i) {
-        if (!std::isfinite(diameters[i]))
-            throw AppError("length " + std::to_string(sun) + ", station " + std::to_string(i) +
-                           ": the scaled diameter is not a finite number");
-        series.push_back({double(along[i] / frame::kPixelsPerStation), diameters[i]});
-    }
-    return series;
-}
 
 PlotAxes PlotAxes::Around(const std::vector<std::vector<BorePoint>>& series, double plotLeft,
                           double plotTop, double plotWidth, double plotHeight,

@@ -22,10 +22,6 @@ struct PagePoint {
     friend bool operator==(const PagePoint&, const PagePoint&) = default;
 };
 
-// The scaled bore of the pipe of `sun` sun: per station its unrounded position on the chart and
-// its diameter. Throws AppError naming the length and station when a diameter is not finite.
-std::vector<BorePoint> FamilySeries(const Bore& bore, std::int32_t coefficient, int sun);
-
 // The axes of a plot of bores: the range of the data rounded out to whole ticks (by default
 // every 10 station units along, every millimetre up) and the plot's rectangle on the page, with
 // the mapping between the two.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "curve/MeasuredBore.h"
-#include "curve/Workbench.h"
+#include "curve/SheetRows.h"
 #include "profile/ProfileFormat.h"
 
 #include <QByteArray>
@@ -20,12 +20,6 @@ namespace tolvane {
 // StationsOf.
 QByteArray ChartTable(const Bore& bore, double ratio, int sun, double lengthMm,
                       const MeasuredBore* measured = nullptr);
-
-// One line on how far a measured bore is from the target of `sun` sun: the largest positive
-// (wider: fill) and negative (narrower: ream) difference, where they are, and how many measured
-// stations lie within ±0.05 mm. Throws as StationsOf.
-QString MeasuredSummary(const Bore& bore, double ratio, int sun, double lengthMm,
-                        const MeasuredBore& measured);
 
 // A bench sheet's rows as CSV: position_mm, target_mm, measured_mm and difference_mm, two
 // decimals; the last two empty without a measured diameter there.

@@ -3,7 +3,7 @@
 #include "chart/BenchSheetPlot.h"
 #include "chart/TemplatePlot.h"
 #include "curve/CurveGeometry.h"
-#include "curve/Workbench.h"
+#include "curve/SheetRows.h"
 #include "export/ChartExport.h"
 #include "export/ChartTables.h"
 #include "export/PageExport.h"

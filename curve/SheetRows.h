@@ -2,17 +2,12 @@
 
 #include "curve/MeasuredBore.h"
 #include "curve/PlotAxes.h"
-#include "curve/TemplateTiles.h"
 #include "profile/ProfileFormat.h"
 
-#include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
-// The numbers of the workbench tools: the rows of a bench sheet, the tiles of a full-size
-// template, and a reference profile made from a measured flute. Positions in mm from the top
-// end, as BoreScale places the stations.
+// The numbers of a bench sheet, in mm from the flute's top end, as BoreScale places the stations.
 namespace tolvane {
 
 // One row of a bench sheet: the target diameter `mm` from the top end, and, with a measured bore,
@@ -36,18 +31,5 @@ std::vector<BorePoint> TargetInMillimetres(const Bore& bore, double ratio, int s
 // The readings of a measured bore in mm from the top end.
 std::vector<BorePoint> MeasuredInMillimetres(const MeasuredBore& measured, int sun,
                                              double lengthMm);
-
-// A reference profile made from a measured flute of `sun` sun, `lengthMm` long, drawn with the
-// ratio of `coefficient`: the diameter at each of the 55 profile stations, straight between the
-// two nearest readings, divided by the ratio raised to `sun` - 18. A station less than 1 % of the
-// length outside the readings takes the nearest reading; one further out is an error (AppError)
-// that names every such station.
-struct MadeProfile {
-    ProfileValues values{};
-    int narrowestStation = 0; // 5 to 59
-    double narrowest = 0;     // mm
-};
-MadeProfile ProfileFromMeasured(const MeasuredBore& measured, int sun, std::int32_t coefficient,
-                                double lengthMm);
 
 } // namespace tolvane

@@ -1,68 +1,20 @@
-#include "curve/Workbench.h"
+#include "curve/MadeProfile.h"
 
 #include "base/AppError.h"
 #include "curve/BoreScale.h"
-#include "curve/ChartStations.h"
 #include "curve/CurveGeometry.h"
+#include "curve/TableNumbers.h"
 
 #include <algorithm>
-#include <cmath>
+#include <string>
+#include <vector>
 
 namespace tolvane {
 namespace {
 
 constexpr double kNearestReadingReach = 0.01; // of the length
 
-// The measured diameter `mm` from the top end, in the bore's own unit.
-std::optional<double> MeasuredAtMillimetres(const MeasuredBore& bore, double mm, int sun,
-                                            double lengthMm) {
-    return MeasuredAt(
-        bore, bore.unit == PositionUnit::Millimetre ? mm : UnitsFromMillimetres(mm, sun, lengthMm));
-}
-
 } // namespace
-
-std::vector<SheetRow> SheetRows(const Bore& bore, double ratio, int sun, double lengthMm,
-                                double stepMm, const MeasuredBore* measured) {
-    const Bore diameters = ScaleBore(bore, ratio, sun);
-    for (int station = kTopEndStation; station <= kBottomEndStation; ++station)
-        RequireTableDiameter(diameters[station], sun, station,
-                             "the scaled diameter is not a number of mm with two decimals");
-    std::vector<double> places;
-    for (long k = 0; k * stepMm < lengthMm; ++k)
-        places.push_back(k * stepMm);
-    places.push_back(lengthMm);
-    std::vector<SheetRow> rows;
-    for (const double mm : places) {
-        SheetRow row{mm, *DiameterAtMillimetres(diameters, mm, lengthMm), {}, {}};
-        if (measured)
-            row.measured = MeasuredAtMillimetres(*measured, mm, sun, lengthMm);
-        if (row.measured)
-            row.difference = *row.measured - row.target;
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-std::vector<BorePoint> TargetInMillimetres(const Bore& bore, double ratio, int sun,
-                                           double lengthMm) {
-    const Bore diameters = ScaleBore(bore, ratio, sun);
-    std::vector<BorePoint> points;
-    for (int station = kTopEndStation; station <= kBottomEndStation; ++station)
-        points.push_back({*StationMillimetres(station, lengthMm), diameters[station]});
-    return points;
-}
-
-std::vector<BorePoint> MeasuredInMillimetres(const MeasuredBore& measured, int sun,
-                                             double lengthMm) {
-    std::vector<BorePoint> points;
-    for (const MeasuredPoint& row : measured.rows)
-        points.push_back({measured.unit == PositionUnit::Millimetre
-                              ? row.position
-                              : MillimetresFromUnits(row.position, sun, lengthMm),
-                          row.diameter});
-    return points;
-}
 
 MadeProfile ProfileFromMeasured(const MeasuredBore& measured, int sun, std::int32_t coefficient,
                                 double lengthMm) {

@@ -1,0 +1,12 @@
+#include "chart/TwoDecimals.h"
+
+#include "curve/TableNumbers.h"
+
+namespace tolvane {
+
+QString TwoDecimals(double mm) {
+    // QString::number never follows the locale.
+    return QString::number(Hundredths(mm), 'f', 2);
+}
+
+} // namespace tolvane

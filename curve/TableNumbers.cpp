@@ -1,0 +1,45 @@
+#include "curve/TableNumbers.h"
+
+#include "curve/CurveGeometry.h"
+
+#include <cmath>
+#include <string>
+
+namespace tolvane {
+namespace {
+
+// Below this a double still holds every hundredth exactly enough for two decimals to mean
+// something; beyond it the cell would be noise, or hundreds of digits long.
+constexpr double kLargestDiameter = 1e13;
+
+bool Writable(double mm) {
+    return std::abs(mm) < kLargestDiameter;
+}
+
+} // namespace
+
+double Hundredths(double value) {
+    return std::round(value * 100) / 100 + 0.0;
+}
+
+AppError StationError(int sun, int station, const char* what) {
+    return AppError("length " + std::to_string(sun) + ", station " + std::to_string(station) +
+                    ": " + what);
+}
+
+Bore TableDiameters(const Bore& bore, double ratio, int sun) {
+    const Bore diameters = ScaleBore(bore, ratio, sun);
+    for (int i = 0; i < kStationCount; ++i)
+        if (!Writable(diameters[i]))
+            throw StationError(sun, i,
+                               "the scaled diameter is not a number of mm with two decimals");
+    return diameters;
+}
+
+void RequireMeasuredDiameter(double value, int sun, int station) {
+    if (!Writable(value))
+        throw StationError(sun, station,
+                           "the measured diameter is not a number of mm with two decimals");
+}
+
+} // namespace tolvane

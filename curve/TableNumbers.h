@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/AppError.h"
+#include "profile/ProfileFormat.h"
+
+// The numbers that tables and sheets write: millimetres with two decimals, and the checks that a
+// number can be written so.
+namespace tolvane {
+
+// A number of mm rounded to hundredths, as tables and sheets write them ("-0.00" never appears).
+double Hundredths(double value);
+
+// An error about one station of one length: "length L, station S: what".
+AppError StationError(int sun, int station, const char* what);
+
+// The bore of `sun` sun scaled with `ratio`; throws AppError naming the length and the station
+// when a scaled diameter cannot be written as a finite number of mm with two decimals.
+Bore TableDiameters(const Bore& bore, double ratio, int sun);
+
+// Throws AppError naming the length and the station unless a measured diameter, or its
+// difference from the target, can be written as a finite number of mm with two decimals.
+void RequireMeasuredDiameter(double value, int sun, int station);
+
+} // namespace tolvane
