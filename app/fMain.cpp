@@ -7,6 +7,7 @@
 #include "base/ProgramPath.h"
 #include "chart/ChartFonts.h"
 #include "chart/SunItems.h"
+#include "curve/ChartChoices.h"
 #include "curve/CurveGeometry.h"
 #include "export/ChartExport.h"
 #include "profile/ProfileFile.h"
@@ -28,9 +29,9 @@ TMain::TMain(const Options& options, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint)
     , grpSun(new SunRadioGroup(QStringLiteral("寸"), SunItemTexts(), 9,
-                               frame::kReferenceSun - frame::kMinSun, this))
-    , spnRatKei(new SpinEdit(frame::kMinCoefficient, frame::kMaxCoefficient,
-                             frame::kStartCoefficient, this))
+                               choices::kReferenceSun - choices::kMinSun, this))
+    , spnRatKei(new SpinEdit(choices::kMinCoefficient, choices::kMaxCoefficient,
+                             choices::kStartCoefficient, this))
     , btnSaveImg(new PushButton(QStringLiteral("画像保存"), this))
     , img(new ChartView(this))
     , ExeDir(FolderOf(options.programPath))
@@ -77,7 +78,7 @@ void TMain::Handle(void (TMain::*handler)()) {
 }
 
 int TMain::ChosenSun() const {
-    return grpSun->ItemIndex() + frame::kMinSun;
+    return grpSun->ItemIndex() + choices::kMinSun;
 }
 
 int TMain::Sun() const {
@@ -96,7 +97,7 @@ void TMain::FormCreate() {
     const Bore bore = profilePath_.empty() ? LoadBoreData(ProfilePath(ExeDir, kProfileFileName))
                                            : ReadBoreData(profilePath_);
     // 18 sun with the start ratio, set directly rather than read from the coefficient box.
-    img->chart().Start(bore, frame::kReferenceSun, frame::kStartRatio);
+    img->chart().Start(bore, choices::kReferenceSun, choices::kStartRatio);
     btnSaveImg->setEnabled(true);
 }
 

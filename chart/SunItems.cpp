@@ -1,5 +1,6 @@
 #include "chart/SunItems.h"
 
+#include "curve/ChartChoices.h"
 #include "curve/ChartFrame.h"
 
 namespace tolvane {
@@ -17,7 +18,7 @@ const QStringList& SunItemTexts() {
 }
 
 QString SunItemText(int sun) {
-    return SunItemTexts().at(sun - frame::kMinSun);
+    return SunItemTexts().at(sun - choices::kMinSun);
 }
 
 QString PlainSunItemText(int sun) {

@@ -2,6 +2,7 @@
 
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
+#include "curve/ChartChoices.h"
 #include "curve/TemplateTiles.h"
 #include "profile/DecimalNumber.h"
 
@@ -34,7 +35,7 @@ QString Shown(const QString& latin1) {
 
 QList<int> AllLengths() {
     QList<int> suns;
-    for (int sun = frame::kMinSun; sun <= frame::kMaxSun; ++sun)
+    for (int sun = choices::kMinSun; sun <= choices::kMaxSun; ++sun)
         suns << sun;
     return suns;
 }
@@ -203,7 +204,7 @@ QString ReadMakeProfile(const Options& o, ChartRequest& request) {
     request.makeProfilePath = Bytes(p.value(o.makeProfile));
     request.replaceProfile = p.isSet(o.replace);
     QString problem;
-    if (const auto sun = o.Integer(o.length, frame::kMinSun, frame::kMaxSun, problem))
+    if (const auto sun = o.Integer(o.length, choices::kMinSun, choices::kMaxSun, problem))
         request.suns << *sun;
     return problem;
 }
@@ -222,7 +223,7 @@ QString ReadFamily(const Options& o, ChartRequest& request) {
         for (const QString& item : p.value(o.lengths).split(QLatin1Char(','))) {
             bool ok = false;
             const int sun = item.trimmed().toInt(&ok);
-            if (!ok || sun < frame::kMinSun || sun > frame::kMaxSun || request.suns.contains(sun))
+            if (!ok || sun < choices::kMinSun || sun > choices::kMaxSun || request.suns.contains(sun))
                 return QStringLiteral("--lengths must list different whole numbers from 10 to "
                                       "27, not \"%1\"")
                     .arg(Shown(p.value(o.lengths)));
@@ -253,7 +254,7 @@ QString ReadLengths(const Options& o, ChartRequest& request) {
     QString problem;
     if (p.isSet(o.all))
         request.suns = AllLengths();
-    else if (const auto sun = o.Integer(o.length, frame::kMinSun, frame::kMaxSun, problem))
+    else if (const auto sun = o.Integer(o.length, choices::kMinSun, choices::kMaxSun, problem))
         request.suns << *sun;
     if (!problem.isEmpty())
         return problem;
@@ -320,7 +321,7 @@ QString ReadRequest(const Options& o, ChartRequest& request) {
     if (!problem.isEmpty())
         return problem;
     const auto coefficient =
-        o.Integer(o.coefficient, frame::kMinCoefficient, frame::kMaxCoefficient, problem);
+        o.Integer(o.coefficient, choices::kMinCoefficient, choices::kMaxCoefficient, problem);
     if (!coefficient)
         return problem;
     request.coefficient = *coefficient;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "curve/ChartFrame.h"
+#include "curve/ChartChoices.h"
 #include "curve/TemplateTiles.h"
 
 #include <QByteArrayList>
@@ -16,7 +16,7 @@ namespace tolvane {
 // What tolvane-chart is asked to write. Paths are bytes as the file system names them.
 struct ChartRequest {
     QList<int> suns;
-    std::int32_t coefficient = frame::kStartCoefficient;
+    std::int32_t coefficient = choices::kStartCoefficient;
     // A profile the user named, which must exist; when empty, the default profile of the
     // program in `programFolder` (beside it, or in the user's data folder), created when missing.
     std::string profilePath;

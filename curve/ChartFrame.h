@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// The chart's frame: its size, its scales, where every fixed layer stands, and the limits of
-// what the user may choose. Every layer takes these numbers from here.
+// The chart's frame: its size, its scales and where every fixed layer stands. Every layer takes
+// these numbers from here; what the user may choose is in ChartChoices.h.
 namespace tolvane::frame {
 
 // The chart image, white before the first drawing.
@@ -59,17 +59,5 @@ inline constexpr int kLegendTextGap = 4;
 inline constexpr int kLevelLabels = 8;
 inline constexpr int kLevelLabelRaise = 5;
 inline constexpr int kRightLabelInset = 12; // from the image's right edge
-
-// Lengths in sun, and the reference length of the profile.
-inline constexpr int kMinSun = 10;
-inline constexpr int kMaxSun = 27;
-inline constexpr int kReferenceSun = 18;
-
-// The ratio coefficient the user sets, and the diameter ratio the program starts with
-// (coefficient 25 at 18 sun).
-inline constexpr std::int32_t kMinCoefficient = 10;
-inline constexpr std::int32_t kMaxCoefficient = 40;
-inline constexpr std::int32_t kStartCoefficient = 25;
-inline constexpr double kStartRatio = 1.025;
 
 } // namespace tolvane::frame

@@ -1,5 +1,7 @@
 #include "curve/CurveGeometry.h"
 
+#include "curve/ChartChoices.h"
+
 #include <cmath>
 #include <limits>
 
@@ -29,13 +31,13 @@ std::optional<std::int32_t> PixelY(double height) {
 
 double GetDiameterRatio(std::int32_t coefficient, int sun) {
     // In 64 bits, so that no 32-bit coefficient overflows.
-    const std::int64_t steps = std::int64_t{coefficient} + (frame::kReferenceSun - sun);
+    const std::int64_t steps = std::int64_t{coefficient} + (choices::kReferenceSun - sun);
     return static_cast<double>(static_cast<long double>(steps) / 1000 + 1);
 }
 
 double GetPitchLength(int sun) {
     double f = 350.815632485; // 442 * 2^(-4/12) Hz: F, the pitch of 27 sun, with A at 442 Hz
-    for (int i = sun; i < frame::kMaxSun; ++i)
+    for (int i = sun; i < choices::kMaxSun; ++i)
         f = f * 1.0594630943593; // one equal-tempered semitone per sun
     // The speed of sound in air, 346.75 m/s, in mm/s: over the frequency, the wavelength in mm.
     return static_cast<double>(346750.0L / f);
@@ -47,7 +49,7 @@ double GetStartOffset(int sun) {
 
 std::array<long double, kStationCount> StationPixels(int sun) {
     const double stretch = static_cast<double>(static_cast<long double>(GetPitchLength(sun)) /
-                                               GetPitchLength(frame::kReferenceSun));
+                                               GetPitchLength(choices::kReferenceSun));
     const double offset = GetStartOffset(sun);
     std::array<long double, kStationCount> pixels{};
     for (int i = 0; i < kStationCount; ++i) {
@@ -98,7 +100,7 @@ long double RoundHalfEven(long double value) {
 }
 
 Bore ScaleBore(const Bore& bore, double ratio, int sun) {
-    const long double scale = IntPower(ratio, sun - frame::kReferenceSun);
+    const long double scale = IntPower(ratio, sun - choices::kReferenceSun);
     Bore scaled{};
     for (int i = 0; i < kStationCount; ++i)
         scaled[i] = static_cast<double>(bore[i] * scale);

@@ -1,3 +1,4 @@
+#include "curve/ChartChoices.h"
 #include "tests/ChartFixture.h"
 #include "tests/GuiTestMain.h"
 
@@ -141,7 +142,7 @@ private slots:
     void drawingACurveTwiceRestoresTheChart_data() {
         QTest::addColumn<int>("sun");
         QTest::addColumn<int>("coefficient");
-        for (int sun = frame::kMinSun; sun <= frame::kMaxSun; ++sun)
+        for (int sun = choices::kMinSun; sun <= choices::kMaxSun; ++sun)
             for (int coefficient : {10, 25, 40})
                 QTest::addRow("%d sun, %d", sun, coefficient) << sun << coefficient;
     }

@@ -1,6 +1,7 @@
 #include "chart/MeasuredOverlay.h"
 #include "cli/ChartCommand.h"
 #include "curve/BoreScale.h"
+#include "curve/ChartChoices.h"
 #include "curve/CurveGeometry.h"
 #include "export/ChartExport.h"
 #include "profile/ProfileFile.h"
@@ -87,7 +88,7 @@ private slots:
                                           "--output", output.path("charts")},
                                          output.folder());
         QCOMPARE(result.status, 0);
-        for (int sun = frame::kMinSun; sun <= frame::kMaxSun; ++sun)
+        for (int sun = choices::kMinSun; sun <= choices::kMaxSun; ++sun)
             QVERIFY2(output.read("charts/" + ChartFileName(sun)) ==
                          EncodeImage(ChartImage(DefaultBore(), sun, coefficient)),
                      qPrintable(ChartFileName(sun)));
