@@ -1,8 +1,8 @@
 #include "app/fMain.h"
 
 #include "app/ChartView.h"
+#include "app/CoefficientSpinEdit.h"
 #include "app/PushButton.h"
-#include "app/SpinEdit.h"
 #include "app/SunRadioGroup.h"
 #include "base/ProgramPath.h"
 #include "chart/ChartFonts.h"
@@ -30,12 +30,12 @@ TMain::TMain(const Options& options, QWidget* parent)
                           Qt::WindowCloseButtonHint)
     , grpSun(new SunRadioGroup(QStringLiteral("寸"), SunItemTexts(), 9,
                                choices::kReferenceSun - choices::kMinSun, this))
-    , spnRatKei(new SpinEdit(choices::kMinCoefficient, choices::kMaxCoefficient,
-                             choices::kStartCoefficient, this))
+    , spnRatKei(new CoefficientSpinEdit(choices::kMinCoefficient, choices::kMaxCoefficient,
+                                        choices::kStartCoefficient, this))
     , btnSaveImg(new PushButton(QStringLiteral("画像保存"), this))
     , img(new ChartView(this))
     , ExeDir(FolderOf(options.programPath))
-    , profilePath_(options.profilePath)
+    , givenProfilePath_(options.profilePath)
     , errorBox_(options.errorBox)
     , title_(ApplicationTitle(QFile::decodeName(options.programPath.c_str()))) {
     setObjectName(QStringLiteral("Main"));
@@ -56,7 +56,8 @@ TMain::TMain(const Options& options, QWidget* parent)
 
     // Wired only now, so that setting up the controls reports no events.
     connect(grpSun, &SunRadioGroup::Clicked, this, [this] { Handle(&TMain::grpSunClick); });
-    connect(spnRatKei, &SpinEdit::Changed, this, [this] { Handle(&TMain::spnRatKeiChange); });
+    connect(spnRatKei, &CoefficientSpinEdit::Changed, this,
+            [this] { Handle(&TMain::spnRatKeiChange); });
     connect(btnSaveImg, &QPushButton::clicked, this, [this] { Handle(&TMain::btnSaveImgClick); });
 
     // Without the chart font every label would be an empty box: said once, then the window
@@ -93,9 +94,14 @@ bool TMain::Started() const {
     return img->chart().HasCurve();
 }
 
+Bore TMain::LoadBoreData() const {
+    if (!givenProfilePath_.empty())
+        return ReadProfile(givenProfilePath_);
+    return ReadOrCreateProfile(ProfilePath(ExeDir, kProfileFileName));
+}
+
 void TMain::FormCreate() {
-    const Bore bore = profilePath_.empty() ? LoadBoreData(ProfilePath(ExeDir, kProfileFileName))
-                                           : ReadBoreData(profilePath_);
+    const Bore bore = LoadBoreData();
     // 18 sun with the start ratio, set directly rather than read from the coefficient box.
     img->chart().Start(bore, choices::kReferenceSun, choices::kStartRatio);
     btnSaveImg->setEnabled(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ErrorReporting.h"
+#include "profile/ProfileFormat.h"
 
 #include <QWidget>
 
@@ -11,7 +12,7 @@ namespace tolvane {
 
 class ChartView;
 class PushButton;
-class SpinEdit;
+class CoefficientSpinEdit;
 class SunRadioGroup;
 
 // The main window: the length items, the coefficient box, the save button and the chart.
@@ -40,12 +41,15 @@ public:
     bool Started() const;
 
     SunRadioGroup* grpSun;
-    SpinEdit* spnRatKei;
+    CoefficientSpinEdit* spnRatKei;
     PushButton* btnSaveImg;
     ChartView* img;
 
 private:
     void FormCreate();
+    // The profile the window was started with (it must exist), or its own beside the program or
+    // in the user's data folder, made with the built-in values when missing.
+    Bore LoadBoreData() const;
     void grpSunClick();
     void spnRatKeiChange();
     void btnSaveImgClick();
@@ -56,7 +60,7 @@ private:
     void Handle(void (TMain::*handler)());
 
     std::string ExeDir; // bytes, with its trailing "/"; empty when the program's file is unknown
-    std::string profilePath_;
+    std::string givenProfilePath_; // a profile named at start-up; empty for the window's own
     ErrorBox errorBox_;
     QString title_;
 };

@@ -62,7 +62,8 @@ BENCHMARK(BM_SaveBmp)->Unit(benchmark::kMicrosecond);
 void BM_ChartCommandAllWithTables(benchmark::State& state) {
     QTemporaryDir folder;
     // The profile named on the command line must exist.
-    LoadBoreData(QFile::encodeName(folder.filePath(QStringLiteral("18sun.txt"))).toStdString());
+    ReadOrCreateProfile(
+        QFile::encodeName(folder.filePath(QStringLiteral("18sun.txt"))).toStdString());
     for (auto _ : state) {
         QProcess process;
         process.start(QStringLiteral(TOLVANE_CHART_PATH),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chart/ChartCanvas.h"
-#include "profile/MeasuredFile.h"
+#include "profile/MeasuredBore.h"
 #include "profile/ProfileFormat.h"
 
 #include <QImage>

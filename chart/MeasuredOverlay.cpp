@@ -1,7 +1,7 @@
 #include "chart/MeasuredOverlay.h"
 
 #include "curve/ChartFrame.h"
-#include "curve/MeasuredBore.h"
+#include "curve/MeasuredPlaces.h"
 
 namespace tolvane {
 

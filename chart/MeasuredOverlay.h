@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chart/ChartCanvas.h"
-#include "curve/MeasuredBore.h"
+#include "curve/MeasuredPlaces.h"
 
 #include <cstdint>
 

@@ -32,8 +32,9 @@ Bore LoadProfile(const ChartRequest& request, std::string& profilePath) {
     const bool named = !request.profilePath.empty();
     profilePath =
         named ? request.profilePath : ProfilePath(request.programFolder, kProfileFileName);
-    return AboutFile(profilePath,
-                     [&] { return named ? ReadBoreData(profilePath) : LoadBoreData(profilePath); });
+    return AboutFile(profilePath, [&] {
+        return named ? ReadProfile(profilePath) : ReadOrCreateProfile(profilePath);
+    });
 }
 
 // The profile's file name, as a header or caption shows it.

@@ -223,7 +223,8 @@ QString ReadFamily(const Options& o, ChartRequest& request) {
         for (const QString& item : p.value(o.lengths).split(QLatin1Char(','))) {
             bool ok = false;
             const int sun = item.trimmed().toInt(&ok);
-            if (!ok || sun < choices::kMinSun || sun > choices::kMaxSun || request.suns.contains(sun))
+            if (!ok || sun < choices::kMinSun || sun > choices::kMaxSun ||
+                request.suns.contains(sun))
                 return QStringLiteral("--lengths must list different whole numbers from 10 to "
                                       "27, not \"%1\"")
                     .arg(Shown(p.value(o.lengths)));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "curve/CurveGeometry.h"
-#include "curve/MeasuredBore.h"
+#include "curve/MeasuredPlaces.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chart/BoreChart.h"
-#include "curve/MeasuredBore.h"
+#include "curve/MeasuredPlaces.h"
 #include "curve/TemplateTiles.h"
 #include "profile/ProfileFormat.h"
 

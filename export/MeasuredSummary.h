@@ -1,6 +1,6 @@
 #pragma once
 
-#include "curve/MeasuredBore.h"
+#include "curve/MeasuredPlaces.h"
 #include "profile/ProfileFormat.h"
 
 #include <QString>

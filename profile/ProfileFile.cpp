@@ -6,7 +6,7 @@
 
 namespace tolvane {
 
-Bore ReadBoreData(const std::string& path, std::size_t limit) {
+Bore ReadProfile(const std::string& path, std::size_t limit) {
     FileStart start;
     try {
         start = ReadFileStart(path, limit);
@@ -16,14 +16,14 @@ Bore ReadBoreData(const std::string& path, std::size_t limit) {
     return BoreFromProfile(ParseProfile(start.bytes, start.complete));
 }
 
-Bore LoadBoreData(const std::string& path) {
+Bore ReadOrCreateProfile(const std::string& path) {
     try {
         if (!FileExists(path))
             WriteWholeFile(path, FormatProfile(DefaultProfile()));
     } catch (const FileFailure& failure) {
         throw InOutError::FromFailure(failure);
     }
-    return ReadBoreData(path);
+    return ReadProfile(path);
 }
 
 } // namespace tolvane

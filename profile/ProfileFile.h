@@ -17,10 +17,10 @@ inline constexpr std::size_t kMaxProfileBytes = 64 * 1024;
 // The profile beside the program: makes sure the file at `path` exists (writing the default
 // profile when nothing is there, or only a dangling link, which is replaced), reads it and
 // returns the 60-station bore. Throws InOutError or FloatOverflowError.
-Bore LoadBoreData(const std::string& path);
+Bore ReadOrCreateProfile(const std::string& path);
 
 // A profile the user named: read only, never created. Only the first `limit` bytes of a regular
 // file are read; anything else is refused without blocking.
-Bore ReadBoreData(const std::string& path, std::size_t limit = kMaxProfileBytes);
+Bore ReadProfile(const std::string& path, std::size_t limit = kMaxProfileBytes);
 
 } // namespace tolvane

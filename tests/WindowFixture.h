@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/ChartView.h"
+#include "app/CoefficientSpinEdit.h"
 #include "app/PushButton.h"
-#include "app/SpinEdit.h"
 #include "app/SunRadioGroup.h"
 #include "app/fMain.h"
 #include "tests/TempFolder.h"

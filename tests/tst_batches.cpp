@@ -79,7 +79,7 @@ class BatchTest : public QObject {
 
 private slots:
     void initTestCase() {
-        LoadBoreData(references_.stdPath("18sun.txt"));
+        ReadOrCreateProfile(references_.stdPath("18sun.txt"));
         for (int coefficient : {25, 30}) {
             const QString output = references_.path(QString::number(coefficient));
             const pid_t run =

@@ -255,7 +255,7 @@ private slots:
         QFETCH(QString, programFolder);
         QFETCH(QString, message);
         TempFolder folder;
-        LoadBoreData(folder.stdPath("18sun.txt"));
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         folder.write("bad.txt", "20,50\n");
         folder.write("a-file", "in the way of the output folder");
         QVERIFY(mkfifo(folder.stdPath("fifo").c_str(), 0600) == 0);
@@ -329,7 +329,7 @@ private slots:
                         ";" + QByteArray::number(diameters[i], digits == 2 ? 'f' : 'g', digits) +
                         "\n";
         folder.write("measured.txt", measured);
-        LoadBoreData(folder.stdPath("18sun.txt"));
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         const CommandResult result =
             Run({"--length", "23", "--table", "--measured", folder.path("measured.txt"), "--output",
                  folder.path("out")},
@@ -383,7 +383,7 @@ private slots:
             measured += QByteArray::number(points[i].x / 12.0, 'g', 17) + "\t" +
                         QByteArray::number(diameters[i] + 0.1, 'g', 17) + "\r\n";
         folder.write("measured.csv", measured);
-        LoadBoreData(folder.stdPath("18sun.txt"));
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         const CommandResult result =
             Run({"--table", "--measured", folder.path("measured.csv"), "--output", folder.folder()},
                 folder.folder());
@@ -467,7 +467,7 @@ private slots:
         QFETCH(QString, complaint);
         TempFolder folder;
         folder.write("gauges.txt", text);
-        LoadBoreData(folder.stdPath("18sun.txt"));
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         const CommandResult result =
             Run({"--all", "--table", "--measured", folder.path("gauges.txt"), "--output",
                  folder.path("out")},
@@ -547,7 +547,7 @@ private slots:
     void dotPartsOfAnOutputPath() {
         TempFolder folder;
         QVERIFY(QDir(folder.folder()).mkdir("ex"));
-        LoadBoreData(folder.stdPath("18sun.txt"));
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         const CommandResult result =
             Run({"--length", "20", "--output", folder.path("ex/./new/./y/.")}, folder.folder());
         QCOMPARE(result.err, QString());
@@ -610,7 +610,7 @@ private slots:
     // (any file there would have to be whole).
     void aFullDiskFailsTheBatch() {
         TempFolder folder;
-        LoadBoreData(folder.stdPath("18sun.txt"));
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         QVERIFY(QDir(folder.folder()).mkdir("disk"));
         const QString result = OnSmallDisk(QFile::encodeName(folder.path("disk")), 120 << 10, [&] {
             const CommandResult run = RunProgram(TOLVANE_CHART_PATH,

@@ -1,7 +1,7 @@
 #include "base/AppError.h"
 #include "curve/BoreScale.h"
 #include "curve/CurveGeometry.h"
-#include "curve/MeasuredBore.h"
+#include "curve/MeasuredPlaces.h"
 #include "curve/PlotAxes.h"
 #include "curve/SheetPages.h"
 #include "curve/TemplateTiles.h"

@@ -332,7 +332,7 @@ private slots:
         app.chooseSun(23);
         app.typeCoefficient(QString());
         QCOMPARE(app.window->Ratio(), at23(1.010)); // an empty box counts as 10
-        QSignalSpy spy(app.window->spnRatKei, &SpinEdit::Changed);
+        QSignalSpy spy(app.window->spnRatKei, &CoefficientSpinEdit::Changed);
         if (pasted)
             app.editor()->insert(typed);
         else
@@ -360,7 +360,7 @@ private slots:
     void refusedKeysBeepAndChangeNothing() {
         WindowFixture app;
         app.editor()->setFocus();
-        QSignalSpy spy(app.window->spnRatKei, &SpinEdit::Changed);
+        QSignalSpy spy(app.window->spnRatKei, &CoefficientSpinEdit::Changed);
         QTest::keyClick(app.editor(), Qt::Key_A);
         QTest::keyClick(app.editor(), Qt::Key_Return);
         QTest::keyClick(app.editor(), Qt::Key_Space);
@@ -452,7 +452,7 @@ private slots:
         QFETCH(QString, after);
         WindowFixture app;
         app.editor()->setText(start);
-        QSignalSpy spy(app.window->spnRatKei, &SpinEdit::Changed);
+        QSignalSpy spy(app.window->spnRatKei, &CoefficientSpinEdit::Changed);
         QTest::keyClick(app.editor(), Qt::Key(key));
         QCOMPARE(app.window->spnRatKei->text(), after);
         QCOMPARE(spy.count(), start == after ? 0 : 1);
@@ -488,7 +488,7 @@ private slots:
         QTest::mouseRelease(arrow, Qt::LeftButton);
         QCOMPARE(app.window->spnRatKei->Value(), 25 + step);
 
-        QSignalSpy steps(app.window->spnRatKei, &SpinEdit::Changed);
+        QSignalSpy steps(app.window->spnRatKei, &CoefficientSpinEdit::Changed);
         QTest::mousePress(arrow, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(steps.count() >= 3, 10000);
         QTest::mouseRelease(arrow, Qt::LeftButton);

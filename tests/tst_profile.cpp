@@ -1,5 +1,5 @@
 #include "base/AppError.h"
-#include "profile/MeasuredFile.h"
+#include "profile/MeasuredBore.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileLocation.h"
 #include "tests/ChildProcess.h"
@@ -68,7 +68,7 @@ class ProfileTest : public QObject {
 private slots:
     void defaultFileIsWrittenByteForByte() {
         TempFolder dir;
-        const Bore bore = LoadBoreData(dir.stdPath("18sun.txt"));
+        const Bore bore = ReadOrCreateProfile(dir.stdPath("18sun.txt"));
         const QByteArray file = dir.read("18sun.txt");
         const QList<QByteArray> lines = file.split('\n');
         QCOMPARE(lines.size(), 56); // 55 lines and the empty rest after the last CR LF
@@ -111,7 +111,7 @@ private slots:
         TempFolder dir;
         const QByteArray edited = Lines(55, "17", "\r\n") + "a trailing note\r\n";
         dir.write("18sun.txt", edited);
-        const Bore bore = LoadBoreData(dir.stdPath("18sun.txt"));
+        const Bore bore = ReadOrCreateProfile(dir.stdPath("18sun.txt"));
         QCOMPARE(bore[0], 17.0);
         QCOMPARE(dir.read("18sun.txt"), edited);
     }
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(QDir(dir.folder()).mkdir("18sun.txt"));
         dir.write("plain", "not a folder");
         try {
-            LoadBoreData(dir.stdPath(name));
+            ReadOrCreateProfile(dir.stdPath(name));
             QFAIL("no error raised");
         } catch (const InOutError& e) {
             QCOMPARE(e.code(), error);
@@ -227,7 +227,8 @@ private slots:
         QVERIFY(QFile::setPermissions(dir.folder(), QFile::ReadOwner | QFile::ExeOwner |
                                                         QFile::ReadOther | QFile::ExeOther));
         const QString code = WithoutPrivileges([&] {
-            return QString::number(ErrorCodeOf([&] { LoadBoreData(dir.stdPath("18sun.txt")); }));
+            return QString::number(
+                ErrorCodeOf([&] { ReadOrCreateProfile(dir.stdPath("18sun.txt")); }));
         });
         QFile::setPermissions(dir.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (code.startsWith("SKIP: "))
@@ -255,11 +256,11 @@ private slots:
                      const rlimit limit{100, 100};
                      setrlimit(RLIMIT_FSIZE, &limit);
                      return QString::number(
-                         ErrorCodeOf([&] { LoadBoreData(dir.stdPath("18sun.txt")); }));
+                         ErrorCodeOf([&] { ReadOrCreateProfile(dir.stdPath("18sun.txt")); }));
                  }),
                  outcome);
         QCOMPARE(dir.entries(), QStringList());
-        const Bore bore = LoadBoreData(dir.stdPath("18sun.txt"));
+        const Bore bore = ReadOrCreateProfile(dir.stdPath("18sun.txt"));
         QCOMPARE(bore[59], 18.5);
         QCOMPARE(dir.read("18sun.txt"), kDefaultFile);
     }
@@ -309,7 +310,7 @@ private slots:
             qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data));
             const std::string path = ProfilePath(program, "18sun.txt");
             if (path != program + "18sun.txt")
-                LoadBoreData(path);
+                ReadOrCreateProfile(path);
             return path == program + "18sun.txt"         ? QStringLiteral("beside")
                    : path == data + "/tolvane/18sun.txt" ? QStringLiteral("data")
                                                          : QString::fromStdString(path);
@@ -419,8 +420,8 @@ private slots:
         else
             QCOMPARE(
                 symlink(kind == "link to fifo" ? fifo.c_str() : qPrintable(kind), path.c_str()), 0);
-        QCOMPARE(ErrorCodeOf([&] { LoadBoreData(path); }), InOutError::kAccessDenied);
-        QCOMPARE(ErrorCodeOf([&] { ReadBoreData(path); }), InOutError::kAccessDenied);
+        QCOMPARE(ErrorCodeOf([&] { ReadOrCreateProfile(path); }), InOutError::kAccessDenied);
+        QCOMPARE(ErrorCodeOf([&] { ReadProfile(path); }), InOutError::kAccessDenied);
     }
 
     // A huge file costs what its first bytes cost: the 55 values are there, the rest is never
@@ -431,7 +432,7 @@ private slots:
         const std::string path = dir.stdPath("18sun.txt");
         QCOMPARE(truncate(path.c_str(), off_t{2} << 30), 0); // 2 GB, sparse
         const qint64 before = BytesReadSoFar();
-        const Bore bore = LoadBoreData(path);
+        const Bore bore = ReadOrCreateProfile(path);
         const qint64 read = BytesReadSoFar() - before;
         QVERIFY2(read >= qint64(kMaxProfileBytes) && read < qint64(kMaxProfileBytes) + 16384,
                  qPrintable(QString::number(read)));
@@ -457,7 +458,7 @@ private slots:
         dir.write("18sun.txt", kDefaultFile + (limit < 0 ? "\x1a" : "") + QByteArray(100000, 'x'));
         Bore bore{};
         const std::size_t cap = limit < 0 ? 386 : std::size_t(limit);
-        QCOMPARE(ErrorCodeOf([&] { bore = ReadBoreData(dir.stdPath("18sun.txt"), cap); }), error);
+        QCOMPARE(ErrorCodeOf([&] { bore = ReadProfile(dir.stdPath("18sun.txt"), cap); }), error);
         if (error == kNoError)
             QCOMPARE(bore[59], 18.5);
     }
@@ -468,7 +469,7 @@ private slots:
         dir.write("18sun.txt", QByteArray(kMaxProfileBytes, '\n') + kDefaultFile);
         QString message;
         try {
-            ReadBoreData(dir.stdPath("18sun.txt"));
+            ReadProfile(dir.stdPath("18sun.txt"));
         } catch (const AppError& error) {
             message = QString::fromUtf8(error.what());
         }
@@ -482,7 +483,7 @@ private slots:
         TempFolder dir;
         const std::string path = dir.stdPath("18sun.txt");
         QCOMPARE(symlink(dir.stdPath("elsewhere").c_str(), path.c_str()), 0);
-        LoadBoreData(path);
+        ReadOrCreateProfile(path);
         struct stat info {};
         QCOMPARE(lstat(path.c_str(), &info), 0);
         QVERIFY(S_ISREG(info.st_mode));
@@ -493,7 +494,7 @@ private slots:
     // A profile the user names is read, never created.
     void aNamedProfileMustExist() {
         TempFolder dir;
-        QCOMPARE(ErrorCodeOf([&] { ReadBoreData(dir.stdPath("my-custm.txt")); }),
+        QCOMPARE(ErrorCodeOf([&] { ReadProfile(dir.stdPath("my-custm.txt")); }),
                  InOutError::kNoSuchFile);
         QCOMPARE(dir.entries(), QStringList());
     }
@@ -505,7 +506,7 @@ private slots:
         for (const char* name : {"\x8e\xda\x94\xaa", "odd\xffname"}) {
             const std::string folder = dir.stdFolder() + name;
             QCOMPARE(mkdir(folder.c_str(), 0700), 0);
-            const Bore bore = LoadBoreData(folder + "/18sun.txt");
+            const Bore bore = ReadOrCreateProfile(folder + "/18sun.txt");
             QCOMPARE(bore[59], 18.5);
             struct stat info {};
             QCOMPARE(stat((folder + "/18sun.txt").c_str(), &info), 0);

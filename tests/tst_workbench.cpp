@@ -121,7 +121,7 @@ private slots:
         QFETCH(int, sun);
         QFETCH(QString, complaint);
         TempFolder folder;
-        LoadBoreData(folder.stdPath("18sun.txt"));
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         // A 23-sun flute 0.1 mm wider than the target, read at its top end, middle and bottom end.
         folder.write("gauges.txt", header + "\n0 22.73\n348.48 19.42\n696.97 20.53\n");
         const CommandResult result =
@@ -165,7 +165,7 @@ private slots:
         QFETCH(QByteArray, gauges);
         QFETCH(QString, warning);
         TempFolder folder;
-        LoadBoreData(folder.stdPath("18sun.txt"));
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         folder.write("gauges.txt", gauges);
         const CommandResult result =
             Run({"--length", "23", "--sheet", "--table", "--measured", folder.path("gauges.txt"),
@@ -185,7 +185,7 @@ private slots:
     // 400 mm at 44.38, between 15.25 and 15.05), and the readings of a gauge file beside them.
     void benchSheet() {
         TempFolder folder;
-        LoadBoreData(folder.stdPath("18sun.txt"));
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         folder.write("gauges.txt", "position_mm,diameter_mm\n240,17.80\n410,15.20\n");
         const CommandResult result =
             Run({"--length", "18", "--sheet", "--step", "50", "--measured",
@@ -222,7 +222,7 @@ private slots:
         QFETCH(int, pages);
         QFETCH(QSize, pagePixels);
         TempFolder folder;
-        LoadBoreData(folder.stdPath("18sun.txt"));
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         const CommandResult result = Run({"--length", QString::number(sun), "--template", "--paper",
                                           paper, "--output", folder.path("out")},
                                          folder);
@@ -252,7 +252,7 @@ private slots:
     void aProfileFromAGoodFlute() {
         QFETCH(int, sun);
         TempFolder folder;
-        LoadBoreData(folder.stdPath("18sun.txt"));
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         const QString length = QString::number(sun);
         QCOMPARE(Run({"--length", length, "--coefficient", "30", "--table", "--output",
                       folder.path("table")},

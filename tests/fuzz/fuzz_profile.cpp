@@ -78,7 +78,7 @@ Outcome ReadFile(std::string_view text, off_t tail, std::size_t limit) {
         ftruncate(fd, off_t(text.size()) + tail) != 0)
         std::abort();
     const std::string path = "/proc/self/fd/" + std::to_string(fd);
-    const Outcome outcome = Catch([&] { return FileValues(ReadBoreData(path, limit)); });
+    const Outcome outcome = Catch([&] { return FileValues(ReadProfile(path, limit)); });
     close(fd);
     return outcome;
 }

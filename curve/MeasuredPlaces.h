@@ -1,7 +1,7 @@
 #pragma once
 
 #include "curve/CurveGeometry.h"
-#include "profile/MeasuredFile.h"
+#include "profile/MeasuredBore.h"
 
 #include <cstdint>
 #include <optional>

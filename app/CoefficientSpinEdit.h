@@ -14,11 +14,11 @@ namespace tolvane {
 // (out-of-range values count as typed until the box loses the focus), reads hexadecimal, and
 // reports every change of its value's text. On losing the focus a number out of range becomes
 // the nearer bound, and a text that is not a number the minimum it counts as.
-class SpinEdit : public QWidget {
+class CoefficientSpinEdit : public QWidget {
     Q_OBJECT
 
 public:
-    SpinEdit(int minimum, int maximum, int value, QWidget* parent = nullptr);
+    CoefficientSpinEdit(int minimum, int maximum, int value, QWidget* parent = nullptr);
 
     // The number in the box; the minimum when the text is not a number.
     std::int32_t Value() const;

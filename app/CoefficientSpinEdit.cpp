@@ -1,4 +1,4 @@
-#include "app/SpinEdit.h"
+#include "app/CoefficientSpinEdit.h"
 
 #include "app/CoefficientText.h"
 
@@ -24,14 +24,14 @@ QToolButton* NewArrowButton(Qt::ArrowType arrow, QWidget* parent) {
     // A click steps once when released over the arrow; held down, it steps again after the
     // delay and then at every interval.
     button->setAutoRepeat(true);
-    button->setAutoRepeatDelay(SpinEdit::kRepeatDelayMs);
-    button->setAutoRepeatInterval(SpinEdit::kRepeatIntervalMs);
+    button->setAutoRepeatDelay(CoefficientSpinEdit::kRepeatDelayMs);
+    button->setAutoRepeatInterval(CoefficientSpinEdit::kRepeatIntervalMs);
     return button;
 }
 
 } // namespace
 
-SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent)
+CoefficientSpinEdit::CoefficientSpinEdit(int minimum, int maximum, int value, QWidget* parent)
     : QWidget(parent)
     , minimum_(minimum)
     , maximum_(maximum)
@@ -42,30 +42,30 @@ SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent)
     // Keys arrive as keys, filtered below; text an input method commits anyway is filtered too.
     editor_->setAttribute(Qt::WA_InputMethodEnabled, false);
     editor_->installEventFilter(this);
-    connect(editor_, &QLineEdit::textChanged, this, &SpinEdit::Changed);
+    connect(editor_, &QLineEdit::textChanged, this, &CoefficientSpinEdit::Changed);
     connect(up_, &QToolButton::clicked, this, [this] { Step(+1); });
     connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
 }
 
-std::int32_t SpinEdit::Value() const {
+std::int32_t CoefficientSpinEdit::Value() const {
     return ParseCoefficientText(editor_->text()).value_or(minimum_);
 }
 
-void SpinEdit::SetValue(std::int64_t value) {
+void CoefficientSpinEdit::SetValue(std::int64_t value) {
     const QString text = QString::number(std::clamp<std::int64_t>(value, minimum_, maximum_));
     if (text != editor_->text())
         editor_->setText(text);
 }
 
-QString SpinEdit::text() const {
+QString CoefficientSpinEdit::text() const {
     return editor_->text();
 }
 
-void SpinEdit::Step(int delta) {
+void CoefficientSpinEdit::Step(int delta) {
     SetValue(std::int64_t{Value()} + delta);
 }
 
-void SpinEdit::ClampToRange() {
+void CoefficientSpinEdit::ClampToRange() {
     const auto value = ParseCoefficientText(editor_->text());
     if (!value) {
         // A text that is not a number already counts as the minimum; now it shows it too. The
@@ -79,7 +79,7 @@ void SpinEdit::ClampToRange() {
 }
 
 // Digits, signs, the locale's decimal separator and control characters other than Return.
-bool SpinEdit::IsAcceptedKeyText(const QString& text) {
+bool CoefficientSpinEdit::IsAcceptedKeyText(const QString& text) {
     const QString decimalPoint = QLocale().decimalPoint();
     return std::all_of(text.begin(), text.end(), [&](QChar c) {
         if (c == u'\r')
@@ -90,7 +90,7 @@ bool SpinEdit::IsAcceptedKeyText(const QString& text) {
 }
 
 // Committed text goes through the same filter as typed keys, character by character.
-bool SpinEdit::FilterInputMethod(QInputMethodEvent* event) {
+bool CoefficientSpinEdit::FilterInputMethod(QInputMethodEvent* event) {
     QString accepted;
     for (QChar c : event->commitString()) {
         if (IsAcceptedKeyText(QString(c)))
@@ -106,7 +106,7 @@ bool SpinEdit::FilterInputMethod(QInputMethodEvent* event) {
     return true;
 }
 
-bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
+bool CoefficientSpinEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
@@ -131,7 +131,7 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void SpinEdit::resizeEvent(QResizeEvent*) {
+void CoefficientSpinEdit::resizeEvent(QResizeEvent*) {
     const int editWidth = width() - kArrowWidth;
     const int upHeight = height() / 2;
     editor_->setGeometry(0, 0, editWidth, height());

@@ -1,4 +1,4 @@
-#include "profile/MeasuredFile.h"
+#include "profile/MeasuredBore.h"
 
 #include "base/AppError.h"
 #include "base/DisplayPath.h"

@@ -1,4 +1,4 @@
-#include "curve/MeasuredBore.h"
+#include "curve/MeasuredPlaces.h"
 
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
