@@ -135,7 +135,6 @@ void BatchFolder::Publish() {
     for (const Descriptor& folder : made_)
         if (::fsync(folder.get()) != 0 && errno != EINVAL)
             throw FileFailure(Step::Write, errno);
-    const HeldSignals held;
     const int holder = locked_->fd();
     // Never over anything put there meanwhile by another program.
     if (::renameat2(holder, hidden_.c_str(), holder, firstMissing_.c_str(), RENAME_NOREPLACE) !=

@@ -27,7 +27,9 @@ public:
     int fd() const { return made_.empty() ? locked_->fd() : made_.back().get(); }
     // Whether the folder is made for the batch.
     bool IsNew() const { return !made_.empty(); }
-    // Puts a folder that was made for the batch into place. Throws FileFailure.
+    // Puts a folder that was made for the batch into place. Throws FileFailure. Its caller holds
+    // the signals (HeldSignals) from the batch's naming to here, so that a signal never leaves a
+    // named batch in a hidden folder.
     void Publish();
 
 private:
