@@ -9,6 +9,7 @@
 #include "tests/CommandRun.h"
 #include "tests/DecimalCommaLocale.h"
 #include "tests/GuiTestMain.h"
+#include "tests/PdfPages.h"
 #include "tests/SmallDisk.h"
 #include "tests/WindowFixture.h"
 
@@ -521,14 +522,7 @@ private slots:
             QCOMPARE(families, (QSet<QString>{ChartFontFamily() + ", sans-serif", "sans-serif"}));
         } else if (file.endsWith(".pdf")) {
             QVERIFY(chart.startsWith("%PDF"));
-            int pages = 0;
-            auto match = QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))
-                             .globalMatch(QString::fromLatin1(chart));
-            while (match.hasNext()) {
-                match.next();
-                ++pages;
-            }
-            QCOMPARE(pages, 1);
+            QCOMPARE(PdfPages(chart), 1);
             QVERIFY(chart.contains("/BaseFont /" + ChartFontFamily().toLatin1()));
         } else {
             QCOMPARE(QImage::fromData(chart).size(), QSize(1169, 826)); // A4 at 100 dpi

@@ -5,6 +5,7 @@
 #include "profile/ProfileFile.h"
 #include "tests/CommandRun.h"
 #include "tests/GuiTestMain.h"
+#include "tests/PdfPages.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -25,11 +26,6 @@ QByteArray Cell(const QList<QByteArrayList>& rows, const QByteArray& first, cons
         if (row.front() == first)
             return row.value(index);
     return "(no row " + first + ")";
-}
-
-int PdfPages(const QByteArray& pdf) {
-    return int(
-        QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
 }
 
 // Page `page` of a PDF rendered in grey at 254 dpi, ten pixels to the millimetre.
