@@ -1,6 +1,7 @@
 #include "chart/BenchSheetPlot.h"
 
 #include "chart/ChartFonts.h"
+#include "chart/PlotAxisPainter.h"
 #include "chart/SunItems.h"
 #include "chart/TwoDecimals.h"
 
@@ -16,6 +17,8 @@ namespace {
 using namespace sheet;
 
 constexpr double kPositionTickMm = 50;
+// Room for a four-digit number of mm in the plot's 8-point font, and a space.
+constexpr double kMinTickSpacing = 24;
 const double kColumns[] = {kMargin, kMargin + 120, kMargin + 240, kMargin + 375,
                            kPageWidth - kMargin};
 
@@ -58,33 +61,15 @@ QPainterPath PathOf(const std::vector<BorePoint>& points, const PlotAxes& axes) 
 
 void PaintPlot(QPainter& painter, const BenchSheet& sheet) {
     const double plotLeft = kMargin + 36;
-    const PlotAxes axes =
-        PlotAxes::AroundTarget(sheet.target, sheet.measured, plotLeft, kPlotTop,
-                               kPageWidth - kMargin - plotLeft, kPlotHeight, kPositionTickMm);
+    const PlotAxes axes = PlotAxes::AroundTarget(sheet.target, sheet.measured, plotLeft, kPlotTop,
+                                                 kPageWidth - kMargin - plotLeft, kPlotHeight,
+                                                 kPositionTickMm, kMinTickSpacing);
     const auto at = [&](double mm, double diameter) {
         const PagePoint point = axes.ToPage({mm, diameter});
         return QPointF(point.x, point.y);
     };
     painter.setFont(PageFont(8));
-    const QFontMetricsF metrics(painter.font());
-    for (const double mm : axes.PositionTicks()) {
-        painter.setPen(QPen(QColor(0xbb, 0xbb, 0xbb), 0.4));
-        painter.drawLine(at(mm, axes.bottom), at(mm, axes.top));
-        painter.setPen(Qt::black);
-        const QString text = QString::number(mm, 'f', 0);
-        painter.drawText(at(mm, axes.bottom) +
-                             QPointF(-metrics.horizontalAdvance(text) / 2, 3 + metrics.ascent()),
-                         text);
-    }
-    for (const double mm : axes.DiameterTicks()) {
-        painter.setPen(QPen(QColor(0xbb, 0xbb, 0xbb), 0.4));
-        painter.drawLine(at(axes.left, mm), at(axes.right, mm));
-        painter.setPen(Qt::black);
-        const QString text = QString::number(mm, 'f', 0);
-        painter.drawText(at(axes.left, mm) + QPointF(-4 - metrics.horizontalAdvance(text),
-                                                     metrics.ascent() / 2 - 1),
-                         text);
-    }
+    PaintAxes(painter, axes, {QPen(QColor(0xbb, 0xbb, 0xbb), 0.4), QPen(Qt::black), 0, 3, 4});
     painter.setPen(QPen(Qt::black, 0.8));
     painter.drawRect(QRectF(at(axes.left, axes.top), at(axes.right, axes.bottom)));
     painter.drawText(QPointF(plotLeft, kPlotTop + kPlotHeight + 24),

@@ -1,6 +1,7 @@
 #include "chart/FamilyPlot.h"
 
 #include "chart/ChartFonts.h"
+#include "chart/PlotAxisPainter.h"
 #include "chart/SunItems.h"
 #include "curve/FamilySeries.h"
 
@@ -54,28 +55,7 @@ void PaintFamilyChart(QPainter& painter, const FamilyChart& chart) {
 
     painter.setFont(PageFont(10));
     const QFontMetricsF metrics(painter.font());
-    for (const double x : axes.PositionTicks()) {
-        const QPointF foot = at(x, axes.bottom);
-        painter.setPen(QPen(QColor(0xdd, 0xdd, 0xdd), 0.6));
-        painter.drawLine(foot, at(x, axes.top));
-        painter.setPen(QPen(Qt::black, 0.8));
-        painter.drawLine(foot, foot + QPointF(0, 4));
-        const QString text = QString::number(x, 'f', 0);
-        painter.drawText(QPointF(foot.x() - metrics.horizontalAdvance(text) / 2,
-                                 foot.y() + 6 + metrics.ascent()),
-                         text);
-    }
-    for (const double y : axes.DiameterTicks()) {
-        const QPointF start = at(axes.left, y);
-        painter.setPen(QPen(QColor(0xdd, 0xdd, 0xdd), 0.6));
-        painter.drawLine(start, at(axes.right, y));
-        painter.setPen(QPen(Qt::black, 0.8));
-        painter.drawLine(start, start - QPointF(4, 0));
-        const QString text = QString::number(y, 'f', 0);
-        painter.drawText(QPointF(start.x() - 7 - metrics.horizontalAdvance(text),
-                                 start.y() + metrics.ascent() / 2 - 1),
-                         text);
-    }
+    PaintAxes(painter, axes, {QPen(QColor(0xdd, 0xdd, 0xdd), 0.6), QPen(Qt::black, 0.8), 4, 6, 7});
     painter.setPen(QPen(Qt::black, 1));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());

@@ -11,6 +11,7 @@ namespace {
 constexpr double kDiameterTick = 1; // mm
 constexpr double kWidestDiameters = 200;
 constexpr double kMostPositionTicks = 100;
+constexpr int kMostWidenings = 30;
 // How far a measured bore may widen a target's axes: to 3/4 of its narrowest diameter, 5/4 of its
 // widest.
 constexpr std::pair<double, double> kFarShare{0.75, 1.25};
@@ -25,8 +26,8 @@ std::vector<double> Ticks(double from, double to, double step) {
 } // namespace
 
 PlotAxes PlotAxes::Around(const std::vector<std::vector<BorePoint>>& series, double plotLeft,
-                          double plotTop, double plotWidth, double plotHeight,
-                          double positionTick) {
+                          double plotTop, double plotWidth, double plotHeight, double positionTick,
+                          double minTickSpacing) {
     PlotAxes axes{0, 0, 1e300, -1e300, plotLeft, plotTop, plotWidth, plotHeight, positionTick};
     for (const std::vector<BorePoint>& points : series)
         for (const BorePoint& point : points) {
@@ -35,13 +36,21 @@ PlotAxes PlotAxes::Around(const std::vector<std::vector<BorePoint>>& series, dou
             axes.bottom = std::min(axes.bottom, point.diameter);
             axes.top = std::max(axes.top, point.diameter);
         }
-    axes.left = std::floor(axes.left / positionTick) * positionTick;
-    axes.right = std::ceil(axes.right / positionTick) * positionTick;
+    // The tick along doubles until neighbouring numbers lie `minTickSpacing` apart on the page.
+    const double first = axes.left, last = axes.right;
+    for (int widened = 0;; ++widened) {
+        axes.left = std::floor(first / axes.positionTick) * axes.positionTick;
+        axes.right = std::ceil(last / axes.positionTick) * axes.positionTick;
+        if (widened == kMostWidenings ||
+            plotWidth * axes.positionTick >= minTickSpacing * (axes.right - axes.left))
+            break;
+        axes.positionTick *= 2;
+    }
     axes.bottom = std::floor(axes.bottom);
     axes.top = std::ceil(axes.top);
     if (axes.top - axes.bottom > kWidestDiameters ||
-        axes.right - axes.left > kMostPositionTicks * positionTick)
-        throw AppError("the family chart's diameters or positions are too far apart to draw");
+        axes.right - axes.left > kMostPositionTicks * axes.positionTick)
+        throw AppError("the plot's diameters or positions are too far apart to draw");
     if (axes.top == axes.bottom)
         axes.top = axes.bottom + kDiameterTick;
     return axes;
@@ -50,7 +59,7 @@ PlotAxes PlotAxes::Around(const std::vector<std::vector<BorePoint>>& series, dou
 PlotAxes PlotAxes::AroundTarget(const std::vector<BorePoint>& target,
                                 const std::vector<BorePoint>& measured, double plotLeft,
                                 double plotTop, double plotWidth, double plotHeight,
-                                double positionTick) {
+                                double positionTick, double minTickSpacing) {
     const auto [narrowest, widest] = std::minmax_element(
         target.begin(), target.end(),
         [](const BorePoint& a, const BorePoint& b) { return a.diameter < b.diameter; });
@@ -59,7 +68,8 @@ PlotAxes PlotAxes::AroundTarget(const std::vector<BorePoint>& target,
         for (BorePoint& point : near)
             point.diameter = std::clamp(point.diameter, kFarShare.first * narrowest->diameter,
                                         kFarShare.second * widest->diameter);
-    return Around({target, near}, plotLeft, plotTop, plotWidth, plotHeight, positionTick);
+    return Around({target, near}, plotLeft, plotTop, plotWidth, plotHeight, positionTick,
+                  minTickSpacing);
 }
 
 PagePoint PlotAxes::ToPage(BorePoint point) const {

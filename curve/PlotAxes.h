@@ -22,22 +22,23 @@ struct PagePoint {
     friend bool operator==(const PagePoint&, const PagePoint&) = default;
 };
 
-// The axes of a plot of bores: the range of the data rounded out to whole ticks (by default
-// every 10 station units along, every millimetre up) and the plot's rectangle on the page, with
-// the mapping between the two.
+// The axes of a plot of bores: the range of the data rounded out to whole ticks (along, in the
+// data's unit, station units or mm; up, every millimetre) and the plot's rectangle on the page,
+// with the mapping between the two.
 struct PlotAxes {
-    double left = 0, right = 0;                                      // station units
+    double left = 0, right = 0;                                      // along, the data's unit
     double bottom = 0, top = 0;                                      // mm
     double plotLeft = 0, plotTop = 0, plotWidth = 0, plotHeight = 0; // points
 
     double positionTick = 10;
 
     // Around every point of `series`, on the plot's rectangle, with a tick every `positionTick`
-    // along. Throws AppError when the data lie too far apart to draw (more than 200 mm, or 100
-    // ticks along).
+    // along, doubled as often as needed for neighbouring ticks to lie at least `minTickSpacing`
+    // points apart, so that their numbers never run into each other. Throws AppError when the
+    // data lie too far apart to draw (more than 200 mm, or 100 ticks along).
     static PlotAxes Around(const std::vector<std::vector<BorePoint>>& series, double plotLeft,
                            double plotTop, double plotWidth, double plotHeight,
-                           double positionTick = 10);
+                           double positionTick = 10, double minTickSpacing = 0);
 
     // Around a target bore and, on the same axes, a measured one. A reading counts only as far
     // as a quarter beyond the target's narrowest and widest diameters: a slip such as 228.69 for
@@ -45,7 +46,7 @@ struct PlotAxes {
     static PlotAxes AroundTarget(const std::vector<BorePoint>& target,
                                  const std::vector<BorePoint>& measured, double plotLeft,
                                  double plotTop, double plotWidth, double plotHeight,
-                                 double positionTick = 10);
+                                 double positionTick = 10, double minTickSpacing = 0);
 
     PagePoint ToPage(BorePoint point) const;
     BorePoint FromPage(PagePoint point) const;

@@ -226,6 +226,30 @@ private slots:
                                  PlotAxes::Around({{{0, 20}, {5, 2000}}}, 0, 0, 100, 100));
     }
 
+    // Along the bench sheet's plot (475 points wide, a tick every 50 mm, numbers of up to four
+    // digits needing 24 points), neighbouring numbers never run into each other: the tick doubles
+    // for long flutes and stays at 50 mm for the usual ones.
+    void plotTicksLeaveRoomForTheirNumbers_data() {
+        QTest::addColumn<double>("lengthMm");
+        QTest::addColumn<double>("tick");
+        QTest::newRow("10 sun") << 303.03 << 50.0;
+        QTest::newRow("23 sun") << 696.97 << 50.0;
+        QTest::newRow("27 sun") << 818.18 << 50.0;
+        QTest::newRow("1200 mm") << 1200.0 << 100.0;
+        QTest::newRow("2000 mm") << 2000.0 << 200.0;
+    }
+    void plotTicksLeaveRoomForTheirNumbers() {
+        QFETCH(double, lengthMm);
+        QFETCH(double, tick);
+        const PlotAxes axes =
+            PlotAxes::Around({{{0, 20.5}, {lengthMm, 18.5}}}, 78, 128, 475.28, 150, 50, 24);
+        QCOMPARE(axes.positionTick, tick);
+        const std::vector<double> ticks = axes.PositionTicks();
+        QVERIFY(ticks.front() <= 0 && ticks.back() >= lengthMm);
+        const double spacing = axes.ToPage({ticks[1], 20}).x - axes.ToPage({ticks[0], 20}).x;
+        QVERIFY2(spacing >= 24, qPrintable(QString::number(spacing)));
+    }
+
     // Readings may lie up to 2 % of the length before the top end or past the bottom end, in
     // either unit; one further out is refused, naming its line.
     void readingsOutsideTheBore_data() {
