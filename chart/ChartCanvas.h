@@ -43,7 +43,7 @@ public:
     // before.
     void TextOut(int x, int y, const QString& text, int minBoxWidth = 0);
     int TextWidth(const QString& text) const; // in device pixels
-    // The boxes of the texts written since the canvas was cleared or last forgot them, as far as
+    // The boxes of the texts written since the canvas was made or last forgot them, as far as
     // they lie on the image.
     const QList<QRect>& WrittenBoxes() const { return writtenBoxes_; }
     void ForgetWrittenBoxes() { writtenBoxes_.clear(); }

@@ -8,8 +8,9 @@
 
 namespace tolvane {
 
-// The background: grid lines, three dot patterns and the distance numbers. Drawn once; the
-// curve is later erased by drawing it again, never by repainting the background.
+// The background: grid lines, three dot patterns and the distance numbers. A chart draws it once
+// and keeps a copy: a new start copies it back, and a replaced curve is erased by drawing it
+// again with the inverting pen, the copy giving back only what lay under the curve's labels.
 void DrawGrid(ChartCanvas& canvas);
 
 // " Tolvane " and the length text of the chosen item.

@@ -20,9 +20,8 @@ QString ChartFontFamily();
 QFont PageFont(int size);
 
 // Throws AppError naming the missing font and its package unless the chart font draws every
-// character the charts hold: the digits, the title, the item texts, the unit sign and the
-// measured bore's legend. Without
-// it the labels would be empty boxes.
+// character of the bitmap chart: the digits, the title, the item texts, the unit sign and the
+// measured bore's legend. Without it the labels would be empty boxes.
 void RequireChartFont();
 
 } // namespace tolvane
