@@ -265,17 +265,6 @@ private slots:
         COMPARE_IMAGES(image, before);
     }
 
-    // Every item text, the unit sign and the button caption must show real glyphs.
-    void japaneseFontsHaveTheGlyphs() {
-        const QString texts = SunItemTexts().join(QString()) + QStringLiteral("寸画像保存");
-        for (const QFont& font : {ProportionalJapaneseFont(), FixedPitchJapaneseFont()}) {
-            const QFontMetrics metrics(font);
-            for (QChar c : texts)
-                QVERIFY2(metrics.inFont(c), qPrintable(QFontInfo(font).family() + ": " + c));
-            QCOMPARE(QFontInfo(font).pixelSize(), 12);
-        }
-    }
-
     // Charts made once and looked at, in tests/reference/: every other test compares the chart
     // with a chart drawn by the same code, so a change that moved every chart alike would pass
     // them all. The points were worked out by hand from the geometry (ratio, scale, base level,

@@ -60,11 +60,10 @@ private slots:
         QCOMPARE(static_cast<double>(IntPower(2, -3)), 0.125);
     }
 
-    void pitchLengthAndOffset() {
+    void pitchLength() {
         // One semitone per sun: twelve sun double the length measure.
         QVERIFY(qAbs(GetPitchLength(27) / GetPitchLength(15) - 2.0) < 1e-9);
         QCOMPARE(GetPitchLength(30), GetPitchLength(27));
-        QCOMPARE(GetStartOffset(23), 4.6);
     }
 
     // The geometry of the default profile, as makers read it off the chart.

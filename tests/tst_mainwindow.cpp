@@ -1,5 +1,6 @@
 #include "app/CoefficientText.h"
 #include "app/ErrorReporting.h"
+#include "chart/SunItems.h"
 #include "tests/ChartFixture.h"
 #include "tests/GuiTestMain.h"
 #include "tests/WindowFixture.h"
@@ -26,6 +27,31 @@ private slots:
     // The window as laid out: a fixed client area of 1016 × 600 holding the 1010 × 541 chart,
     // every control inside it and none over another, every text wholly shown, and the 18 length
     // items in nine columns of two, filled column by column.
+    // The window's texts are drawn in the Japanese Gothic fonts it asks for, 12 pixels high, and
+    // none of them lacks a glyph: the items in the fixed-pitch one, the chart in the
+    // proportional one (IPAGothic and IPAPGothic here, MS Gothic and MS PGothic where installed).
+    void everyTextHasItsGlyphs() {
+        WindowFixture app;
+        TMain& w = *app.window;
+        QString items = w.grpSun->title();
+        for (int i = 0; i < w.grpSun->count(); ++i)
+            items += w.grpSun->item(i)->text();
+        const QList<std::tuple<QFont, QString, bool>> texts{
+            {w.grpSun->item(0)->font(), items, false},
+            {w.img->chart().canvas().font(),
+             SunItemTexts().join(QString()) + QStringLiteral("寸 Tolvane"), true}};
+        for (const auto& [font, text, proportional] : texts) {
+            const QFontInfo info(font);
+            QVERIFY2(info.family().contains(QLatin1String("Gothic")) &&
+                         info.family().contains(QLatin1String("PGothic")) == proportional,
+                     qPrintable(info.family()));
+            QCOMPARE(info.pixelSize(), 12);
+            const QFontMetrics metrics(font);
+            for (const QChar c : text)
+                QVERIFY2(metrics.inFont(c), qPrintable(info.family() + ": " + c));
+        }
+    }
+
     void windowLayout() {
         WindowFixture app;
         TMain& w = *app.window;
