@@ -1,6 +1,7 @@
 #include "chart/BenchSheetPlot.h"
 
 #include "chart/ChartFonts.h"
+#include "chart/PageCaptions.h"
 #include "chart/PlotAxisPainter.h"
 #include "chart/SunItems.h"
 #include "chart/TwoDecimals.h"
@@ -30,16 +31,13 @@ void PaintHeader(QPainter& painter, const BenchSheet& sheet, int page, int pages
                          .arg(PlainSunItemText(sheet.sun))
                          .arg(sheet.sun));
     painter.setFont(PageFont(10));
-    painter.drawText(QPointF(kMargin, kMargin + 34),
-                     QStringLiteral("係数 coefficient %1   ·   profile %2")
-                         .arg(sheet.coefficient)
-                         .arg(sheet.profileName));
+    painter.drawText(
+        QPointF(kMargin, kMargin + 34),
+        CaptionLine({CoefficientCaption(sheet.coefficient), ProfileCaption(sheet.profileName)}));
     painter.drawText(QPointF(kMargin, kMargin + 50),
                      QStringLiteral("flute length %1 mm (%2), top end at 0 mm")
-                         .arg(TwoDecimals(sheet.lengthMm), sheet.nominalLength
-                                                               ? QStringLiteral("nominal")
-                                                               : QStringLiteral("measured")));
-    const QString pageText = QStringLiteral("%1 / %2").arg(page + 1).arg(pages);
+                         .arg(TwoDecimals(sheet.lengthMm), LengthOrigin(sheet.nominalLength)));
+    const QString pageText = PageOfPages(page, pages);
     painter.drawText(
         QPointF(kPageWidth - kMargin - painter.fontMetrics().horizontalAdvance(pageText),
                 kMargin + 12),

@@ -1,6 +1,7 @@
 #include "chart/FamilyPlot.h"
 
 #include "chart/ChartFonts.h"
+#include "chart/PageCaptions.h"
 #include "chart/PlotAxisPainter.h"
 #include "chart/SunItems.h"
 #include "curve/FamilySeries.h"
@@ -96,10 +97,9 @@ void PaintFamilyChart(QPainter& painter, const FamilyChart& chart) {
     painter.drawText(QPointF(plot.left(), 30),
                      QStringLiteral("Tolvane  尺八の内径 shakuhachi bores"));
     painter.setFont(PageFont(10));
-    painter.drawText(QPointF(plot.left(), kFamilyPageHeight - 18),
-                     QStringLiteral("係数 coefficient %1   ·   profile %2")
-                         .arg(chart.coefficient)
-                         .arg(chart.profileName));
+    painter.drawText(
+        QPointF(plot.left(), kFamilyPageHeight - 18),
+        CaptionLine({CoefficientCaption(chart.coefficient), ProfileCaption(chart.profileName)}));
 }
 
 } // namespace tolvane

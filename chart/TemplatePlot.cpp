@@ -1,7 +1,9 @@
 #include "chart/TemplatePlot.h"
 
 #include "chart/ChartFonts.h"
+#include "chart/PageCaptions.h"
 #include "chart/SunItems.h"
+#include "chart/TwoDecimals.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -111,16 +113,15 @@ void PaintTemplatePage(QPainter& painter, const BoreTemplate& bore, int page) {
     painter.setFont(PageFont(9));
     painter.drawText(
         QPointF(margin, margin + 9),
-        QStringLiteral("Tolvane  %1  %2 寸  template 1:1   ·   係数 coefficient %3   "
-                       "·   %4 mm (%5)   ·   profile %6")
-            .arg(PlainSunItemText(bore.sun))
-            .arg(bore.sun)
-            .arg(bore.coefficient)
-            .arg(QString::number(tiles.lengthMm, 'f', 2),
-                 bore.nominalLength ? QStringLiteral("nominal") : QStringLiteral("measured"),
-                 bore.profileName));
+        CaptionLine({QStringLiteral("Tolvane  %1  %2 寸  template 1:1")
+                         .arg(PlainSunItemText(bore.sun))
+                         .arg(bore.sun),
+                     CoefficientCaption(bore.coefficient),
+                     QStringLiteral("%1 mm (%2)")
+                         .arg(TwoDecimals(tiles.lengthMm), LengthOrigin(bore.nominalLength)),
+                     ProfileCaption(bore.profileName)}));
     painter.setFont(PageFont(14));
-    const QString number = QStringLiteral("%1 / %2").arg(page + 1).arg(tiles.pages);
+    const QString number = PageOfPages(page, tiles.pages);
     painter.drawText(
         QPointF(width - margin - painter.fontMetrics().horizontalAdvance(number), margin + 12),
         number);

@@ -1,0 +1,25 @@
+#include "chart/PageCaptions.h"
+
+namespace tolvane {
+
+QString CaptionLine(const QStringList& parts) {
+    return parts.join(QStringLiteral("   ·   "));
+}
+
+QString CoefficientCaption(std::int32_t coefficient) {
+    return QStringLiteral("係数 coefficient %1").arg(coefficient);
+}
+
+QString ProfileCaption(const QString& profileName) {
+    return QStringLiteral("profile %1").arg(profileName);
+}
+
+QString LengthOrigin(bool nominal) {
+    return nominal ? QStringLiteral("nominal") : QStringLiteral("measured");
+}
+
+QString PageOfPages(int page, int pages) {
+    return QStringLiteral("%1 / %2").arg(page + 1).arg(pages);
+}
+
+} // namespace tolvane

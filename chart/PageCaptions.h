@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// The captions the printed pages share: the family chart, the bench sheet and the template.
+namespace tolvane {
+
+// The parts of a caption line, with "   ·   " between them.
+QString CaptionLine(const QStringList& parts);
+
+// "係数 coefficient 25".
+QString CoefficientCaption(std::int32_t coefficient);
+// "profile 18sun.txt".
+QString ProfileCaption(const QString& profileName);
+// "nominal" or "measured": where a flute's length comes from.
+QString LengthOrigin(bool nominal);
+// "2 / 3": page `page` (from 0) of `pages`.
+QString PageOfPages(int page, int pages);
+
+} // namespace tolvane
