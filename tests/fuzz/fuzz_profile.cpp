@@ -1,5 +1,6 @@
 // Properties of the profile reader on any input, not just "no crash":
-// - it returns values or raises one of the program's own errors (I/O 100 or 106, overflow);
+// - it returns values or raises one of the program's own errors (I/O 100 or 106, overflow, or,
+//   read from the start of a longer file, too long);
 // - every value it returns is finite;
 // - line ends do not matter: the same text with every LF turned into CR LF reads the same;
 // - the default file reads back to the default values;
@@ -28,7 +29,7 @@ namespace {
 
 struct Outcome {
     std::optional<ProfileValues> values;
-    int error = 0; // I/O code, or -1 for the overflow error
+    int error = 0; // I/O code, -1 for the overflow error, -2 for a profile too long to read
 
     bool operator==(const Outcome& other) const {
         if (error != other.error || values.has_value() != other.values.has_value())
@@ -54,6 +55,8 @@ template <typename ReadValues> Outcome Catch(ReadValues read) {
         outcome.error = error.code();
     } catch (const FloatOverflowError&) {
         outcome.error = -1;
+    } catch (const ProfileTooLongError&) {
+        outcome.error = -2;
     }
     // Any other exception escapes and libFuzzer reports it.
     return outcome;
