@@ -19,7 +19,10 @@ bool Writable(double mm) {
 } // namespace
 
 double Hundredths(double value) {
-    return std::round(value * 100) / 100 + 0.0;
+    // The product in long double is exact (53 + 7 bits), so the rounding is that of the value
+    // itself, halves away from zero; in double, a value just under 15.585 can be taken for a half
+    // and rounded up.
+    return static_cast<double>(std::round(static_cast<long double>(value) * 100) / 100) + 0.0;
 }
 
 AppError StationError(int sun, int station, const char* what) {

@@ -7,7 +7,8 @@
 // number can be written so.
 namespace tolvane {
 
-// A number of mm rounded to hundredths, as tables and sheets write them ("-0.00" never appears).
+// A number of mm rounded to the nearest hundredth (halves away from zero), as tables and sheets
+// write them ("-0.00" never appears).
 double Hundredths(double value);
 
 // An error about one station of one length: "length L, station S: what".

@@ -17,7 +17,7 @@ QByteArray ChartTable(const Bore& bore, double ratio, int sun, double lengthMm,
     for (int i = 0; i < kStationCount; ++i) {
         const ChartStation& station = stations[i];
         table += QString::number(i) + QLatin1Char(',') + QString::number(station.position, 'f', 3) +
-                 QLatin1Char(',') + QString::number(station.diameter, 'f', 2) + QLatin1Char(',') +
+                 QLatin1Char(',') + TwoDecimals(station.diameter) + QLatin1Char(',') +
                  QString::number(station.pixel.x) + QLatin1Char(',') +
                  QString::number(station.pixel.y);
         if (measured) {
@@ -63,7 +63,7 @@ QByteArray FamilyTable(const Bore& bore, const QList<int>& suns, std::int32_t co
     for (int i = 0; i < kStationCount; ++i) {
         table += QString::number(i);
         for (const Bore& diameters : diameters)
-            table += QLatin1Char(',') + QString::number(diameters[i], 'f', 2);
+            table += QLatin1Char(',') + TwoDecimals(diameters[i]);
         // Where the station lies in each flute of nominal length; stations 0 to 4 lie nowhere.
         for (int sun : suns) {
             table += QLatin1Char(',');

@@ -4,6 +4,7 @@
 #include "curve/MeasuredPlaces.h"
 #include "curve/PlotAxes.h"
 #include "curve/SheetPages.h"
+#include "curve/TableNumbers.h"
 #include "curve/TemplateTiles.h"
 
 #include <QTest>
@@ -52,6 +53,26 @@ private slots:
         QFETCH(double, value);
         QFETCH(double, rounded);
         QCOMPARE(static_cast<double>(RoundHalfEven(value)), rounded);
+    }
+
+    // Tables write millimetres rounded to the nearest hundredth of the value itself: a value just
+    // under a half (the 19-sun diameter at station 55, coefficient 40, just under 15.585, which a
+    // product in double takes for a half) goes down, an exact half away from zero, and a tiny
+    // negative value is a plain 0.
+    void hundredths_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("rounded");
+        QTest::newRow("just under a half")
+            << ScaleBore(DefaultBore(), GetDiameterRatio(40, 19), 19)[55] << 15.58;
+        QTest::newRow("an exact half") << 20.125 << 20.13;
+        QTest::newRow("a negative exact half") << -0.375 << -0.38;
+        QTest::newRow("tiny negative") << -0.001 << 0.0;
+    }
+    void hundredths() {
+        QFETCH(double, value);
+        QFETCH(double, rounded);
+        QCOMPARE(Hundredths(value), rounded);
+        QVERIFY(!std::signbit(Hundredths(value)) || rounded < 0);
     }
 
     void intPower() {
