@@ -49,7 +49,8 @@ private slots:
     }
 
     // The screen shows the chart of the window's state drawn through the screen's scale, after
-    // start-up and after every change.
+    // start-up and after every change: the same as a chart of that length and coefficient drawn
+    // afresh at that scale, whatever way the window came to it.
     void theScreenShowsTheChartAtItsResolution_data() {
         QTest::addColumn<int>("sun");
         QTest::addColumn<int>("coefficient");
@@ -64,7 +65,9 @@ private slots:
         app.chooseSun(sun);
         app.window->spnRatKei->SetValue(coefficient);
         const QImage screen = ViewOfChart(app);
-        const QImage drawn = app.window->img->chart().Drawn(scale_);
+        BoreChart fresh;
+        DrawChart(fresh, DefaultBore(), sun, coefficient);
+        const QImage drawn = fresh.Drawn(scale_);
         QCOMPARE(drawn.size(), QSize(Device(1010, scale_), Device(541, scale_)));
         QVERIFY2(qAbs(screen.width() - drawn.width()) <= 1 &&
                      qAbs(screen.height() - drawn.height()) <= 1,
