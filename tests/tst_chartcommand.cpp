@@ -186,8 +186,10 @@ private slots:
             << QStringList{"--make-profile", "g.txt", "--length", "23", "--table"} << "not --table";
         QTest::newRow("replace without a profile to make")
             << QStringList{"--length", "23", "--replace"} << "--replace goes with --make-profile";
-        for (const char* option : {"--make-profile", "--measured", "--profile", "--output"})
-            QTest::addRow("%s empty", option)
+        for (const QString& option :
+             {QStringLiteral("--make-profile"), QStringLiteral("--measured"),
+              QStringLiteral("--profile"), QStringLiteral("--output")})
+            QTest::newRow(qPrintable(option + " empty"))
                 << QStringList{option, "", "--length", "23"}
                 << QStringLiteral("%1 needs a value, not an empty one").arg(option);
         QStringList thousands;

@@ -277,11 +277,14 @@ private slots:
         QTest::addColumn<double>("share"); // of the length, from the top end
         QTest::addColumn<bool>("refused");
         for (const bool inMm : {true, false}) {
-            const char* unit = inMm ? "mm" : "station units";
-            QTest::addRow("%s, 1.9 %% before the top end", unit) << inMm << -0.019 << false;
-            QTest::addRow("%s, 2.1 %% before the top end", unit) << inMm << -0.021 << true;
-            QTest::addRow("%s, 1.9 %% past the bottom end", unit) << inMm << 1.019 << false;
-            QTest::addRow("%s, 2.1 %% past the bottom end", unit) << inMm << 1.021 << true;
+            const QString unit = inMm ? QStringLiteral("mm") : QStringLiteral("station units");
+            const auto row = [&](const char* where, double share, bool refused) {
+                QTest::newRow(qPrintable(unit + ", " + where)) << inMm << share << refused;
+            };
+            row("1.9 % before the top end", -0.019, false);
+            row("2.1 % before the top end", -0.021, true);
+            row("1.9 % past the bottom end", 1.019, false);
+            row("2.1 % past the bottom end", 1.021, true);
         }
     }
     void readingsOutsideTheBore() {
@@ -347,9 +350,11 @@ private slots:
     void templatePagesJoin_data() {
         QTest::addColumn<QString>("paper");
         QTest::addColumn<double>("lengthMm");
-        for (const char* paper : {"a4", "a3", "letter"})
+        for (const QString& paper :
+             {QStringLiteral("a4"), QStringLiteral("a3"), QStringLiteral("letter")})
             for (const double length : {100.0, 343.6, 696.97, 917.3, 2000.0})
-                QTest::addRow("%s, %g mm", paper, length) << QString(paper) << length;
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 mm").arg(paper).arg(length)))
+                    << paper << length;
     }
     void templatePagesJoin() {
         QFETCH(QString, paper);
