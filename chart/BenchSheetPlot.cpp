@@ -36,7 +36,7 @@ void PaintHeader(QPainter& painter, const BenchSheet& sheet, int page, int pages
         CaptionLine({CoefficientCaption(sheet.coefficient), ProfileCaption(sheet.profileName)}));
     painter.drawText(QPointF(kMargin, kMargin + 50),
                      QStringLiteral("flute length %1 mm (%2), top end at 0 mm")
-                         .arg(TwoDecimals(sheet.lengthMm), LengthOrigin(sheet.nominalLength)));
+                         .arg(TwoDecimals(sheet.lengthMm), LengthOrigin(sheet.pitchLength)));
     const QString pageText = PageOfPages(page, pages);
     painter.drawText(
         QPointF(kPageWidth - kMargin - painter.fontMetrics().horizontalAdvance(pageText),

@@ -22,7 +22,7 @@ struct BenchSheet {
     std::int32_t coefficient = 0;
     QString profileName;
     double lengthMm = 0;
-    bool nominalLength = true; // the length is the nominal one, not a measured one
+    bool pitchLength = true; // the pitch length, not a measured one
     std::vector<SheetRow> rows;
     std::vector<BorePoint> target;   // mm from the top end, diameter
     std::vector<BorePoint> measured; // the readings, when a measured bore is given

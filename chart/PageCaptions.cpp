@@ -14,8 +14,8 @@ QString ProfileCaption(const QString& profileName) {
     return QStringLiteral("profile %1").arg(profileName);
 }
 
-QString LengthOrigin(bool nominal) {
-    return nominal ? QStringLiteral("nominal") : QStringLiteral("measured");
+QString LengthOrigin(bool pitchLength) {
+    return pitchLength ? QStringLiteral("pitch length") : QStringLiteral("measured");
 }
 
 QString PageOfPages(int page, int pages) {

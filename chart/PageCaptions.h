@@ -15,8 +15,8 @@ QString CaptionLine(const QStringList& parts);
 QString CoefficientCaption(std::int32_t coefficient);
 // "profile 18sun.txt".
 QString ProfileCaption(const QString& profileName);
-// "nominal" or "measured": where a flute's length comes from.
-QString LengthOrigin(bool nominal);
+// "pitch length" or "measured": where a flute's length comes from.
+QString LengthOrigin(bool pitchLength);
 // "2 / 3": page `page` (from 0) of `pages`.
 QString PageOfPages(int page, int pages);
 

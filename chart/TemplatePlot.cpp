@@ -118,7 +118,7 @@ void PaintTemplatePage(QPainter& painter, const BoreTemplate& bore, int page) {
                          .arg(bore.sun),
                      CoefficientCaption(bore.coefficient),
                      QStringLiteral("%1 mm (%2)")
-                         .arg(TwoDecimals(tiles.lengthMm), LengthOrigin(bore.nominalLength)),
+                         .arg(TwoDecimals(tiles.lengthMm), LengthOrigin(bore.pitchLength)),
                      ProfileCaption(bore.profileName)}));
     painter.setFont(PageFont(14));
     const QString number = PageOfPages(page, tiles.pages);

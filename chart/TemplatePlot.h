@@ -22,7 +22,7 @@ struct BoreTemplate {
     int sun = 0;
     std::int32_t coefficient = 0;
     QString profileName;
-    bool nominalLength = true;
+    bool pitchLength = true;
     std::vector<BorePoint> target; // mm from the top end, diameter
     TemplateTiles tiles;
 };

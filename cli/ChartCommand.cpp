@@ -22,9 +22,9 @@
 namespace tolvane {
 namespace {
 
-// The length in mm of the flute of `sun` sun: the measured one given, or the nominal one.
+// The length in mm of the flute of `sun` sun: the measured one given, or its pitch length.
 double LengthMmOf(const ChartRequest& request, int sun) {
-    return request.lengthMm.value_or(NominalLengthMm(sun));
+    return request.lengthMm.value_or(PitchLengthMm(sun));
 }
 
 // The profile of the request, read (or, the default one, made when missing). Its errors name it.

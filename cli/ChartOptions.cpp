@@ -97,7 +97,7 @@ struct Options {
     QCommandLineOption lengthMm{
         QStringLiteral("length-mm"),
         QStringLiteral("The bamboo's measured length in mm, 100 to 2000, with one --length "
-                       "(default: the nominal length, L × 1000/33 mm)."),
+                       "(default: the pitch length, 545.45 mm × 2^((L − 18)/12))."),
         QStringLiteral("MM")};
     QCommandLineOption sheet{
         QStringLiteral("sheet"),

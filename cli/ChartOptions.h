@@ -30,7 +30,7 @@ struct ChartRequest {
     // png (at `dpi`).
     bool family = false;
     int dpi = 150;
-    // The bamboo's measured length in mm, for one length; otherwise each flute's nominal one.
+    // The bamboo's measured length in mm, for one length; otherwise each flute's pitch length.
     std::optional<double> lengthMm;
     // A bench sheet per length (NN-sheet.csv and .pdf) with a row every `stepMm`.
     bool sheet = false;

@@ -1,5 +1,6 @@
 #include "curve/BoreScale.h"
 
+#include "curve/ChartChoices.h"
 #include "curve/ChartFrame.h"
 #include "curve/CurveGeometry.h"
 
@@ -18,8 +19,10 @@ std::pair<long double, long double> EndsInUnits(int sun) {
 
 } // namespace
 
-double NominalLengthMm(int sun) {
-    return sun * 1000.0 / 33;
+double PitchLengthMm(int sun) {
+    const long double stretch =
+        static_cast<long double>(GetPitchLength(sun)) / GetPitchLength(choices::kReferenceSun);
+    return static_cast<double>(choices::kReferenceSun * 1000.0L / 33 * stretch);
 }
 
 std::optional<double> StationMillimetres(int station, double lengthMm) {

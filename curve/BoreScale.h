@@ -15,8 +15,11 @@ namespace tolvane {
 inline constexpr int kTopEndStation = kFirstFileStation;    // 5
 inline constexpr int kBottomEndStation = kStationCount - 1; // 59
 
-// A flute's nominal length: `sun` × 1000/33 mm (one shaku, ten sun, is 10/33 m).
-double NominalLengthMm(int sun);
+// The length of the flute of `sun` sun that plays its pitch: the 18-sun flute is 1.8 shaku,
+// 18 × 1000/33 = 545.45 mm (one shaku, ten sun, is 10/33 m), and every sun more or less is one
+// equal-tempered semitone, the chart's own stretch: 545.45 mm × 2^((sun − 18) / 12), 728.09 mm
+// at 23 sun.
+double PitchLengthMm(int sun);
 
 // Where `station` lies, in mm from the top end of a flute `lengthMm` long; empty for 0 to 4.
 std::optional<double> StationMillimetres(int station, double lengthMm);

@@ -46,8 +46,17 @@ int ClampedPixel(long double value) {
 
 std::optional<double> MeasuredAt(const MeasuredBore& measured, double position) {
     const std::vector<MeasuredPoint>& bore = measured.rows;
-    if (bore.empty() || position < bore.front().position || position > bore.back().position)
+    if (bore.empty())
         return std::nullopt;
+    // A place a table prints rounded (728.09 for the 23-sun bottom end at 728.0945) reaches its
+    // station: half the last printed digit beyond an end counts as the end.
+    const double slack = measured.unit == PositionUnit::Millimetre ? 0.005 : 0.0005;
+    if (position < bore.front().position)
+        return bore.front().position - position <= slack ? std::optional(bore.front().diameter)
+                                                         : std::nullopt;
+    if (position > bore.back().position)
+        return position - bore.back().position <= slack ? std::optional(bore.back().diameter)
+                                                        : std::nullopt;
     const auto after =
         std::lower_bound(bore.begin(), bore.end(), position,
                          [](const MeasuredPoint& point, double at) { return point.position < at; });

@@ -11,7 +11,8 @@
 namespace tolvane {
 
 // The diameter at `position`, in the bore's own unit, linear between the two nearest rows;
-// empty outside the rows.
+// empty outside the rows, but for half a table's last digit (0.005 mm, 0.0005 station units)
+// beyond the first or last, which takes that row's diameter.
 std::optional<double> MeasuredAt(const MeasuredBore& bore, double position);
 
 // Throws AppError "line N: …" unless every reading lies within the bore of the flute of `sun`

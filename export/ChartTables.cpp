@@ -64,10 +64,10 @@ QByteArray FamilyTable(const Bore& bore, const QList<int>& suns, std::int32_t co
         table += QString::number(i);
         for (const Bore& diameters : diameters)
             table += QLatin1Char(',') + TwoDecimals(diameters[i]);
-        // Where the station lies in each flute of nominal length; stations 0 to 4 lie nowhere.
+        // Where the station lies in each flute of its pitch length; stations 0 to 4 lie nowhere.
         for (int sun : suns) {
             table += QLatin1Char(',');
-            if (const auto mm = StationMillimetres(i, NominalLengthMm(sun)))
+            if (const auto mm = StationMillimetres(i, PitchLengthMm(sun)))
                 table += TwoDecimals(*mm);
         }
         table += QLatin1Char('\n');

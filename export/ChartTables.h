@@ -26,7 +26,7 @@ QByteArray ChartTable(const Bore& bore, double ratio, int sun, double lengthMm,
 QByteArray SheetTable(const std::vector<SheetRow>& rows);
 
 // One row per station: the station, the scaled diameter of each length in mm, then where the
-// station lies in each flute of nominal length, in mm from its top end.
+// station lies in each flute of its pitch length, in mm from its top end.
 QByteArray FamilyTable(const Bore& bore, const QList<int>& suns, std::int32_t coefficient);
 
 } // namespace tolvane

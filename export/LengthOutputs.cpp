@@ -75,7 +75,7 @@ public:
             source.coefficient,
             source.profileName,
             source.lengthMm,
-            source.nominalLength,
+            source.pitchLength,
             RowsOf(source, stepMm_),
             TargetInMillimetres(*source.bore, source.Ratio(), source.sun, source.lengthMm),
             source.measured ? MeasuredInMillimetres(*source.measured, source.sun, source.lengthMm)
@@ -102,7 +102,7 @@ public:
             source.sun,
             source.coefficient,
             source.profileName,
-            source.nominalLength,
+            source.pitchLength,
             TargetInMillimetres(*source.bore, source.Ratio(), source.sun, source.lengthMm),
             TemplateTiles::For(paper_, source.lengthMm)};
         const PageDocument document{TemplatePageLayout(paper_), TemplatePageSize(paper_),

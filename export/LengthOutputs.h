@@ -24,7 +24,7 @@ struct LengthSource {
     int sun = 0;
     std::int32_t coefficient = 0;
     double lengthMm = 0;
-    bool nominalLength = true;              // the length is the nominal one, not a measured one
+    bool pitchLength = true;                // the pitch length, not a measured one
     const MeasuredBore* measured = nullptr; // a measured bore to draw and compare, or none
     QString profileName;                    // the profile's file name, for captions
 

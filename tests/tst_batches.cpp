@@ -211,7 +211,7 @@ private slots:
     void aDanglingLinkIsRefused() {
         QFETCH(QStringList, arguments);
         TempFolder folder;
-        folder.write("good.txt", "position_mm d\n0 22\n696.97 20\n");
+        folder.write("good.txt", "position_mm d\n0 22\n728.1 20\n");
         QCOMPARE(symlink("nowhere", folder.stdPath("out").c_str()), 0);
         std::vector<std::string> bytes;
         for (const QString& argument : arguments)

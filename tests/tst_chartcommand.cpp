@@ -326,7 +326,7 @@ private slots:
         const Bore diameters = ScaleBore(bore, ratio, sun);
         QByteArray measured = inMm ? "position_mm;diameter\n" : "position;diameter\n";
         for (int i = 5; i < kStationCount; ++i)
-            measured += QByteArray::number(inMm ? *StationMillimetres(i, NominalLengthMm(sun))
+            measured += QByteArray::number(inMm ? *StationMillimetres(i, PitchLengthMm(sun))
                                                 : (*curve.points)[i].x / 12.0,
                                            'g', 17) +
                         ";" + QByteArray::number(diameters[i], digits == 2 ? 'f' : 'g', digits) +

@@ -252,9 +252,9 @@ private slots:
     void plotTicksLeaveRoomForTheirNumbers_data() {
         QTest::addColumn<double>("lengthMm");
         QTest::addColumn<double>("tick");
-        QTest::newRow("10 sun") << 303.03 << 50.0;
-        QTest::newRow("23 sun") << 696.97 << 50.0;
-        QTest::newRow("27 sun") << 818.18 << 50.0;
+        QTest::newRow("10 sun") << 343.61 << 50.0;
+        QTest::newRow("23 sun") << 728.09 << 50.0;
+        QTest::newRow("27 sun") << 917.34 << 50.0;
         QTest::newRow("1200 mm") << 1200.0 << 100.0;
         QTest::newRow("2000 mm") << 2000.0 << 200.0;
     }
@@ -268,6 +268,33 @@ private slots:
         QVERIFY(ticks.front() <= 0 && ticks.back() >= lengthMm);
         const double spacing = axes.ToPage({ticks[1], 20}).x - axes.ToPage({ticks[0], 20}).x;
         QVERIFY2(spacing >= 24, qPrintable(QString::number(spacing)));
+    }
+
+    // A reading at a place as a table prints it reaches that place: the 23-sun bottom end lies at
+    // 728.0945 mm, which the table writes 728.09; half a hundredth further is beyond the readings.
+    void readingsReachTheirRoundedPlaces_data() {
+        QTest::addColumn<bool>("inMm");
+        QTest::addColumn<double>("position");
+        QTest::addColumn<bool>("reached");
+        const double bottom = *StationMillimetres(59, PitchLengthMm(23));
+        QTest::newRow("mm, the bottom end") << true << bottom << true;
+        QTest::newRow("mm, 0.006 beyond the reading") << true << 728.096 << false;
+        QTest::newRow("mm, 0.004 before the first") << true << -0.004 << true;
+        QTest::newRow("units, 0.0004 beyond") << false << 728.0904 << true;
+        QTest::newRow("units, 0.0006 beyond") << false << 728.0906 << false;
+    }
+    void readingsReachTheirRoundedPlaces() {
+        QFETCH(bool, inMm);
+        QFETCH(double, position);
+        QFETCH(bool, reached);
+        MeasuredBore bore;
+        bore.unit = inMm ? PositionUnit::Millimetre : PositionUnit::Station;
+        bore.rows = {{0, 22.73}, {728.09, 20.53}};
+        bore.lines = {1, 2};
+        const std::optional<double> diameter = MeasuredAt(bore, position);
+        QCOMPARE(diameter.has_value(), reached);
+        if (reached)
+            QCOMPARE(*diameter, position < 0 ? 22.73 : 20.53);
     }
 
     // Readings may lie up to 2 % of the length before the top end or past the bottom end, in
@@ -292,7 +319,7 @@ private slots:
         QFETCH(double, share);
         QFETCH(bool, refused);
         const int sun = 23;
-        const double lengthMm = NominalLengthMm(sun);
+        const double lengthMm = PitchLengthMm(sun);
         const auto at = [&](double part) {
             const double mm = part * lengthMm;
             return inMm ? mm : UnitsFromMillimetres(mm, sun, lengthMm);

@@ -62,15 +62,25 @@ class WorkbenchTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Where the stations lie in mm, nominal or measured: the top end at 0, the bottom end at the
-    // length, stations 0 to 4 nowhere.
+    // Where the stations lie in mm, at the pitch length (545.45 mm × 2^((L − 18) / 12), worked out
+    // by hand) or a measured one: the top end at 0, the bottom end at the length, stations 0 to 4
+    // nowhere.
     void positionsInMillimetres_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("sun");
         QTest::addColumn<QByteArrayList>("positions"); // stations 4, 5, 32, 58, 59
-        QTest::newRow("18 sun, nominal 545.45 mm")
+        QTest::newRow("18 sun, pitch length 545.45 mm")
             << QStringList{"--length", "18"} << 18
             << QByteArrayList{"", "0.00", "274.25", "538.34", "545.45"};
+        QTest::newRow("10 sun, pitch length 343.61 mm")
+            << QStringList{"--length", "10"} << 10
+            << QByteArrayList{"", "0.00", "172.77", "339.14", "343.61"};
+        QTest::newRow("23 sun, pitch length 728.09 mm")
+            << QStringList{"--length", "23"} << 23
+            << QByteArrayList{"", "0.00", "366.08", "718.60", "728.09"};
+        QTest::newRow("27 sun, pitch length 917.34 mm")
+            << QStringList{"--length", "27"} << 27
+            << QByteArrayList{"", "0.00", "461.23", "905.38", "917.34"};
         QTest::newRow("23 sun, measured 700 mm")
             << QStringList{"--length", "23", "--length-mm", "700"} << 23
             << QByteArrayList{"", "0.00", "351.96", "690.88", "700.00"};
@@ -105,11 +115,11 @@ private slots:
         QTest::newRow("mm") << QByteArray("position_mm diameter") << 23 << QString();
         QTest::newRow("mm read as station units")
             << QByteArray("position diameter") << 23
-            << "line 4: 696.97 station units lies past the bottom end (73.76 station units) of "
+            << "line 4: 728.10 station units lies past the bottom end (73.76 station units) of "
                "the 23-sun bore by more than 2 % of its length; the file was read in station units";
         QTest::newRow("mm of a longer flute than the target")
             << QByteArray("position_mm diameter") << 18
-            << "line 4: 696.97 mm lies past the bottom end (545.45 mm) of the 18-sun bore by more "
+            << "line 4: 728.10 mm lies past the bottom end (545.45 mm) of the 18-sun bore by more "
                "than 2 % of its length; the file was read in mm";
     }
     void gaugeFileUnits() {
@@ -119,7 +129,7 @@ private slots:
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         // A 23-sun flute 0.1 mm wider than the target, read at its top end, middle and bottom end.
-        folder.write("gauges.txt", header + "\n0 22.73\n348.48 19.42\n696.97 20.53\n");
+        folder.write("gauges.txt", header + "\n0 22.73\n364.05 19.42\n728.1 20.53\n");
         const CommandResult result =
             Run({"--length", QString::number(sun), "--table", "--measured",
                  folder.path("gauges.txt"), "--output", folder.path("out")},
@@ -146,15 +156,15 @@ private slots:
         QTest::addColumn<QByteArray>("gauges");
         QTest::addColumn<QString>("warning");
         QTest::newRow("a slipped decimal point")
-            << QByteArray("position_mm diameter\n0 22.73\n120 228.69\n696.97 20.53\n")
-            << "line 3: 228.69 mm is more than 25 % away from the target, 22.31 mm at 120.00 mm "
+            << QByteArray("position_mm diameter\n0 22.73\n120 228.69\n728.1 20.53\n")
+            << "line 3: 228.69 mm is more than 25 % away from the target, 22.35 mm at 120.00 mm "
                "from the top end";
         QTest::newRow("station units labelled mm")
             << QByteArray("position_mm diameter\n0 22.73\n30 22.2\n73.76 20.53\n")
             << "every reading lies in the first fifth of the 23-sun bore (the last at 73.76 mm of "
-               "696.97 mm); the file was read in mm (its header names position_mm)";
+               "728.09 mm); the file was read in mm (its header names position_mm)";
         QTest::newRow("a good flute")
-            << QByteArray("position_mm diameter\n0 22.73\n348.48 19.42\n696.97 20.53\n")
+            << QByteArray("position_mm diameter\n0 22.73\n364.05 19.42\n728.1 20.53\n")
             << QString();
     }
     void gaugeFileWarnings() {
@@ -280,7 +290,7 @@ private slots:
     // request, and the message says which happened.
     void anExistingProfileIsReplacedOnlyOnRequest() {
         TempFolder folder;
-        folder.write("gauges.txt", "position_mm d\n0 22\n696.97 20\n");
+        folder.write("gauges.txt", "position_mm d\n0 22\n728.1 20\n");
         QVERIFY(QDir(folder.folder()).mkdir("made"));
         folder.write("made/18sun.txt", "the maker's own\n");
         const QStringList arguments{"--make-profile", folder.path("gauges.txt"), "--length", "23",
@@ -307,11 +317,11 @@ private slots:
         QTest::addColumn<QByteArray>("gauges");
         QTest::addColumn<QString>("complaint");
         QTest::newRow("short of the bottom end by 0.9 %")
-            << QByteArray("position_mm d\n0 22\n690.7 20\n") << QString();
+            << QByteArray("position_mm d\n0 22\n721.5 20\n") << QString();
         QTest::newRow("short of both ends")
-            << QByteArray("position_mm d\n20 22\n660 20\n")
+            << QByteArray("position_mm d\n22 22\n690 20\n")
             << "the readings do not reach stations 5, 6, 57, 58, 59";
-        QTest::newRow("one station short") << QByteArray("position_mm d\n10 22\n696.97 20\n")
+        QTest::newRow("one station short") << QByteArray("position_mm d\n10 22\n728.1 20\n")
                                            << "the readings do not reach station 5 ";
     }
     void aProfileNeedsTheWholeBore() {
