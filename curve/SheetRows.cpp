@@ -19,8 +19,11 @@ std::optional<double> MeasuredAtMillimetres(const MeasuredBore& bore, double mm,
 std::vector<SheetRow> SheetRows(const Bore& bore, double ratio, int sun, double lengthMm,
                                 double stepMm, const MeasuredBore* measured) {
     const Bore diameters = TableDiameters(bore, ratio, sun);
+    // The rows as the sheet prints them, to the hundredth: a step that lands on the bottom end
+    // within half a hundredth (170 × 4.1 at 697 mm, in binary just over it) is the bottom end's
+    // own row, never a second one.
     std::vector<double> places;
-    for (long k = 0; k * stepMm < lengthMm; ++k)
+    for (long k = 0; Hundredths(k * stepMm) < Hundredths(lengthMm); ++k)
         places.push_back(k * stepMm);
     places.push_back(lengthMm);
     std::vector<SheetRow> rows;

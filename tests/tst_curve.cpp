@@ -4,6 +4,7 @@
 #include "curve/MeasuredPlaces.h"
 #include "curve/PlotAxes.h"
 #include "curve/SheetPages.h"
+#include "curve/SheetRows.h"
 #include "curve/TableNumbers.h"
 #include "curve/TemplateTiles.h"
 
@@ -343,6 +344,30 @@ private slots:
             QVERIFY2(message.startsWith("line 3: ") &&
                          message.contains(share < 0 ? "before the top end" : "past the bottom end"),
                      qPrintable(message));
+    }
+
+    // A sheet's rows step from the top end and end with one row at the bottom end, never two
+    // that print alike, however the step meets the length in binary.
+    void sheetRowsEndOnce_data() {
+        QTest::addColumn<double>("lengthMm");
+        QTest::addColumn<double>("stepMm");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("697 mm at 4.1") << 697.0 << 4.1 << 171;
+        QTest::newRow("104.4 mm at 1.2") << 104.4 << 1.2 << 88;
+        QTest::newRow("100.004 mm at 10") << 100.004 << 10.0 << 11;
+        QTest::newRow("a step short of the end") << 100.0 << 30.0 << 5;
+    }
+    void sheetRowsEndOnce() {
+        QFETCH(double, lengthMm);
+        QFETCH(double, stepMm);
+        QFETCH(int, rows);
+        const std::vector<SheetRow> sheet =
+            SheetRows(DefaultBore(), GetDiameterRatio(25, 23), 23, lengthMm, stepMm);
+        QCOMPARE(int(sheet.size()), rows);
+        QCOMPARE(sheet.back().mm, lengthMm);
+        for (std::size_t i = 1; i < sheet.size(); ++i)
+            QVERIFY2(Hundredths(sheet[i].mm) > Hundredths(sheet[i - 1].mm),
+                     qPrintable(QStringLiteral("row %1: %2").arg(i).arg(sheet[i].mm)));
     }
 
     // The bench sheet's table: every row of every page lies inside the bottom margin, every row
