@@ -6,13 +6,22 @@
 #include "curve/TableNumbers.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace tolvane {
 namespace {
 
-constexpr double kNearestReadingReach = 0.01; // of the length
+// How far a station may lie beyond the first or last reading and still take it: further out, the
+// bore may turn (it opens fastest at the bottom end), and the nearest reading would flatten it.
+constexpr double kNearestReadingReachMm = 1;
+
+std::string TwoDecimalsText(double mm) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", Hundredths(mm));
+    return text;
+}
 
 } // namespace
 
@@ -20,14 +29,17 @@ MadeProfile ProfileFromMeasured(const MeasuredBore& measured, int sun, std::int3
                                 double lengthMm) {
     const std::vector<MeasuredPoint>& rows = measured.rows;
     const bool inMm = measured.unit == PositionUnit::Millimetre;
-    const double reach =
-        kNearestReadingReach * (inMm ? lengthMm
-                                     : UnitsFromMillimetres(lengthMm, sun, lengthMm) -
-                                           UnitsFromMillimetres(0, sun, lengthMm));
+    // Station units per mm, for a file in station units.
+    const double unitsPerMm = inMm ? 1
+                                   : (UnitsFromMillimetres(lengthMm, sun, lengthMm) -
+                                      UnitsFromMillimetres(0, sun, lengthMm)) /
+                                         lengthMm;
+    const double reach = kNearestReadingReachMm * unitsPerMm;
     // Undoes the scaling from the reference length to `sun`.
     const long double scale = IntPower(GetDiameterRatio(coefficient, sun), sun - 18);
     MadeProfile made;
     std::vector<int> missing;
+    double furthest = 0; // mm beyond the readings, of the stations missing
     for (int station = kTopEndStation; station <= kBottomEndStation; ++station) {
         const double mm = *StationMillimetres(station, lengthMm);
         const double at = inMm ? mm : UnitsFromMillimetres(mm, sun, lengthMm);
@@ -38,6 +50,9 @@ MadeProfile ProfileFromMeasured(const MeasuredBore& measured, int sun, std::int3
             diameter = rows.back().diameter;
         if (!diameter) {
             missing.push_back(station);
+            furthest =
+                std::max(furthest, std::max(rows.front().position - at, at - rows.back().position) /
+                                       unitsPerMm);
             continue;
         }
         made.values[station - kTopEndStation] = static_cast<double>(*diameter / scale);
@@ -47,8 +62,10 @@ MadeProfile ProfileFromMeasured(const MeasuredBore& measured, int sun, std::int3
         for (const int station : missing)
             stations += (stations.empty() ? "" : ", ") + std::to_string(station);
         throw AppError("the readings do not reach station" +
-                       std::string(missing.size() > 1 ? "s " : " ") + stations +
-                       " (more than 1 % of the length beyond the first or last reading)");
+                       std::string(missing.size() > 1 ? "s " : " ") + stations + " (up to " +
+                       TwoDecimalsText(furthest) +
+                       " mm beyond the first or last reading; a station takes the nearest "
+                       "reading only within 1 mm)");
     }
     // As the file holds the values, to the hundredth: of stations that read the same, the first.
     const auto narrowest =

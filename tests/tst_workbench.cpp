@@ -316,13 +316,22 @@ private slots:
     void aProfileNeedsTheWholeBore_data() {
         QTest::addColumn<QByteArray>("gauges");
         QTest::addColumn<QString>("complaint");
-        QTest::newRow("short of the bottom end by 0.9 %")
-            << QByteArray("position_mm d\n0 22\n721.5 20\n") << QString();
-        QTest::newRow("short of both ends")
-            << QByteArray("position_mm d\n22 22\n690 20\n")
-            << "the readings do not reach stations 5, 6, 57, 58, 59";
+        QTest::newRow("short of the bottom end by 0.9 mm")
+            << QByteArray("position_mm d\n0 22\n727.2 20\n") << QString();
+        // 6.3 mm short of the 23-sun bottom end, under 1 % of the length: the last reading would
+        // stand for station 59, where the bore opens fastest.
+        QTest::newRow("short of the bottom end by 6.3 mm")
+            << QByteArray("position_mm d\n0 22\n721.8 20\n")
+            << "the readings do not reach station 59 (up to 6.29 mm beyond the first or last "
+               "reading; a station takes the nearest reading only within 1 mm)";
+        QTest::newRow("short of both ends") << QByteArray("position_mm d\n22 22\n690 20\n")
+                                            << "the readings do not reach stations 5, 6, 56, 57, "
+                                               "58, 59 (up to 38.09 mm";
         QTest::newRow("one station short") << QByteArray("position_mm d\n10 22\n728.1 20\n")
-                                           << "the readings do not reach station 5 ";
+                                           << "the readings do not reach station 5 (up to 10.00 mm";
+        QTest::newRow("station units, short by 6.3 mm")
+            << QByteArray("position d\n2.07 22\n73.13 20\n")
+            << "the readings do not reach station 59 (up to 6.";
     }
     void aProfileNeedsTheWholeBore() {
         QFETCH(QByteArray, gauges);
