@@ -70,9 +70,11 @@ void PaintPlot(QPainter& painter, const BenchSheet& sheet) {
     PaintAxes(painter, axes, {QPen(QColor(0xbb, 0xbb, 0xbb), 0.4), QPen(Qt::black), 0, 3, 4});
     painter.setPen(QPen(Qt::black, 0.8));
     painter.drawRect(QRectF(at(axes.left, axes.top), at(axes.right, axes.bottom)));
-    painter.drawText(QPointF(plotLeft, kPlotTop + kPlotHeight + 24),
-                     QStringLiteral("位置 position from the top end (mm)   ·   内径 inner diameter "
-                                    "(mm)   ·   solid: target   dashed: measured"));
+    painter.drawText(
+        QPointF(plotLeft, kPlotTop + kPlotHeight + 24),
+        QStringLiteral("位置 position from the top end (mm)   ·   内径 inner diameter "
+                       "(mm)   ·   solid: target") +
+            (sheet.measured.empty() ? QString() : QStringLiteral("   dashed: measured")));
     painter.save();
     painter.setClipRect(QRectF(at(axes.left, axes.top), at(axes.right, axes.bottom)));
     painter.setRenderHint(QPainter::Antialiasing);
@@ -86,8 +88,9 @@ void PaintPlot(QPainter& painter, const BenchSheet& sheet) {
 }
 
 void PaintTable(QPainter& painter, const BenchSheet& sheet, int page) {
-    const int first = int(FirstRowOnPage(page));
-    const int count = std::min<int>(RowsOnPage(page), int(sheet.rows.size()) - first);
+    const std::vector<std::size_t> starts = PageStarts(sheet.rows.size());
+    const int first = int(starts[std::size_t(page)]);
+    const int count = int(starts[std::size_t(page) + 1]) - first;
     const double top = TableTop(page);
     const double bottom = top + (count + 1) * kRowHeight;
     painter.setPen(QPen(Qt::black, 0.6));

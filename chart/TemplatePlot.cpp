@@ -19,7 +19,8 @@ constexpr double kRulerNumberMm = 50;
 constexpr double kBarLengthMm = 100;
 constexpr double kBarHeightMm = 5;
 constexpr double kMarkArmMm = 4;
-constexpr double kMarkOffsetMm = 30; // above and below the centre line
+constexpr double kMarkOffsetMm = 30;   // above and below the centre line
+constexpr double kEndLabelGapMm = 0.8; // between an end's line and the ruler's number beside it
 
 // The bore's place on the page, as the painter takes it.
 struct PageMap {
@@ -63,9 +64,14 @@ void PaintRuler(QPainter& painter, const BoreTemplate& bore, const PageMap& map)
         painter.drawLine(map.At(mm, arm), map.At(mm, -arm));
         if (numbered) {
             const QString text = QString::number(mm, 'f', 0);
-            painter.drawText(map.At(mm, -arm) +
-                                 QPointF(-metrics.horizontalAdvance(text) / 2, metrics.ascent()),
-                             text);
+            // Centred under its tick, but beside the line that closes the bore at either end,
+            // which would strike it through.
+            const double width = metrics.horizontalAdvance(text);
+            const double shift = mm == 0 ? kEndLabelGapMm * kPointsPerMm
+                                 : std::abs(mm - length) < 1e-9
+                                     ? -width - kEndLabelGapMm * kPointsPerMm
+                                     : -width / 2;
+            painter.drawText(map.At(mm, -arm) + QPointF(shift, metrics.ascent()), text);
         }
     }
 }

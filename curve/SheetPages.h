@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 // Where the parts of a bench sheet lie on its A4 portrait pages, in points from the page's
 // top-left corner: the header on every page, the plot on the first, and the table, whose rows
@@ -18,10 +19,12 @@ inline constexpr double kRowHeight = 16;
 // The top of the table (of its heading row) on page `page` (from 0).
 double TableTop(int page);
 // How many rows of the table fit on page `page` below its heading row, within the margin.
-int RowsOnPage(int page);
-// The index of the first row on page `page`.
-std::size_t FirstRowOnPage(int page);
-// How many pages a table of `rows` rows takes (at least one).
+int RoomOnPage(int page);
+// How many pages a table of `rows` rows takes: as few as hold it (at least one).
 int PageCount(std::size_t rows);
+// The first row of each of those pages, and last the number of rows: the rows are shared out in
+// proportion to each page's room, so that no page is left with a row or two while the others
+// are full.
+std::vector<std::size_t> PageStarts(std::size_t rows);
 
 } // namespace tolvane::sheet

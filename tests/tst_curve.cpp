@@ -371,29 +371,37 @@ private slots:
     }
 
     // The bench sheet's table: every row of every page lies inside the bottom margin, every row
-    // is on exactly one page, and no page is left empty.
+    // is on exactly one page, and the pages are about as full as each other for their room, so
+    // that none is left with a row or two (23 sun every 10 mm, 74 rows, once took 29 / 41 / 4).
     void sheetRowsStayOnThePage_data() {
         QTest::addColumn<int>("rows");
-        for (const int rows : {1, 29, 30, 31, 70, 71, 72, 200, 1201})
+        for (const int rows : {1, 29, 30, 31, 70, 71, 72, 74, 200, 1201})
             QTest::addRow("%d rows", rows) << rows;
     }
     void sheetRowsStayOnThePage() {
         QFETCH(int, rows);
         using namespace sheet;
         const int pages = PageCount(std::size_t(rows));
-        std::size_t placed = 0;
+        const std::vector<std::size_t> starts = PageStarts(std::size_t(rows));
+        QCOMPARE(int(starts.size()), pages + 1);
+        QCOMPARE(starts.front(), std::size_t(0));
+        QCOMPARE(starts.back(), std::size_t(rows));
+        double room = 0;
+        for (int page = 0; page < pages; ++page)
+            room += RoomOnPage(page);
+        QVERIFY(pages == 1 || room - RoomOnPage(pages - 1) < rows); // no page more than needed
         for (int page = 0; page < pages; ++page) {
-            QCOMPARE(FirstRowOnPage(page), placed);
-            const int onPage = std::min(RowsOnPage(page), rows - int(placed));
-            QVERIFY2(onPage > 0, qPrintable(QStringLiteral("page %1 is empty").arg(page)));
+            const int onPage = int(starts[std::size_t(page) + 1] - starts[std::size_t(page)]);
+            QVERIFY2(onPage <= RoomOnPage(page),
+                     qPrintable(QStringLiteral("page %1 holds %2").arg(page).arg(onPage)));
+            QVERIFY2(std::abs(onPage - rows * RoomOnPage(page) / room) <= 1,
+                     qPrintable(QStringLiteral("page %1 holds %2").arg(page).arg(onPage)));
             // The heading row and the rows below it.
-            const double bottom = TableTop(page) + (RowsOnPage(page) + 1) * kRowHeight;
+            const double bottom = TableTop(page) + (RoomOnPage(page) + 1) * kRowHeight;
             QVERIFY2(bottom <= kPageHeight - kMargin,
                      qPrintable(QStringLiteral("page %1 ends at %2 pt").arg(page).arg(bottom)));
             QVERIFY(TableTop(page) >= (page == 0 ? kPlotTop + kPlotHeight : kHeaderBottom));
-            placed += std::size_t(onPage);
         }
-        QCOMPARE(placed, std::size_t(rows));
     }
 
     // The template's pages join: each page's trailing mark is the next page's leading mark and
