@@ -12,11 +12,12 @@ ChartStations StationsOf(const Bore& bore, double ratio, int sun, double lengthM
     if (!curve.points)
         throw StationError(sun, curve.unfitStation,
                            "the chart point lies beyond the chart's pixel coordinates");
+    const auto along = StationPixels(sun);
     ChartStations stations;
     for (int i = 0; i < kStationCount; ++i) {
         ChartStation& station = stations[i];
         station.pixel = (*curve.points)[i];
-        station.position = double(station.pixel.x) / frame::kPixelsPerStation;
+        station.position = double(along[i] / frame::kPixelsPerStation);
         station.millimetres = StationMillimetres(i, lengthMm);
         station.diameter = diameters[i];
         if (measured && measured->unit == PositionUnit::Station)

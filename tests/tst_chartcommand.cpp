@@ -121,12 +121,13 @@ private slots:
             QCOMPARE(row[0].toInt(), i);
             QCOMPARE(row[3].toInt(), points[i].x);
             QCOMPARE(row[4].toInt(), points[i].y);
-            QVERIFY(qAbs(row[1].toDouble() - points[i].x / 12.0) < 0.0005);
+            QVERIFY(qAbs(row[1].toDouble() - double(StationPixels(sun)[i] / 12)) <= 0.0005);
+            QVERIFY(qAbs(row[1].toDouble() - points[i].x / 12.0) < 0.05); // the pixel rounds it
             QVERIFY(qAbs(row[2].toDouble() - diameters[i]) <= 0.005);
         }
         if (sun == 18) {
-            QCOMPARE(rows[1], (QByteArrayList{"0", "-4.083", "20.50", "-49", "90", ""}));
-            QCOMPARE(rows[60], (QByteArrayList{"59", "54.583", "18.50", "655", "210", "545.45"}));
+            QCOMPARE(rows[1], (QByteArrayList{"0", "-4.100", "20.50", "-49", "90", ""}));
+            QCOMPARE(rows[60], (QByteArrayList{"59", "54.600", "18.50", "655", "210", "545.45"}));
         }
     }
 
@@ -327,7 +328,7 @@ private slots:
         QByteArray measured = inMm ? "position_mm;diameter\n" : "position;diameter\n";
         for (int i = 5; i < kStationCount; ++i)
             measured += QByteArray::number(inMm ? *StationMillimetres(i, PitchLengthMm(sun))
-                                                : (*curve.points)[i].x / 12.0,
+                                                : double(StationPixels(sun)[i] / 12),
                                            'g', 17) +
                         ";" + QByteArray::number(diameters[i], digits == 2 ? 'f' : 'g', digits) +
                         "\n";
@@ -380,10 +381,9 @@ private slots:
     void measuredBoreWiderOverPartOfTheBore() {
         TempFolder folder;
         const Bore diameters = ScaleBore(DefaultBore(), GetDiameterRatio(25, 18), 18);
-        const ChartPoints points = *ComputeCurve(DefaultBore(), 1.025, 18).points;
         QByteArray measured = "# stations 10 to 40, bored 0.1 mm wide\n";
         for (int i = 40; i >= 10; --i) // any order
-            measured += QByteArray::number(points[i].x / 12.0, 'g', 17) + "\t" +
+            measured += QByteArray::number(double(StationPixels(18)[i] / 12), 'g', 17) + "\t" +
                         QByteArray::number(diameters[i] + 0.1, 'g', 17) + "\r\n";
         folder.write("measured.csv", measured);
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));

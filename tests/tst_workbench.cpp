@@ -2,6 +2,7 @@
 // full-size template and a reference profile made from a good flute. The numbers were worked out
 // by hand from the scale rule: station i at (i - 5) / 53.7 of the length, 59 at the length.
 
+#include "curve/BoreScale.h"
 #include "profile/ProfileFile.h"
 #include "tests/CommandRun.h"
 #include "tests/GuiTestMain.h"
@@ -147,6 +148,43 @@ private slots:
         QCOMPARE(Cell(rows, "5", "difference_mm"), QByteArray("0.10"));
         QCOMPARE(Cell(rows, "59", "difference_mm"), QByteArray("0.10"));
         QCOMPARE(Cell(rows, "4", "measured_mm"), QByteArray()); // before the top end
+    }
+
+    // A gauge file in station units and the same readings in mm give the same measured diameter
+    // at the same place, in the table and on the sheet: every output compares at the station's
+    // unrounded place.
+    void bothUnitsMeasureAlike() {
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        const double length = PitchLengthMm(23);
+        QByteArray units = "position diameter\n", mm = "position_mm diameter\n";
+        // Steep just after the top end, where the station's pixel lies 0.009 units further on.
+        for (const auto& [place, diameter] : std::initializer_list<std::pair<double, const char*>>{
+                 {0, "22.50"}, {0.2, "25.00"}, {length / 2, "19.00"}, {length, "20.00"}}) {
+            units += QByteArray::number(UnitsFromMillimetres(place, 23, length), 'g', 17) + " " +
+                     diameter + "\n";
+            mm += QByteArray::number(place, 'g', 17) + " " + diameter + "\n";
+        }
+        folder.write("units.txt", units);
+        folder.write("mm.txt", mm);
+        QList<QByteArrayList> found;
+        for (const char* file : {"units", "mm"}) {
+            const QString out = folder.path(file) + "-out";
+            QCOMPARE(Run({"--length", "23", "--table", "--sheet", "--measured",
+                          folder.path(file) + ".txt", "--output", out},
+                         folder)
+                         .status,
+                     0);
+            const QList<QByteArrayList> table =
+                ParseCsv(folder.read(QString(file) + "-out/23.csv"));
+            const QList<QByteArrayList> sheet =
+                ParseCsv(folder.read(QString(file) + "-out/23-sheet.csv"));
+            found << QByteArrayList{Cell(table, "5", "measured_mm"),
+                                    Cell(table, "59", "measured_mm"),
+                                    Cell(sheet, "0.00", "measured_mm"), sheet.back()[2]};
+        }
+        QCOMPARE(found[0], (QByteArrayList{"22.50", "20.00", "22.50", "20.00"}));
+        QCOMPARE(found[1], found[0]);
     }
 
     // Readings that are accepted but look wrong get a warning naming the file, and every output
