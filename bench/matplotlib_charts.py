@@ -35,7 +35,8 @@ def main():
         base = math.floor((max(max(d), 0) + min(min(d), 10000)) / 2) - 4
         k = pitch_length(sun) / pitch_length(18)
         o = sun / 10 + 2.3
-        xs = [round((58.7 if i == 59 else i) * 12 * k - o * 12) for i in range(60)]
+        places = [(58.7 if i == 59 else i) * k - o for i in range(60)]
+        xs = [round(place * 12) for place in places]
         ys = [540 - round((v - base) * 60) for v in d]
 
         fig = plt.figure(figsize=(10.10, 5.41), dpi=100)
@@ -58,7 +59,7 @@ def main():
         with open(os.path.join(folder, f"{sun:02d}.csv"), "w", encoding="ascii") as table:
             table.write("station,position_units,diameter_mm,x_px,y_px\n")
             for i in range(60):
-                table.write(f"{i},{xs[i] / 12:.3f},{d[i]:.2f},{xs[i]},{ys[i]}\n")
+                table.write(f"{i},{places[i]:.3f},{d[i]:.2f},{xs[i]},{ys[i]}\n")
 
 
 if __name__ == "__main__":
