@@ -20,8 +20,10 @@ using namespace sheet;
 constexpr double kPositionTickMm = 50;
 // Room for a four-digit number of mm in the plot's 8-point font, and a space.
 constexpr double kMinTickSpacing = 24;
-const double kColumns[] = {kMargin, kMargin + 120, kMargin + 240, kMargin + 375,
-                           kPageWidth - kMargin};
+// The table's column edges: position and position from the bottom end, target, and room to write
+// the measured diameter and the difference by hand.
+const double kColumns[] = {kMargin,       kMargin + 90,  kMargin + 180,
+                           kMargin + 270, kMargin + 400, kPageWidth - kMargin};
 
 void PaintHeader(QPainter& painter, const BenchSheet& sheet, int page, int pages) {
     painter.setPen(QPen(Qt::black, 1));
@@ -96,7 +98,7 @@ void PaintTable(QPainter& painter, const BenchSheet& sheet, int page) {
     painter.setPen(QPen(Qt::black, 0.6));
     for (int line = 0; line <= count + 1; ++line)
         painter.drawLine(QPointF(kColumns[0], top + line * kRowHeight),
-                         QPointF(kColumns[4], top + line * kRowHeight));
+                         QPointF(kColumns[5], top + line * kRowHeight));
     for (const double x : kColumns)
         painter.drawLine(QPointF(x, top), QPointF(x, bottom));
     const auto cell = [&](int row, int column, const QString& text) {
@@ -106,19 +108,21 @@ void PaintTable(QPainter& painter, const BenchSheet& sheet, int page) {
                          text);
     };
     painter.setFont(PageFont(9));
-    const QStringList headings{QStringLiteral("position mm"), QStringLiteral("target mm"),
-                               QStringLiteral("measured mm"), QStringLiteral("difference mm")};
-    for (int column = 0; column < 4; ++column)
+    const QStringList headings{QStringLiteral("position mm"), QStringLiteral("from bottom mm"),
+                               QStringLiteral("target mm"), QStringLiteral("measured mm"),
+                               QStringLiteral("difference mm")};
+    for (int column = 0; column < int(headings.size()); ++column)
         cell(0, column, headings[column]);
     painter.setFont(PageFont(10));
     for (int i = 0; i < count; ++i) {
         const SheetRow& row = sheet.rows[std::size_t(first + i)];
         cell(i + 1, 0, TwoDecimals(row.mm));
-        cell(i + 1, 1, TwoDecimals(row.target));
+        cell(i + 1, 1, TwoDecimals(row.fromBottom));
+        cell(i + 1, 2, TwoDecimals(row.target));
         if (row.measured)
-            cell(i + 1, 2, TwoDecimals(*row.measured));
+            cell(i + 1, 3, TwoDecimals(*row.measured));
         if (row.difference)
-            cell(i + 1, 3, TwoDecimals(*row.difference));
+            cell(i + 1, 4, TwoDecimals(*row.difference));
     }
 }
 

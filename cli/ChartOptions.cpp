@@ -72,8 +72,8 @@ struct Options {
     QCommandLineOption table{
         QStringLiteral("table"),
         QStringLiteral("Also write NN.csv: per station its position in distance units and in "
-                       "mm, the scaled inner diameter in mm and the chart pixel; with --measured "
-                       "also the measured diameter and the difference.")};
+                       "mm from both ends, the scaled inner diameter in mm and the chart pixel; "
+                       "with --measured also the measured diameter and the difference.")};
     QCommandLineOption measured{
         QStringLiteral("measured"),
         QStringLiteral("A gauge file of a measured bore to draw in red over each chart; with "

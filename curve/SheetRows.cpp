@@ -28,7 +28,7 @@ std::vector<SheetRow> SheetRows(const Bore& bore, double ratio, int sun, double 
     places.push_back(lengthMm);
     std::vector<SheetRow> rows;
     for (const double mm : places) {
-        SheetRow row{mm, *DiameterAtMillimetres(diameters, mm, lengthMm), {}, {}};
+        SheetRow row{mm, lengthMm - mm, *DiameterAtMillimetres(diameters, mm, lengthMm), {}, {}};
         if (measured)
             row.measured = MeasuredAtMillimetres(*measured, mm, sun, lengthMm);
         if (row.measured)

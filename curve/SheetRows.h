@@ -10,10 +10,12 @@
 // The numbers of a bench sheet, in mm from the flute's top end, as BoreScale places the stations.
 namespace tolvane {
 
-// One row of a bench sheet: the target diameter `mm` from the top end, and, with a measured bore,
-// the measured diameter there and the difference, measured - target.
+// One row of a bench sheet: the target diameter `mm` from the top end (`fromBottom` from the
+// bottom end: makers gauge a two-piece flute from both ends), and, with a measured bore, the
+// measured diameter there and the difference, measured - target.
 struct SheetRow {
     double mm = 0;
+    double fromBottom = 0;
     double target = 0;
     std::optional<double> measured;
     std::optional<double> difference;

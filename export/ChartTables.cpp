@@ -12,7 +12,7 @@ QByteArray ChartTable(const Bore& bore, double ratio, int sun, double lengthMm,
     QString table = QStringLiteral("station,position_units,diameter_mm,x_px,y_px");
     if (measured)
         table += QStringLiteral(",measured_mm,difference_mm");
-    table += QStringLiteral(",position_mm\n");
+    table += QStringLiteral(",position_mm,from_bottom_mm\n");
     const ChartStations stations = StationsOf(bore, ratio, sun, lengthMm, measured);
     for (int i = 0; i < kStationCount; ++i) {
         const ChartStation& station = stations[i];
@@ -30,17 +30,21 @@ QByteArray ChartTable(const Bore& bore, double ratio, int sun, double lengthMm,
         }
         table += QLatin1Char(',');
         if (station.millimetres)
-            table += TwoDecimals(*station.millimetres);
+            table += TwoDecimals(*station.millimetres) + QLatin1Char(',') +
+                     TwoDecimals(lengthMm - *station.millimetres);
+        else
+            table += QLatin1Char(',');
         table += QLatin1Char('\n');
     }
     return table.toUtf8();
 }
 
 QByteArray SheetTable(const std::vector<SheetRow>& rows) {
-    QString table = QStringLiteral("position_mm,target_mm,measured_mm,difference_mm\n");
+    QString table =
+        QStringLiteral("position_mm,from_bottom_mm,target_mm,measured_mm,difference_mm\n");
     for (const SheetRow& row : rows) {
-        table +=
-            TwoDecimals(row.mm) + QLatin1Char(',') + TwoDecimals(row.target) + QLatin1Char(',');
+        table += TwoDecimals(row.mm) + QLatin1Char(',') + TwoDecimals(row.fromBottom) +
+                 QLatin1Char(',') + TwoDecimals(row.target) + QLatin1Char(',');
         if (row.measured)
             table += TwoDecimals(*row.measured) + QLatin1Char(',') + TwoDecimals(*row.difference);
         else

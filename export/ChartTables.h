@@ -16,13 +16,13 @@ namespace tolvane {
 // distance units, the scaled inner diameter and the chart pixel; with a measured bore also the
 // measured diameter at the station's position (empty outside the measured rows) and the
 // difference, measured - target; last the position in mm from the top end of a flute `lengthMm`
-// long (empty for stations 0 to 4). "." is the decimal separator whatever the locale. Throws as
-// StationsOf.
+// long and from its bottom end (both empty for stations 0 to 4). "." is the decimal separator
+// whatever the locale. Throws as StationsOf.
 QByteArray ChartTable(const Bore& bore, double ratio, int sun, double lengthMm,
                       const MeasuredBore* measured = nullptr);
 
-// A bench sheet's rows as CSV: position_mm, target_mm, measured_mm and difference_mm, two
-// decimals; the last two empty without a measured diameter there.
+// A bench sheet's rows as CSV: position_mm, from_bottom_mm, target_mm, measured_mm and
+// difference_mm, two decimals; the last two empty without a measured diameter there.
 QByteArray SheetTable(const std::vector<SheetRow>& rows);
 
 // One row per station: the station, the scaled diameter of each length in mm, then where the

@@ -110,14 +110,14 @@ private slots:
         const QList<QByteArrayList> rows = ParseCsv(output.read(ChartFileName(sun, "csv")));
         QCOMPARE(rows.size(), 61);
         QCOMPARE(rows[0], (QByteArrayList{"station", "position_units", "diameter_mm", "x_px",
-                                          "y_px", "position_mm"}));
+                                          "y_px", "position_mm", "from_bottom_mm"}));
         const Bore bore = DefaultBore();
         const double ratio = GetDiameterRatio(25, sun);
         const ChartPoints points = *ComputeCurve(bore, ratio, sun).points;
         const Bore diameters = ScaleBore(bore, ratio, sun);
         for (int i = 0; i < 60; ++i) {
             const QByteArrayList& row = rows[i + 1];
-            QCOMPARE(row.size(), 6);
+            QCOMPARE(row.size(), 7);
             QCOMPARE(row[0].toInt(), i);
             QCOMPARE(row[3].toInt(), points[i].x);
             QCOMPARE(row[4].toInt(), points[i].y);
@@ -126,8 +126,11 @@ private slots:
             QVERIFY(qAbs(row[2].toDouble() - diameters[i]) <= 0.005);
         }
         if (sun == 18) {
-            QCOMPARE(rows[1], (QByteArrayList{"0", "-4.100", "20.50", "-49", "90", ""}));
-            QCOMPARE(rows[60], (QByteArrayList{"59", "54.600", "18.50", "655", "210", "545.45"}));
+            QCOMPARE(rows[1], (QByteArrayList{"0", "-4.100", "20.50", "-49", "90", "", ""}));
+            QCOMPARE(rows[6],
+                     (QByteArrayList{"5", "0.900", "20.50", "11", "90", "0.00", "545.45"}));
+            QCOMPARE(rows[60],
+                     (QByteArrayList{"59", "54.600", "18.50", "655", "210", "545.45", "0.00"}));
         }
     }
 
@@ -344,7 +347,8 @@ private slots:
                                             "negative none, 55 of 55 measured stations within "
                                             "±0.05 mm\n"));
         const QList<QByteArrayList> rows = ParseCsv(folder.read("out/23.csv"));
-        QCOMPARE(rows[0].mid(5), (QByteArrayList{"measured_mm", "difference_mm", "position_mm"}));
+        QCOMPARE(rows[0].mid(5),
+                 (QByteArrayList{"measured_mm", "difference_mm", "position_mm", "from_bottom_mm"}));
         for (int i = 0; i < kStationCount; ++i) {
             const QByteArrayList& row = rows[i + 1];
             QCOMPARE(row[5], i < 5 ? QByteArray() : row[2]);
@@ -399,7 +403,7 @@ private slots:
         const QList<QByteArrayList> rows = ParseCsv(folder.read("18.csv"));
         for (int i = 0; i < kStationCount; ++i) {
             const QByteArrayList& row = rows[i + 1];
-            QCOMPARE(row.size(), 8);
+            QCOMPARE(row.size(), 9);
             if (i >= 10 && i <= 40) {
                 QCOMPARE(row[6], QByteArray("0.10"));
             } else {

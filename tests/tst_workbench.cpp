@@ -100,10 +100,14 @@ private slots:
         QCOMPARE(result.err, QString());
         const QList<QByteArrayList> rows =
             ParseCsv(folder.read(QStringLiteral("out/%1.csv").arg(sun)));
-        QCOMPARE(rows.front().last(), QByteArray("position_mm"));
+        QCOMPARE(rows.front().mid(5), (QByteArrayList{"position_mm", "from_bottom_mm"}));
         const QByteArrayList stations{"4", "5", "32", "58", "59"};
         for (int i = 0; i < stations.size(); ++i)
             QCOMPARE(Cell(rows, stations[i], "position_mm"), positions[i]);
+        // From the bottom end: the length at the top end, 0 at the bottom end.
+        QCOMPARE(Cell(rows, "4", "from_bottom_mm"), QByteArray());
+        QCOMPARE(Cell(rows, "5", "from_bottom_mm"), positions[4]);
+        QCOMPARE(Cell(rows, "59", "from_bottom_mm"), QByteArray("0.00"));
     }
 
     // A gauge file is read in mm when its header names position_mm, in station units otherwise;
@@ -181,7 +185,7 @@ private slots:
                 ParseCsv(folder.read(QString(file) + "-out/23-sheet.csv"));
             found << QByteArrayList{Cell(table, "5", "measured_mm"),
                                     Cell(table, "59", "measured_mm"),
-                                    Cell(sheet, "0.00", "measured_mm"), sheet.back()[2]};
+                                    Cell(sheet, "0.00", "measured_mm"), sheet.back()[3]};
         }
         QCOMPARE(found[0], (QByteArrayList{"22.50", "20.00", "22.50", "20.00"}));
         QCOMPARE(found[1], found[0]);
@@ -238,13 +242,13 @@ private slots:
         QCOMPARE(result.err, QString());
         QCOMPARE(folder.read("out/18-sheet.pdf").left(4), QByteArray("%PDF"));
         const QList<QByteArrayList> rows = ParseCsv(folder.read("out/18-sheet.csv"));
-        QCOMPARE(rows.front(),
-                 (QByteArrayList{"position_mm", "target_mm", "measured_mm", "difference_mm"}));
+        QCOMPARE(rows.front(), (QByteArrayList{"position_mm", "from_bottom_mm", "target_mm",
+                                               "measured_mm", "difference_mm"}));
         QCOMPARE(rows.size(), 1 + 12); // 0, 50, …, 500 and 545.45
-        QCOMPARE(rows[1], (QByteArrayList{"0.00", "20.50", "", ""}));
-        QCOMPARE(rows[6], (QByteArrayList{"250.00", "17.69", "17.65", "-0.04"}));
-        QCOMPARE(rows[9].mid(0, 2), (QByteArrayList{"400.00", "15.17"}));
-        QCOMPARE(rows[12], (QByteArrayList{"545.45", "18.50", "", ""}));
+        QCOMPARE(rows[1], (QByteArrayList{"0.00", "545.45", "20.50", "", ""}));
+        QCOMPARE(rows[6], (QByteArrayList{"250.00", "295.45", "17.69", "17.65", "-0.04"}));
+        QCOMPARE(rows[9].mid(0, 3), (QByteArrayList{"400.00", "145.45", "15.17"}));
+        QCOMPARE(rows[12], (QByteArrayList{"545.45", "0.00", "18.50", "", ""}));
     }
 
     // The template: as many pages as the strips need (277 mm of A4 less a 10 mm overlap each,
@@ -305,8 +309,8 @@ private slots:
                  0);
         QByteArray gauges = "position_mm,diameter_mm\n";
         for (const QByteArrayList& row : ParseCsv(folder.read("table/" + length + ".csv")).mid(1))
-            if (!row.last().isEmpty())
-                gauges += row.last() + "," + row[2] + "\n";
+            if (!row[5].isEmpty()) // position_mm, empty for stations 0 to 4
+                gauges += row[5] + "," + row[2] + "\n";
         folder.write("gauges.csv", gauges);
         const CommandResult result =
             Run({"--make-profile", folder.path("gauges.csv"), "--length", length, "--coefficient",
