@@ -124,6 +124,11 @@ void PaintTable(QPainter& painter, const BenchSheet& sheet, int page) {
         if (row.difference)
             cell(i + 1, 4, TwoDecimals(*row.difference));
     }
+    // The sign rule, under the table on every page, where the differences are written.
+    painter.setFont(PageFont(8));
+    painter.drawText(QPointF(kColumns[0], bottom + 12),
+                     QStringLiteral("difference = measured − target:   + wider than the target: "
+                                    "fill   ·   − narrower: ream"));
 }
 
 } // namespace

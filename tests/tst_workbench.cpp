@@ -29,6 +29,17 @@ QByteArray Cell(const QList<QByteArrayList>& rows, const QByteArray& first, cons
     return "(no row " + first + ")";
 }
 
+// The text of a PDF as pdftotext reads it; empty without pdftotext.
+QString PdfText(const QString& pdf) {
+    const QString reader = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (reader.isEmpty())
+        return {};
+    QProcess process;
+    process.start(reader, {"-enc", "UTF-8", pdf, "-"});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 // Page `page` of a PDF rendered in grey at 254 dpi, ten pixels to the millimetre.
 QImage RenderedPage(const QString& pdf, int page) {
     const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
@@ -249,6 +260,13 @@ private slots:
         QCOMPARE(rows[6], (QByteArrayList{"250.00", "295.45", "17.69", "17.65", "-0.04"}));
         QCOMPARE(rows[9].mid(0, 3), (QByteArrayList{"400.00", "145.45", "15.17"}));
         QCOMPARE(rows[12], (QByteArrayList{"545.45", "0.00", "18.50", "", ""}));
+        // The sign rule stands under the table, and the plot names the dashed line it draws.
+        const QString text = PdfText(folder.path("out/18-sheet.pdf"));
+        if (text.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QVERIFY2(text.contains("+ wider than the target: fill") &&
+                     text.contains("− narrower: ream") && text.contains("dashed: measured"),
+                 qPrintable(text.left(2000)));
     }
 
     // The template: as many pages as the strips need (277 mm of A4 less a 10 mm overlap each,
