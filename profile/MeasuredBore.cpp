@@ -2,8 +2,8 @@
 
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
-#include "base/FileRead.h"
 #include "profile/DecimalNumber.h"
+#include "profile/TextFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,28 +15,6 @@ namespace {
 constexpr std::size_t kMaxMeasuredBytes = 1 << 20;
 constexpr double kLargestDiameter = 1000; // mm, not included
 constexpr std::string_view kSeparators = " \t,;";
-constexpr std::string_view kUtf8Mark = "\xef\xbb\xbf";
-
-AppError BadLine(std::size_t line, const std::string& what) {
-    return AppError("line " + std::to_string(line) + ": " + what);
-}
-
-struct Line {
-    std::string_view text;
-    std::size_t number = 0;
-};
-
-// The lines of the text, ended by CR LF, LF or a lone CR alike.
-std::vector<Line> LinesOf(std::string_view text) {
-    std::vector<Line> lines;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
-        lines.push_back({text.substr(pos, end - pos), lines.size() + 1});
-        pos = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
-    }
-    return lines;
-}
 
 std::vector<std::string_view> Fields(std::string_view line) {
     std::vector<std::string_view> fields;
@@ -83,17 +61,6 @@ constexpr ColumnName kColumnNames[] = {
 constexpr const char* kColumnsHint =
     "the columns are position, position_units or position_mm, and diameter, diameter_mm or d";
 
-// A header's name as it is matched: without quotes around it, in lower case.
-std::string Normalised(std::string_view field) {
-    if (field.size() >= 2 && (field.front() == '"' || field.front() == '\'') &&
-        field.back() == field.front())
-        field = field.substr(1, field.size() - 2);
-    std::string name(field);
-    for (char& c : name)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name;
-}
-
 // Where the header puts the position and the diameter, and the positions' unit.
 struct Layout {
     std::size_t position = 0, diameter = 1;
@@ -107,7 +74,7 @@ Layout HeaderLayout(const std::vector<std::string_view>& fields, std::size_t lin
     Layout layout;
     std::optional<std::size_t> position, diameter;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::string name = Normalised(fields[i]);
+        const std::string name = HeaderName(fields[i]);
         const auto known = std::find_if(std::begin(kColumnNames), std::end(kColumnNames),
                                         [&](const ColumnName& c) { return c.name == name; });
         if (known == std::end(kColumnNames))
@@ -129,21 +96,11 @@ Layout HeaderLayout(const std::vector<std::string_view>& fields, std::size_t lin
     return layout;
 }
 
-// UTF-16 and UTF-32 hold zero bytes in every line of digits; UTF-8 and ASCII never.
-void RequireUtf8(std::string_view text) {
-    if (text.find('\0') != std::string_view::npos || text.starts_with("\xff\xfe") ||
-        text.starts_with("\xfe\xff"))
-        throw BadLine(1, "the file is UTF-16 or UTF-32 text; save it as UTF-8");
-}
-
 const char* const kDecimalCommaHint = "decimal commas are not read; write the point as \".\"";
 
 } // namespace
 
 MeasuredBore ParseMeasuredBore(std::string_view text) {
-    RequireUtf8(text);
-    if (text.starts_with(kUtf8Mark))
-        text.remove_prefix(kUtf8Mark.size());
     struct Row {
         MeasuredPoint point;
         std::size_t line;
@@ -154,7 +111,7 @@ MeasuredBore ParseMeasuredBore(std::string_view text) {
     Layout layout;
     bool anyPoint = false; // a number written with a point or an exponent
     std::size_t lastLine = 1;
-    for (const Line& line : LinesOf(text)) {
+    for (const TextLine& line : LinesOfText(text)) {
         const std::vector<std::string_view> fields = Fields(line.text);
         if (fields.empty() || fields.front().front() == '#')
             continue;
@@ -210,15 +167,8 @@ MeasuredBore ParseMeasuredBore(std::string_view text) {
 }
 
 MeasuredBore ReadMeasuredBore(const std::string& path) {
-    FileStart start;
-    try {
-        start = ReadFileStart(path, kMaxMeasuredBytes);
-    } catch (const FileFailure& failure) {
-        throw InOutError::FromFailure(failure, path);
-    }
-    if (!start.complete)
-        throw AppError("larger than a gauge file can be (1 MiB)", path);
-    return AboutFile(path, [&] { return ParseMeasuredBore(start.bytes); });
+    const std::string text = ReadTextFile(path, kMaxMeasuredBytes, "a gauge file");
+    return AboutFile(path, [&] { return ParseMeasuredBore(text); });
 }
 
 } // namespace tolvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/AppError.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the maker's small text files (gauge readings, marks) share: their lines, their encoding,
+// their header names, and errors that name a line.
+namespace tolvane {
+
+struct TextLine {
+    std::string_view text;
+    std::size_t number = 0; // from 1
+};
+
+// The lines of a UTF-8 or ASCII text, ended by CR LF, LF or a lone CR alike, after a UTF-8
+// byte-order mark. Throws AppError "line 1: …" for UTF-16 or UTF-32 text.
+std::vector<TextLine> LinesOfText(std::string_view text);
+
+// "line N: what".
+AppError BadLine(std::size_t line, const std::string& what);
+
+// A header's name as it is matched: without quotes around it, in lower case.
+std::string HeaderName(std::string_view field);
+
+// Reads the regular file at `path`, of at most `limit` bytes, a whole number of KiB (`kind` names
+// it in the error when it is larger: "larger than a gauge file can be (1 MiB)"). Errors name
+// `path`.
+std::string ReadTextFile(const std::string& path, std::size_t limit, const std::string& kind);
+
+} // namespace tolvane
