@@ -86,6 +86,15 @@ void PaintPlot(QPainter& painter, const BenchSheet& sheet) {
         painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
         painter.drawPath(PathOf(sheet.measured, axes));
     }
+    // The marks: a thin dotted line up the plot (a joint's solid), labelled at its top.
+    painter.setFont(PageFont(7));
+    for (const BoreMark& mark : sheet.marks) {
+        painter.setPen(QPen(Qt::black, mark.IsJoint() ? 0.8 : 0.5,
+                            mark.IsJoint() ? Qt::SolidLine : Qt::DotLine));
+        painter.drawLine(at(mark.positionMm, axes.bottom), at(mark.positionMm, axes.top));
+        painter.drawText(at(mark.positionMm, axes.top) + QPointF(2, 8),
+                         QString::fromStdString(mark.label));
+    }
     painter.restore();
 }
 
@@ -116,6 +125,15 @@ void PaintTable(QPainter& painter, const BenchSheet& sheet, int page) {
     painter.setFont(PageFont(10));
     for (int i = 0; i < count; ++i) {
         const SheetRow& row = sheet.rows[std::size_t(first + i)];
+        if (!row.mark.empty()) {
+            // The mark's label at the left of its row's position cell.
+            painter.setFont(PageFont(7));
+            const QFontMetricsF metrics(painter.font());
+            painter.drawText(QPointF(kColumns[0] + 3, top + (i + 1) * kRowHeight + kRowHeight - 5),
+                             metrics.elidedText(QString::fromStdString(row.mark), Qt::ElideRight,
+                                                kColumns[1] - kColumns[0] - 48));
+            painter.setFont(PageFont(10));
+        }
         cell(i + 1, 0, TwoDecimals(row.mm));
         cell(i + 1, 1, TwoDecimals(row.fromBottom));
         cell(i + 1, 2, TwoDecimals(row.target));

@@ -26,6 +26,7 @@ struct BenchSheet {
     std::vector<SheetRow> rows;
     std::vector<BorePoint> target;   // mm from the top end, diameter
     std::vector<BorePoint> measured; // the readings, when a measured bore is given
+    std::vector<BoreMark> marks;     // drawn on the plot; the rows carry their labels
 };
 
 // A4 portrait, without margins; the painter draws in points on a page of sheet::kPageWidth ×

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tolvane {
@@ -21,6 +22,9 @@ constexpr double kBarHeightMm = 5;
 constexpr double kMarkArmMm = 4;
 constexpr double kMarkOffsetMm = 30;   // above and below the centre line
 constexpr double kEndLabelGapMm = 0.8; // between an end's line and the ruler's number beside it
+// How far a maker's mark reaches beyond the walls; a joint's, to cut along, further.
+constexpr double kMarkReachMm = 3;
+constexpr double kJointReachMm = 8;
 
 // The bore's place on the page, as the painter takes it.
 struct PageMap {
@@ -89,6 +93,36 @@ void PaintMarks(QPainter& painter, const BoreTemplate& bore, const PageMap& map,
         }
 }
 
+// The target diameter `mm` from the top end, straight between the two nearest stations.
+double DiameterAt(const std::vector<BorePoint>& target, double mm) {
+    const auto after =
+        std::lower_bound(target.begin(), target.end(), mm,
+                         [](const BorePoint& point, double at) { return point.position < at; });
+    if (after == target.begin())
+        return target.front().diameter;
+    if (after == target.end())
+        return target.back().diameter;
+    const BorePoint& before = *(after - 1);
+    const double share = (mm - before.position) / (after->position - before.position);
+    return before.diameter + share * (after->diameter - before.diameter);
+}
+
+// The maker's marks: a thin line across the bore, labelled above it; a joint's line is bold and
+// runs well beyond the walls, to be cut along.
+void PaintBoreMarks(QPainter& painter, const BoreTemplate& bore, const PageMap& map) {
+    painter.setFont(PageFont(7));
+    for (const BoreMark& mark : bore.marks) {
+        const bool joint = mark.IsJoint();
+        const double reach =
+            DiameterAt(bore.target, mark.positionMm) / 2 + (joint ? kJointReachMm : kMarkReachMm);
+        painter.setPen(QPen(Qt::black, joint ? 1.2 : 0.4));
+        painter.drawLine(map.At(mark.positionMm, reach), map.At(mark.positionMm, -reach));
+        const QString label = QString::fromStdString(mark.label) +
+                              (joint ? QStringLiteral(" — cut here") : QString());
+        painter.drawText(map.At(mark.positionMm, reach) + QPointF(2, 0), label);
+    }
+}
+
 } // namespace
 
 QPageLayout TemplatePageLayout(const Paper& paper) {
@@ -113,6 +147,7 @@ void PaintTemplatePage(QPainter& painter, const BoreTemplate& bore, int page) {
     PaintWalls(painter, bore, map);
     PaintRuler(painter, bore, map);
     PaintMarks(painter, bore, map, page);
+    PaintBoreMarks(painter, bore, map);
     painter.restore();
 
     painter.setPen(Qt::black);

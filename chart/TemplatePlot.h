@@ -1,6 +1,7 @@
 #pragma once
 
 #include "curve/TemplateTiles.h"
+#include "profile/BoreMarks.h"
 
 #include <QPageLayout>
 #include <QSizeF>
@@ -25,6 +26,7 @@ struct BoreTemplate {
     bool pitchLength = true;
     std::vector<BorePoint> target; // mm from the top end, diameter
     TemplateTiles tiles;
+    std::vector<BoreMark> marks; // a line across the bore each; a joint's is a cut line
 };
 
 // The paper, landscape, without margins; the painter draws in points on a page of

@@ -8,10 +8,12 @@
 #include "curve/BoreScale.h"
 #include "curve/CurveGeometry.h"
 #include "curve/MadeProfile.h"
+#include "curve/SheetRows.h"
 #include "export/FamilyOutput.h"
 #include "export/LengthOutputs.h"
 #include "export/MeasuredSummary.h"
 #include "export/SavedFiles.h"
+#include "profile/BoreMarks.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileLocation.h"
 
@@ -115,19 +117,43 @@ LengthOutputs OutputsOf(const ChartRequest& request) {
     return outputs;
 }
 
+// Everything a run reads before it writes: a bad input leaves nothing behind.
+struct RunInputs {
+    Bore bore{};
+    QString profileName;
+    std::optional<MeasuredBore> measured;
+    std::optional<std::vector<BoreMark>> marks;
+};
+
+// The marks file of the request, read and checked against every length's bore.
+std::optional<std::vector<BoreMark>> ReadMarks(const ChartRequest& request) {
+    if (request.marksPath.empty())
+        return std::nullopt;
+    std::vector<BoreMark> marks = ReadBoreMarks(request.marksPath);
+    AboutFile(request.marksPath, [&] {
+        for (const int sun : request.suns)
+            RequireMarksOnBore(marks, LengthMmOf(request, sun));
+    });
+    return marks;
+}
+
 // What the files of the length `sun` are made from.
-LengthSource SourceOf(const ChartRequest& request, const Bore& bore, const MeasuredBore* measured,
-                      const QString& profileName, int sun) {
-    return {&bore,    sun,        request.coefficient, LengthMmOf(request, sun), !request.lengthMm,
-            measured, profileName};
+LengthSource SourceOf(const ChartRequest& request, const RunInputs& inputs, int sun) {
+    return {&inputs.bore,
+            sun,
+            request.coefficient,
+            LengthMmOf(request, sun),
+            !request.lengthMm,
+            inputs.measured ? &*inputs.measured : nullptr,
+            inputs.marks ? &*inputs.marks : nullptr,
+            inputs.profileName};
 }
 
 // Writes every file of every length, and returns the measured bore's summary lines. Every length
 // is made on all cores, each file written as soon as it is made, so the disk works while the
 // next charts are drawn. The files get their names only once all of them are durable: a length
 // whose numbers cannot be written leaves no file at all.
-QString WriteLengths(const ChartRequest& request, const Bore& bore, const MeasuredBore* measured,
-                     const QString& profileName) {
+QString WriteLengths(const ChartRequest& request, const RunInputs& inputs) {
     const LengthOutputs outputs = OutputsOf(request);
     std::vector<std::string> names;
     for (const int sun : request.suns)
@@ -139,14 +165,13 @@ QString WriteLengths(const ChartRequest& request, const Bore& bore, const Measur
         summaries.size(), [&](OutputWorkspace& workspace, std::size_t i) {
             // Ctrl-C stops the batch between two lengths, and nothing of it stays.
             StopIfRequested();
-            const LengthSource source =
-                SourceOf(request, bore, measured, profileName, request.suns[qsizetype(i)]);
+            const LengthSource source = SourceOf(request, inputs, request.suns[qsizetype(i)]);
             for (std::size_t k = 0; k < outputs.size(); ++k)
                 saved.Add(i * outputs.size() + k, outputs[k]->Content(source, workspace));
-            if (measured)
-                summaries[i] =
-                    MeasuredSummary(bore, source.Ratio(), source.sun, source.lengthMm, *measured) +
-                    QLatin1Char('\n');
+            if (source.measured)
+                summaries[i] = MeasuredSummary(inputs.bore, source.Ratio(), source.sun,
+                                               source.lengthMm, *source.measured) +
+                               QLatin1Char('\n');
         });
     StopIfRequested();
     saved.Commit();
@@ -164,22 +189,23 @@ ChartReport RunChartRequest(const ChartRequest& request) {
     // Before anything is written: without the font the labels would be empty boxes.
     RequireChartFont();
     std::string profilePath;
-    const Bore bore = LoadProfile(request, profilePath);
-    // Every input is read before the output folder is made: a bad one leaves nothing behind.
-    const std::optional<MeasuredBore> measured = ReadMeasured(request, request.measuredPath);
+    RunInputs inputs;
+    inputs.bore = LoadProfile(request, profilePath);
+    inputs.profileName = ProfileName(profilePath);
+    inputs.measured = ReadMeasured(request, request.measuredPath);
+    inputs.marks = ReadMarks(request);
     ChartReport report;
-    if (measured)
-        report.warnings = MeasuredWarningsOf(request, bore, *measured);
+    if (inputs.measured)
+        report.warnings = MeasuredWarningsOf(request, inputs.bore, *inputs.measured);
     if (request.family) {
-        const FamilyChart chart{bore, request.suns, request.coefficient, ProfileName(profilePath)};
+        const FamilyChart chart{inputs.bore, request.suns, request.coefficient, inputs.profileName};
         const std::vector<FileToSave> files =
             FamilyFiles(chart, request.format, request.dpi, request.table);
         StopIfRequested();
         SaveFilesTogether(request.outputFolder, files);
         return report;
     }
-    report.summary =
-        WriteLengths(request, bore, measured ? &*measured : nullptr, ProfileName(profilePath));
+    report.summary = WriteLengths(request, inputs);
     return report;
 }
 

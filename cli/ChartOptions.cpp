@@ -118,6 +118,12 @@ struct Options {
         QStringLiteral("Make a reference profile, 18sun.txt in --output, from the gauge file of "
                        "a good flute of --length sun (with --coefficient and --length-mm)."),
         QStringLiteral("FILE")};
+    QCommandLineOption marks{
+        QStringLiteral("marks"),
+        QStringLiteral("With --sheet or --template: a marks file, rows of a position in mm from "
+                       "the top end and a label (position_mm,label), drawn on the sheet's plot "
+                       "and table and on the template; a mark labelled joint gets a cut line."),
+        QStringLiteral("FILE")};
     QCommandLineOption replace{
         QStringLiteral("replace"),
         QStringLiteral("With --make-profile: replace an existing 18sun.txt in --output.")};
@@ -126,10 +132,10 @@ struct Options {
         parser.setApplicationDescription(QStringLiteral(
             "Writes the bore chart of a shakuhachi of 10 to 27 sun as a bitmap, and optionally "
             "the numbers behind it."));
-        parser.addOptions({help,    version,          length, all,         coefficient,
-                           profile, output,           format, table,       measured,
-                           family,  lengths,          dpi,    lengthMm,    sheet,
-                           step,    fullSizeTemplate, paper,  makeProfile, replace});
+        parser.addOptions({help,   version,     length, all,      coefficient,      profile,
+                           output, format,      table,  measured, family,           lengths,
+                           dpi,    lengthMm,    sheet,  step,     fullSizeTemplate, paper,
+                           marks,  makeProfile, replace});
     }
 
     std::optional<int> Integer(const QCommandLineOption& option, int low, int high,
@@ -171,7 +177,7 @@ struct Options {
     QString EmptyValue() const {
         for (const QCommandLineOption* option :
              {&length, &coefficient, &profile, &output, &format, &measured, &lengths, &dpi,
-              &lengthMm, &step, &paper, &makeProfile})
+              &lengthMm, &step, &paper, &makeProfile, &marks})
             if (parser.isSet(*option) && parser.value(*option).isEmpty())
                 return option->names().last();
         return {};
@@ -194,7 +200,7 @@ QString ReadMakeProfile(const Options& o, ChartRequest& request) {
     const QCommandLineParser& p = o.parser;
     for (const QCommandLineOption* other :
          {&o.all, &o.lengths, &o.family, &o.table, &o.measured, &o.sheet, &o.step,
-          &o.fullSizeTemplate, &o.paper, &o.format, &o.dpi, &o.profile})
+          &o.fullSizeTemplate, &o.paper, &o.format, &o.dpi, &o.profile, &o.marks})
         if (p.isSet(*other))
             return QStringLiteral("--make-profile takes only --length, --coefficient, --length-mm "
                                   "and --output, not --%1")
@@ -214,9 +220,9 @@ QString ReadFamily(const Options& o, ChartRequest& request) {
     const QCommandLineParser& p = o.parser;
     if (p.isSet(o.all) || p.isSet(o.length))
         return QStringLiteral("--family takes its lengths from --lengths");
-    if (p.isSet(o.sheet) || p.isSet(o.fullSizeTemplate) || p.isSet(o.lengthMm))
-        return QStringLiteral("--sheet, --template and --length-mm go with --length or --all, "
-                              "not --family");
+    if (p.isSet(o.sheet) || p.isSet(o.fullSizeTemplate) || p.isSet(o.lengthMm) || p.isSet(o.marks))
+        return QStringLiteral("--sheet, --template, --marks and --length-mm go with --length or "
+                              "--all, not --family");
     if (p.isSet(o.measured))
         return QStringLiteral("--measured goes with --length or --all, not --family");
     if (p.isSet(o.lengths)) {
@@ -269,6 +275,9 @@ QString ReadLengths(const Options& o, ChartRequest& request) {
         return QStringLiteral("--step goes with --sheet");
     if (p.isSet(o.paper) && !request.fullSizeTemplate)
         return QStringLiteral("--paper goes with --template");
+    if (p.isSet(o.marks) && !request.sheet && !request.fullSizeTemplate)
+        return QStringLiteral("--marks goes with --sheet or --template");
+    request.marksPath = Bytes(p.value(o.marks));
     if (const auto step = o.Millimetres(o.step, 1, 100, problem))
         request.stepMm = *step;
     else

@@ -38,6 +38,8 @@ struct ChartRequest {
     // A full-size template per length (NN-template.pdf) on `paper`.
     bool fullSizeTemplate = false;
     Paper paper = *PaperNamed("a4");
+    // A marks file to draw on the sheets and templates; empty for none.
+    std::string marksPath;
     // A gauge file to make a reference profile (18sun.txt) from, instead of any chart.
     std::string makeProfilePath;
     // Whether the made profile may replace an 18sun.txt already in the output folder.

@@ -6,7 +6,6 @@
 #include "curve/TableNumbers.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,12 +15,6 @@ namespace {
 // How far a station may lie beyond the first or last reading and still take it: further out, the
 // bore may turn (it opens fastest at the bottom end), and the nearest reading would flatten it.
 constexpr double kNearestReadingReachMm = 1;
-
-std::string TwoDecimalsText(double mm) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", Hundredths(mm));
-    return text;
-}
 
 } // namespace
 

@@ -1,8 +1,12 @@
 #include "curve/SheetRows.h"
 
+#include "base/AppError.h"
+#include "base/DisplayPath.h"
 #include "curve/BoreScale.h"
 #include "curve/CurveGeometry.h"
 #include "curve/TableNumbers.h"
+
+#include <algorithm>
 
 namespace tolvane {
 namespace {
@@ -17,18 +21,31 @@ std::optional<double> MeasuredAtMillimetres(const MeasuredBore& bore, double mm,
 } // namespace
 
 std::vector<SheetRow> SheetRows(const Bore& bore, double ratio, int sun, double lengthMm,
-                                double stepMm, const MeasuredBore* measured) {
+                                double stepMm, const MeasuredBore* measured,
+                                const std::vector<BoreMark>* marks) {
     const Bore diameters = TableDiameters(bore, ratio, sun);
     // The rows as the sheet prints them, to the hundredth: a step that lands on the bottom end
     // within half a hundredth (170 × 4.1 at 697 mm, in binary just over it) is the bottom end's
     // own row, never a second one.
-    std::vector<double> places;
+    std::vector<std::pair<double, std::string>> places;
     for (long k = 0; Hundredths(k * stepMm) < Hundredths(lengthMm); ++k)
-        places.push_back(k * stepMm);
-    places.push_back(lengthMm);
+        places.push_back({k * stepMm, {}});
+    places.push_back({lengthMm, {}});
+    for (const BoreMark& mark : marks ? *marks : std::vector<BoreMark>()) {
+        const auto same = std::find_if(places.begin(), places.end(), [&](const auto& place) {
+            return Hundredths(place.first) == Hundredths(mark.positionMm);
+        });
+        if (same == places.end())
+            places.push_back({mark.positionMm, mark.label});
+        else
+            same->second += (same->second.empty() ? "" : ", ") + mark.label;
+    }
+    std::stable_sort(places.begin(), places.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<SheetRow> rows;
-    for (const double mm : places) {
-        SheetRow row{mm, lengthMm - mm, *DiameterAtMillimetres(diameters, mm, lengthMm), {}, {}};
+    for (const auto& [mm, mark] : places) {
+        SheetRow row{mm, lengthMm - mm, *DiameterAtMillimetres(diameters, mm, lengthMm), {},
+                     {}, mark};
         if (measured)
             row.measured = MeasuredAtMillimetres(*measured, mm, sun, lengthMm);
         if (row.measured)
@@ -36,6 +53,18 @@ std::vector<SheetRow> SheetRows(const Bore& bore, double ratio, int sun, double 
         rows.push_back(row);
     }
     return rows;
+}
+
+void RequireMarksOnBore(const std::vector<BoreMark>& marks, double lengthMm) {
+    for (const BoreMark& mark : marks) {
+        const double at = Hundredths(mark.positionMm);
+        if (at >= 0 && at <= Hundredths(lengthMm))
+            continue;
+        throw AppError("line " + std::to_string(mark.line) + ": " +
+                       ShownValue(TwoDecimalsText(mark.positionMm), 20) + " mm lies " +
+                       (at < 0 ? "before the top end (0.00 mm)"
+                               : "past the bottom end (" + TwoDecimalsText(lengthMm) + " mm)"));
+    }
 }
 
 std::vector<BorePoint> TargetInMillimetres(const Bore& bore, double ratio, int sun,

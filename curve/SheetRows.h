@@ -2,9 +2,11 @@
 
 #include "curve/MeasuredPlaces.h"
 #include "curve/PlotAxes.h"
+#include "profile/BoreMarks.h"
 #include "profile/ProfileFormat.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 // The numbers of a bench sheet, in mm from the flute's top end, as BoreScale places the stations.
@@ -19,13 +21,20 @@ struct SheetRow {
     double target = 0;
     std::optional<double> measured;
     std::optional<double> difference;
+    std::string mark; // the labels of the marks at this place, or empty
 };
 
 // Rows at 0, step, 2 × step, … before the bottom end, and a last row at the bottom end, of the
-// flute of `sun` sun drawn with `ratio`, `lengthMm` long. Throws AppError when a diameter cannot
-// be written with two decimals.
+// flute of `sun` sun drawn with `ratio`, `lengthMm` long, and a row at each mark, labelled (a
+// mark on a row's place, to the hundredth, labels that row). Throws AppError when a diameter
+// cannot be written with two decimals.
 std::vector<SheetRow> SheetRows(const Bore& bore, double ratio, int sun, double lengthMm,
-                                double stepMm, const MeasuredBore* measured = nullptr);
+                                double stepMm, const MeasuredBore* measured = nullptr,
+                                const std::vector<BoreMark>* marks = nullptr);
+
+// Throws AppError "line N: …" unless every mark lies on the bore of a flute `lengthMm` long, from
+// its top end to its bottom end (to the hundredth).
+void RequireMarksOnBore(const std::vector<BoreMark>& marks, double lengthMm);
 
 // The target bore in mm from the top end: stations 5 to 59 with their scaled diameters.
 std::vector<BorePoint> TargetInMillimetres(const Bore& bore, double ratio, int sun,

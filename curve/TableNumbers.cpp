@@ -2,6 +2,7 @@
 
 #include "curve/CurveGeometry.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -23,6 +24,13 @@ double Hundredths(double value) {
     // itself, halves away from zero; in double, a value just under 15.585 can be taken for a half
     // and rounded up.
     return static_cast<double>(std::round(static_cast<long double>(value) * 100) / 100) + 0.0;
+}
+
+std::string TwoDecimalsText(double mm) {
+    char text[400];
+    const auto end =
+        std::to_chars(text, text + sizeof text, Hundredths(mm), std::chars_format::fixed, 2);
+    return std::string(text, end.ptr);
 }
 
 AppError StationError(int sun, int station, const char* what) {

@@ -3,6 +3,8 @@
 #include "base/AppError.h"
 #include "profile/ProfileFormat.h"
 
+#include <string>
+
 // The numbers that tables and sheets write: millimetres with two decimals, and the checks that a
 // number can be written so.
 namespace tolvane {
@@ -10,6 +12,10 @@ namespace tolvane {
 // A number of mm rounded to the nearest hundredth (halves away from zero), as tables and sheets
 // write them ("-0.00" never appears).
 double Hundredths(double value);
+
+// A number of mm as messages write it: rounded as Hundredths, two decimals, "." whatever the
+// locale.
+std::string TwoDecimalsText(double mm);
 
 // An error about one station of one length: "length L, station S: what".
 AppError StationError(int sun, int station, const char* what);

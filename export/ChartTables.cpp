@@ -6,6 +6,19 @@
 #include "curve/TableNumbers.h"
 
 namespace tolvane {
+namespace {
+
+// A text as a CSV cell: quoted, with its quotes doubled, when it holds a comma, a quote or a line
+// end.
+QString CsvField(const QString& text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+} // namespace
 
 QByteArray ChartTable(const Bore& bore, double ratio, int sun, double lengthMm,
                       const MeasuredBore* measured) {
@@ -39,9 +52,10 @@ QByteArray ChartTable(const Bore& bore, double ratio, int sun, double lengthMm,
     return table.toUtf8();
 }
 
-QByteArray SheetTable(const std::vector<SheetRow>& rows) {
+QByteArray SheetTable(const std::vector<SheetRow>& rows, bool marks) {
     QString table =
-        QStringLiteral("position_mm,from_bottom_mm,target_mm,measured_mm,difference_mm\n");
+        QStringLiteral("position_mm,from_bottom_mm,target_mm,measured_mm,difference_mm");
+    table += marks ? QStringLiteral(",mark\n") : QStringLiteral("\n");
     for (const SheetRow& row : rows) {
         table += TwoDecimals(row.mm) + QLatin1Char(',') + TwoDecimals(row.fromBottom) +
                  QLatin1Char(',') + TwoDecimals(row.target) + QLatin1Char(',');
@@ -49,6 +63,8 @@ QByteArray SheetTable(const std::vector<SheetRow>& rows) {
             table += TwoDecimals(*row.measured) + QLatin1Char(',') + TwoDecimals(*row.difference);
         else
             table += QLatin1Char(',');
+        if (marks)
+            table += QLatin1Char(',') + CsvField(QString::fromStdString(row.mark));
         table += QLatin1Char('\n');
     }
     return table.toUtf8();

@@ -44,7 +44,7 @@ public:
 // The rows of a bench sheet, which its table and its pages both show.
 std::vector<SheetRow> RowsOf(const LengthSource& source, double stepMm) {
     return SheetRows(*source.bore, source.Ratio(), source.sun, source.lengthMm, stepMm,
-                     source.measured);
+                     source.measured, source.marks);
 }
 
 class SheetTableFile : public LengthOutput {
@@ -55,7 +55,7 @@ public:
         return ChartFileName(sun, QStringLiteral("csv"), QStringLiteral("sheet")).toStdString();
     }
     QByteArray Content(const LengthSource& source, OutputWorkspace&) const override {
-        return SheetTable(RowsOf(source, stepMm_));
+        return SheetTable(RowsOf(source, stepMm_), source.marks != nullptr);
     }
 
 private:
@@ -79,7 +79,8 @@ public:
             RowsOf(source, stepMm_),
             TargetInMillimetres(*source.bore, source.Ratio(), source.sun, source.lengthMm),
             source.measured ? MeasuredInMillimetres(*source.measured, source.sun, source.lengthMm)
-                            : std::vector<BorePoint>()};
+                            : std::vector<BorePoint>(),
+            source.marks ? *source.marks : std::vector<BoreMark>()};
         const PageDocument document{
             SheetPageLayout(), QSizeF(sheet::kPageWidth, sheet::kPageHeight),
             QStringLiteral("Tolvane bench sheet"), SheetPages(sheet), kPointsPerInch};
@@ -104,7 +105,8 @@ public:
             source.profileName,
             source.pitchLength,
             TargetInMillimetres(*source.bore, source.Ratio(), source.sun, source.lengthMm),
-            TemplateTiles::For(paper_, source.lengthMm)};
+            TemplateTiles::For(paper_, source.lengthMm),
+            source.marks ? *source.marks : std::vector<BoreMark>()};
         const PageDocument document{TemplatePageLayout(paper_), TemplatePageSize(paper_),
                                     QStringLiteral("Tolvane template"), fullSize.tiles.pages,
                                     kPointsPerInch};

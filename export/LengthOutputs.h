@@ -3,6 +3,7 @@
 #include "chart/BoreChart.h"
 #include "curve/MeasuredPlaces.h"
 #include "curve/TemplateTiles.h"
+#include "profile/BoreMarks.h"
 #include "profile/ProfileFormat.h"
 
 #include <QByteArray>
@@ -24,9 +25,10 @@ struct LengthSource {
     int sun = 0;
     std::int32_t coefficient = 0;
     double lengthMm = 0;
-    bool pitchLength = true;                // the pitch length, not a measured one
-    const MeasuredBore* measured = nullptr; // a measured bore to draw and compare, or none
-    QString profileName;                    // the profile's file name, for captions
+    bool pitchLength = true;                      // the pitch length, not a measured one
+    const MeasuredBore* measured = nullptr;       // a measured bore to draw and compare, or none
+    const std::vector<BoreMark>* marks = nullptr; // marks for the sheet and template, or none
+    QString profileName;                          // the profile's file name, for captions
 
     double Ratio() const;
 };

@@ -188,6 +188,11 @@ private slots:
             << QStringList{"--make-profile", "g.txt"} << "needs the --length";
         QTest::newRow("profile with a table")
             << QStringList{"--make-profile", "g.txt", "--length", "23", "--table"} << "not --table";
+        QTest::newRow("marks without a sheet or template")
+            << QStringList{"--length", "23", "--marks", "m.csv"}
+            << "--marks goes with --sheet or --template";
+        QTest::newRow("marks on a family")
+            << QStringList{"--family", "--marks", "m.csv"} << "--marks and --length-mm go with";
         QTest::newRow("replace without a profile to make")
             << QStringList{"--length", "23", "--replace"} << "--replace goes with --make-profile";
         for (const QString& option :

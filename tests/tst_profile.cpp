@@ -1,4 +1,5 @@
 #include "base/AppError.h"
+#include "profile/BoreMarks.h"
 #include "profile/MeasuredBore.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileLocation.h"
@@ -344,6 +345,47 @@ private slots:
         });
         QVERIFY2(result.startsWith("プロファイルを置くフォルダがありません"), qPrintable(result));
         QCOMPARE(QDir(dir.path("prefix/bin")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Marks files: rows of a position in mm and a label, any separator, a header or none; the
+    // marks come back in position order, and bad rows are refused with their line.
+    void marksFiles_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("read"); // "mm label|…" or the error
+        QTest::newRow("header, commas, any order")
+            << QByteArray("Position_MM,\"Label\"\n364,joint\n250.5, node 1 \n")
+            << "250.5 node 1|364 joint";
+        QTest::newRow("tabs, semicolons, comments, a comma in a quoted label")
+            << QByteArray("# nodes\n100\tnode\n\n200;\"node 2, lower\"\r\n")
+            << "100 node|200 node 2, lower";
+        QTest::newRow("no label") << QByteArray("100,\n") << "line 1: a mark needs a label";
+        QTest::newRow("a label too long")
+            << QByteArray("100," + QByteArray(41, 'x') + "\n") << "line 1: a mark needs a label";
+        QTest::newRow("not a number") << QByteArray("100,node\n1OO,node\n")
+                                      << "line 2: expected a position in mm, not \"1OO\"";
+        QTest::newRow("an unknown header")
+            << QByteArray("where,what\n100,node\n") << "line 1: expected a position in mm";
+        QTest::newRow("a number beyond a double")
+            << QByteArray("1e999,node\n") << "line 1: the number 1e999 is too large";
+        QTest::newRow("UTF-16") << QByteArray("\xff\xfe"
+                                              "1\0,\0x\0",
+                                              8)
+                                << "line 1: the file is UTF-16";
+    }
+    void marksFiles() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, read);
+        QString found;
+        try {
+            QStringList marks;
+            for (const BoreMark& mark : ParseBoreMarks(text.toStdString()))
+                marks << QString::number(mark.positionMm) + " " +
+                             QString::fromStdString(mark.label);
+            found = marks.join('|');
+        } catch (const AppError& error) {
+            found = QString::fromUtf8(error.what());
+        }
+        QVERIFY2(found.startsWith(read), qPrintable(found));
     }
 
     // Gauge files as editors write them: a byte-order mark, any line end, a header or none,

@@ -269,6 +269,42 @@ private slots:
                  qPrintable(text.left(2000)));
     }
 
+    // Marks go on the sheet, as rows of their own with their label (a mark on a row's place
+    // labels it), on its plot, and on the template, a joint's line to cut along; a mark off the
+    // bore is refused with its file and line, and nothing is written.
+    void marksOnTheSheetAndTemplate() {
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        folder.write("marks.csv", "position_mm,label\n250.5,node 1\n360,joint\n");
+        const CommandResult result = Run({"--length", "23", "--sheet", "--template", "--marks",
+                                          folder.path("marks.csv"), "--output", folder.path("out")},
+                                         folder);
+        QCOMPARE(result.err, QString());
+        const QList<QByteArrayList> rows = ParseCsv(folder.read("out/23-sheet.csv"));
+        QCOMPARE(rows.front().last(), QByteArray("mark"));
+        QCOMPARE(Cell(rows, "250.50", "mark"), QByteArray("node 1"));
+        QCOMPARE(Cell(rows, "360.00", "mark"), QByteArray("joint"));
+        QCOMPARE(Cell(rows, "10.00", "mark"), QByteArray());
+        QCOMPARE(rows.size(), 1 + 74 + 1); // every 10 mm, the bottom end, and node 1
+        const QString sheet = PdfText(folder.path("out/23-sheet.pdf"));
+        const QString fullSize = PdfText(folder.path("out/23-template.pdf"));
+        if (sheet.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QVERIFY(sheet.count("node 1") == 2 && sheet.count("joint") == 2); // plot and table
+        QVERIFY2(fullSize.contains("node 1") && fullSize.contains("joint — cut here"),
+                 qPrintable(fullSize.left(1000)));
+
+        folder.write("marks.csv", "position_mm,label\n250.5,node 1\n800,joint\n");
+        const CommandResult offTheBore =
+            Run({"--length", "23", "--template", "--marks", folder.path("marks.csv"), "--output",
+                 folder.path("off")},
+                folder);
+        QCOMPARE(offTheBore.status, 1);
+        QCOMPARE(offTheBore.err, "tolvane-chart: " + folder.path("marks.csv") +
+                                     ": line 3: 800.00 mm lies past the bottom end (728.09 mm)\n");
+        QVERIFY(!QFileInfo::exists(folder.path("off")));
+    }
+
     // The template: as many pages as the strips need (277 mm of A4 less a 10 mm overlap each,
     // 400 mm of A3), each the paper's size (Qt writes a page's size in whole points, so to 0.2
     // mm), with a bar of exactly 100 × 5 mm on every page.

@@ -1,0 +1,90 @@
+#include "profile/BoreMarks.h"
+
+#include "base/AppError.h"
+#include "base/DisplayPath.h"
+#include "profile/DecimalNumber.h"
+#include "profile/TextFile.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tolvane {
+namespace {
+
+constexpr std::size_t kMaxMarksBytes = 64 * 1024;
+constexpr std::size_t kLongestLabel = 40; // characters
+constexpr std::string_view kBlank = " \t";
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(kBlank);
+    if (start == std::string_view::npos)
+        return {};
+    return text.substr(start, text.find_last_not_of(kBlank) - start + 1);
+}
+
+std::string_view Unquoted(std::string_view text) {
+    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
+        text.back() == text.front())
+        return text.substr(1, text.size() - 2);
+    return text;
+}
+
+std::size_t Characters(std::string_view utf8) {
+    return std::size_t(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+    }));
+}
+
+} // namespace
+
+bool BoreMark::IsJoint() const {
+    return HeaderName(label) == "joint";
+}
+
+std::vector<BoreMark> ParseBoreMarks(std::string_view text) {
+    std::vector<BoreMark> marks;
+    bool headerAllowed = true;
+    for (const TextLine& line : LinesOfText(text)) {
+        const std::string_view row = Trimmed(line.text);
+        if (row.empty() || row.front() == '#')
+            continue;
+        const std::size_t separator = row.find_first_of(",;\t");
+        const std::string_view position = Trimmed(row.substr(0, std::min(separator, row.size())));
+        const std::string_view label = separator == std::string_view::npos
+                                           ? std::string_view()
+                                           : Unquoted(Trimmed(row.substr(separator + 1)));
+        if (headerAllowed && !IsDecimalNumber(position)) {
+            headerAllowed = false;
+            if (HeaderName(position) != "position_mm" || HeaderName(label) != "label")
+                throw BadLine(line.number, "expected a position in mm and a label, or the "
+                                           "header position_mm,label, not \"" +
+                                               ShownValue(row, 40) + "\"");
+            continue;
+        }
+        headerAllowed = false;
+        if (!IsDecimalNumber(position))
+            throw BadLine(line.number,
+                          "expected a position in mm, not \"" + ShownValue(position, 40) + "\"");
+        if (label.empty() || Characters(label) > kLongestLabel)
+            throw BadLine(line.number, "a mark needs a label of 1 to 40 characters after its "
+                                       "position");
+        double mm = 0;
+        try {
+            mm = ConvertDecimal(std::string(position));
+        } catch (const FloatOverflowError&) {
+            throw BadLine(line.number, "the number " + ShownValue(position, 20) + " is too large");
+        }
+        marks.push_back({mm, std::string(label), line.number});
+    }
+    std::stable_sort(marks.begin(), marks.end(), [](const BoreMark& a, const BoreMark& b) {
+        return a.positionMm < b.positionMm;
+    });
+    return marks;
+}
+
+std::vector<BoreMark> ReadBoreMarks(const std::string& path) {
+    const std::string text = ReadTextFile(path, kMaxMarksBytes, "a marks file");
+    return AboutFile(path, [&] { return ParseBoreMarks(text); });
+}
+
+} // namespace tolvane
