@@ -25,6 +25,9 @@ constexpr double kEndLabelGapMm = 0.8; // between an end's line and the ruler's 
 // How far a maker's mark reaches beyond the walls; a joint's, to cut along, further.
 constexpr double kMarkReachMm = 3;
 constexpr double kJointReachMm = 8;
+constexpr double kStationTickMm = 1.5;  // outside each wall, at every station
+constexpr double kDiameterEveryMm = 50; // the target diameter written above the upper wall
+constexpr double kEndNameRaiseMm = 7;   // the ends' names above the upper wall
 
 // The bore's place on the page, as the painter takes it.
 struct PageMap {
@@ -123,6 +126,56 @@ void PaintBoreMarks(QPainter& painter, const BoreTemplate& bore, const PageMap& 
     }
 }
 
+// What a maker reads off the template beside the walls: a tick outside each wall at every
+// station, the target diameter above the upper wall every 50 mm and at both ends, and the ends
+// named.
+void PaintAnnotations(QPainter& painter, const BoreTemplate& bore, const PageMap& map) {
+    painter.setPen(QPen(Qt::black, 0.3));
+    for (const BorePoint& station : bore.target)
+        for (const double side : {1.0, -1.0})
+            painter.drawLine(
+                map.At(station.position, side * station.diameter / 2),
+                map.At(station.position, side * (station.diameter / 2 + kStationTickMm)));
+    painter.setFont(PageFont(6));
+    const QFontMetricsF metrics(painter.font());
+    const double length = bore.tiles.lengthMm;
+    std::vector<double> places;
+    for (int k = 0; k * kDiameterEveryMm < length - kDiameterEveryMm / 2; ++k)
+        places.push_back(k * kDiameterEveryMm);
+    places.push_back(length);
+    for (const double mm : places) {
+        const double diameter = DiameterAt(bore.target, mm);
+        const QString text = QStringLiteral("⌀") + TwoDecimals(diameter);
+        const double width = metrics.horizontalAdvance(text);
+        const double shift = mm == 0 ? 0 : mm == length ? -width : -width / 2;
+        painter.drawText(map.At(mm, diameter / 2 + kStationTickMm + 1) + QPointF(shift, 0), text);
+    }
+    painter.setFont(PageFont(8));
+    const double top = bore.target.front().diameter / 2 + kEndNameRaiseMm;
+    const double bottom = bore.target.back().diameter / 2 + kEndNameRaiseMm;
+    painter.drawText(map.At(0, top), QStringLiteral("top end (utaguchi)"));
+    const QString bottomEnd = QStringLiteral("bottom end");
+    painter.drawText(map.At(length, bottom) -
+                         QPointF(QFontMetricsF(painter.font()).horizontalAdvance(bottomEnd), 0),
+                     bottomEnd);
+}
+
+// Where page `page` is trimmed to lie on the next one: a dashed line down the middle of their
+// overlap, through the alignment marks.
+void PaintTrimLine(QPainter& painter, const BoreTemplate& bore, const PageMap& map, int page,
+                   double pageHeight) {
+    if (page + 1 >= bore.tiles.pages)
+        return;
+    const double mm = bore.tiles.MarksMm(page).back();
+    const double x = map.At(mm, 0).x();
+    const double margin = TemplateTiles::kMarginMm * kPointsPerMm;
+    painter.setPen(QPen(Qt::black, 0.4, Qt::DashLine));
+    // Below the page number, down to the bottom margin.
+    painter.drawLine(QPointF(x, margin + 22), QPointF(x, pageHeight - margin));
+    painter.setFont(PageFont(7));
+    painter.drawText(QPointF(x + 2, margin + 29), QStringLiteral("trim"));
+}
+
 } // namespace
 
 QPageLayout TemplatePageLayout(const Paper& paper) {
@@ -148,6 +201,8 @@ void PaintTemplatePage(QPainter& painter, const BoreTemplate& bore, int page) {
     PaintRuler(painter, bore, map);
     PaintMarks(painter, bore, map, page);
     PaintBoreMarks(painter, bore, map);
+    PaintAnnotations(painter, bore, map);
+    PaintTrimLine(painter, bore, map, page, height);
     painter.restore();
 
     painter.setPen(Qt::black);
@@ -174,6 +229,10 @@ void PaintTemplatePage(QPainter& painter, const BoreTemplate& bore, int page) {
     painter.setFont(PageFont(9));
     painter.drawText(bar.topRight() + QPointF(3 * kPointsPerMm, kBarHeightMm * kPointsPerMm - 2),
                      QStringLiteral("100 mm — print at 100 % (actual size)"));
+    painter.setFont(PageFont(8));
+    painter.drawText(bar.topLeft() - QPointF(0, 4),
+                     QStringLiteral("The wall lines are 0.28 mm wide, centred on the bore's wall: "
+                                    "cut or scribe along their middle."));
 }
 
 } // namespace tolvane

@@ -341,6 +341,13 @@ private slots:
                 qPrintable(QStringLiteral("%1 × %2").arg(rendered.width()).arg(rendered.height())));
             QCOMPARE(LongestBlackBar(rendered), std::make_pair(1000, 50));
         }
+        // What a maker reads off it: the ends named, the diameter at the top end, a trim line
+        // on every page but the last, and where to cut the wall lines.
+        const QString text = PdfText(pdf);
+        QVERIFY2(text.contains("top end (utaguchi)") && text.contains("bottom end") &&
+                     text.count("trim") == pages - 1 && text.count("along their middle") == pages,
+                 qPrintable(text.left(1500)));
+        QVERIFY(text.contains(QStringLiteral("⌀22.63")) || sun != 23);
     }
 
     // A good flute's table, read back as a gauge file, gives back the profile it was made from,
