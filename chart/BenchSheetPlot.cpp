@@ -25,6 +25,21 @@ constexpr double kMinTickSpacing = 24;
 const double kColumns[] = {kMargin,       kMargin + 90,  kMargin + 180,
                            kMargin + 270, kMargin + 400, kPageWidth - kMargin};
 
+// Fields to fill in by hand, in one row: each a name and a rule to write on, the last reaching
+// the margin.
+void PaintFields(QPainter& painter, double y,
+                 const std::vector<std::pair<QString, double>>& fields) {
+    const QFontMetricsF metrics(painter.font());
+    double x = kMargin;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        painter.drawText(QPointF(x, y), fields[i].first);
+        x += metrics.horizontalAdvance(fields[i].first) + 3;
+        const double end = i + 1 == fields.size() ? kPageWidth - kMargin : x + fields[i].second;
+        painter.drawLine(QPointF(x, y + 1), QPointF(end, y + 1));
+        x = end + 10;
+    }
+}
+
 void PaintHeader(QPainter& painter, const BenchSheet& sheet, int page, int pages) {
     painter.setPen(QPen(Qt::black, 1));
     painter.setFont(PageFont(16));
@@ -33,9 +48,10 @@ void PaintHeader(QPainter& painter, const BenchSheet& sheet, int page, int pages
                          .arg(PlainSunItemText(sheet.sun))
                          .arg(sheet.sun));
     painter.setFont(PageFont(10));
-    painter.drawText(
-        QPointF(kMargin, kMargin + 34),
-        CaptionLine({CoefficientCaption(sheet.coefficient), ProfileCaption(sheet.profileName)}));
+    QStringList inputs{CoefficientCaption(sheet.coefficient), ProfileCaption(sheet.profileName)};
+    if (!sheet.measuredName.isEmpty())
+        inputs << QStringLiteral("gauges %1").arg(sheet.measuredName);
+    painter.drawText(QPointF(kMargin, kMargin + 34), CaptionLine(inputs));
     painter.drawText(QPointF(kMargin, kMargin + 50),
                      QStringLiteral("flute length %1 mm (%2), top end at 0 mm")
                          .arg(TwoDecimals(sheet.lengthMm), LengthOrigin(sheet.pitchLength)));
@@ -44,6 +60,16 @@ void PaintHeader(QPainter& painter, const BenchSheet& sheet, int page, int pages
         QPointF(kPageWidth - kMargin - painter.fontMetrics().horizontalAdvance(pageText),
                 kMargin + 12),
         pageText);
+    painter.setPen(QPen(Qt::black, 0.5));
+    painter.setFont(PageFont(8));
+    PaintFields(painter, kMargin + 72,
+                {{QStringLiteral("flute"), 75},
+                 {QStringLiteral("maker"), 75},
+                 {QStringLiteral("date"), 45},
+                 {QStringLiteral("outer ⌀ top"), 28},
+                 {QStringLiteral("bottom"), 28},
+                 {QStringLiteral("wall"), 0}});
+    painter.setPen(QPen(Qt::black, 1));
     painter.drawLine(QPointF(kMargin, kHeaderBottom), QPointF(kPageWidth - kMargin, kHeaderBottom));
 }
 

@@ -21,6 +21,7 @@ struct BenchSheet {
     int sun = 0;
     std::int32_t coefficient = 0;
     QString profileName;
+    QString measuredName; // the gauge file's name, or empty
     double lengthMm = 0;
     bool pitchLength = true; // the pitch length, not a measured one
     std::vector<SheetRow> rows;

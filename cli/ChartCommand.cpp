@@ -39,9 +39,9 @@ Bore LoadProfile(const ChartRequest& request, std::string& profilePath) {
     });
 }
 
-// The profile's file name, as a header or caption shows it.
-QString ProfileName(const std::string& profilePath) {
-    return QString::fromStdString(DisplayPath(profilePath.substr(profilePath.rfind('/') + 1)));
+// A file's name without its folder, as a header or caption shows it.
+QString FileName(const std::string& path) {
+    return QString::fromStdString(DisplayPath(path.substr(path.rfind('/') + 1)));
 }
 
 // The gauge file of the request, read and checked against every length it is compared with.
@@ -122,6 +122,7 @@ struct RunInputs {
     Bore bore{};
     QString profileName;
     std::optional<MeasuredBore> measured;
+    QString measuredName; // as the sheet names it
     std::optional<std::vector<BoreMark>> marks;
 };
 
@@ -146,7 +147,8 @@ LengthSource SourceOf(const ChartRequest& request, const RunInputs& inputs, int 
             !request.lengthMm,
             inputs.measured ? &*inputs.measured : nullptr,
             inputs.marks ? &*inputs.marks : nullptr,
-            inputs.profileName};
+            inputs.profileName,
+            inputs.measuredName};
 }
 
 // Writes every file of every length, and returns the measured bore's summary lines. Every length
@@ -191,8 +193,10 @@ ChartReport RunChartRequest(const ChartRequest& request) {
     std::string profilePath;
     RunInputs inputs;
     inputs.bore = LoadProfile(request, profilePath);
-    inputs.profileName = ProfileName(profilePath);
+    inputs.profileName = FileName(profilePath);
     inputs.measured = ReadMeasured(request, request.measuredPath);
+    if (inputs.measured)
+        inputs.measuredName = FileName(request.measuredPath);
     inputs.marks = ReadMarks(request);
     ChartReport report;
     if (inputs.measured)

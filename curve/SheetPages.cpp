@@ -3,7 +3,7 @@
 namespace tolvane::sheet {
 namespace {
 
-constexpr double kFirstTableTop = 318; // below the plot
+constexpr double kFirstTableTop = kPlotTop + kPlotHeight + 40; // below the plot and its caption
 constexpr double kTableTop = kHeaderBottom + 14;
 
 } // namespace

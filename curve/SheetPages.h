@@ -11,8 +11,9 @@ namespace tolvane::sheet {
 inline constexpr double kPageWidth = 595.276;
 inline constexpr double kPageHeight = 841.89;
 inline constexpr double kMargin = 42;
-inline constexpr double kHeaderBottom = 108;
-inline constexpr double kPlotTop = 128;
+// The header: the title, the inputs, the flute's length and a row of fields to fill in by hand.
+inline constexpr double kHeaderBottom = 124;
+inline constexpr double kPlotTop = kHeaderBottom + 20;
 inline constexpr double kPlotHeight = 150;
 inline constexpr double kRowHeight = 16;
 

@@ -74,6 +74,7 @@ public:
             source.sun,
             source.coefficient,
             source.profileName,
+            source.measuredName,
             source.lengthMm,
             source.pitchLength,
             RowsOf(source, stepMm_),

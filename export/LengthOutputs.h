@@ -29,6 +29,7 @@ struct LengthSource {
     const MeasuredBore* measured = nullptr;       // a measured bore to draw and compare, or none
     const std::vector<BoreMark>* marks = nullptr; // marks for the sheet and template, or none
     QString profileName;                          // the profile's file name, for captions
+    QString measuredName;                         // the gauge file's name, or empty
 
     double Ratio() const;
 };

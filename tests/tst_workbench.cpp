@@ -267,6 +267,10 @@ private slots:
         QVERIFY2(text.contains("+ wider than the target: fill") &&
                      text.contains("− narrower: ream") && text.contains("dashed: measured"),
                  qPrintable(text.left(2000)));
+        // The fields a maker fills in, and the gauge file the readings came from.
+        for (const char* field : {"flute", "maker", "date", "outer", "bottom", "wall"})
+            QVERIFY2(text.contains(field), field);
+        QVERIFY(text.contains("gauges gauges.txt"));
     }
 
     // Marks go on the sheet, as rows of their own with their label (a mark on a row's place
