@@ -1,6 +1,7 @@
 #include "export/PageExport.h"
 
 #include "base/AppError.h"
+#include "export/PdfActualSize.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -72,6 +73,11 @@ QByteArray EncodePages(const PageDocument& document, const QByteArray& format, i
             painter.scale(scaleX, scaleY);
             paint(painter, i);
         }
+        painter.end();
+        buffer.close();
+        // A page drawn at actual size asks to be printed so.
+        if (document.unitsPerInch > 0)
+            bytes = AtActualSize(bytes);
     } else {
         const double scale = dpi / 72.0;
         QImage image(int(std::lround(width * scale)), int(std::lround(height * scale)),

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev fonts-ipafont-gothic libbenchmark-dev clang libclang-rt-dev
     qt6-svg-dev locales desktop-file-utils appstream groff-base xvfb x11-utils dpkg-dev
-    poppler-utils lintian "$@")
+    poppler-utils qpdf lintian "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -29,6 +29,23 @@ QByteArray Cell(const QList<QByteArrayList>& rows, const QByteArray& first, cons
     return "(no row " + first + ")";
 }
 
+// What `qpdf --show-object=N` says of the PDF's catalog (object 2, as Qt numbers it) after
+// `qpdf --check` has found the file sound; "(qpdf missing)" without qpdf, or the check's output
+// when it fails.
+QString CheckedCatalog(const QString& pdf) {
+    const QString checker = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+    if (checker.isEmpty())
+        return QStringLiteral("(qpdf missing)");
+    QProcess process;
+    process.start(checker, {"--check", pdf});
+    process.waitForFinished(60000);
+    if (process.exitCode() != 0)
+        return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+    process.start(checker, {"--show-object=2", pdf});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
 // The text of a PDF as pdftotext reads it; empty without pdftotext.
 QString PdfText(const QString& pdf) {
     const QString reader = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
@@ -271,6 +288,10 @@ private slots:
         for (const char* field : {"flute", "maker", "date", "outer", "bottom", "wall"})
             QVERIFY2(text.contains(field), field);
         QVERIFY(text.contains("gauges gauges.txt"));
+        const QString catalog = CheckedCatalog(folder.path("out/18-sheet.pdf"));
+        QVERIFY2(catalog.contains("/ViewerPreferences << /PrintScaling /None >>") ||
+                     catalog == "(qpdf missing)",
+                 qPrintable(catalog));
     }
 
     // Marks go on the sheet, as rows of their own with their label (a mark on a row's place
@@ -352,6 +373,13 @@ private slots:
                      text.count("trim") == pages - 1 && text.count("along their middle") == pages,
                  qPrintable(text.left(1500)));
         QVERIFY(text.contains(QStringLiteral("⌀22.63")) || sun != 23);
+        // A sound PDF that asks viewers to print it at actual size, not fit to the page.
+        const QString catalog = CheckedCatalog(pdf);
+        if (catalog == "(qpdf missing)")
+            QSKIP("qpdf is needed to check the PDF");
+        QVERIFY2(catalog.contains("/Type /Catalog") &&
+                     catalog.contains("/ViewerPreferences << /PrintScaling /None >>"),
+                 qPrintable(catalog));
     }
 
     // A good flute's table, read back as a gauge file, gives back the profile it was made from,
