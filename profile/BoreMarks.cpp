@@ -65,6 +65,12 @@ std::vector<BoreMark> ParseBoreMarks(std::string_view text) {
         if (!IsDecimalNumber(position))
             throw BadLine(line.number,
                           "expected a position in mm, not \"" + ShownValue(position, 40) + "\"");
+        // "312,5" or "312,5,node 3": a decimal comma, not a label beginning with a number.
+        const std::size_t digits = std::min(label.find_first_not_of("0123456789"), label.size());
+        if (separator != std::string_view::npos && row[separator] == ',' && digits > 0 &&
+            (digits == label.size() ||
+             std::string_view(",;\t").find(label[digits]) != std::string_view::npos))
+            throw BadLine(line.number, kDecimalCommaHint);
         if (label.empty() || Characters(label) > kLongestLabel)
             throw BadLine(line.number, "a mark needs a label of 1 to 40 characters after its "
                                        "position");

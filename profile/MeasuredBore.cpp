@@ -96,8 +96,6 @@ Layout HeaderLayout(const std::vector<std::string_view>& fields, std::size_t lin
     return layout;
 }
 
-const char* const kDecimalCommaHint = "decimal commas are not read; write the point as \".\"";
-
 } // namespace
 
 MeasuredBore ParseMeasuredBore(std::string_view text) {

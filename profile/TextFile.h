@@ -20,6 +20,9 @@ struct TextLine {
 // byte-order mark. Throws AppError "line 1: …" for UTF-16 or UTF-32 text.
 std::vector<TextLine> LinesOfText(std::string_view text);
 
+// The error of a number written with a decimal comma ("22,5"), which is never guessed.
+inline constexpr char kDecimalCommaHint[] = "decimal commas are not read; write the point as \".\"";
+
 // "line N: what".
 AppError BadLine(std::size_t line, const std::string& what);
 

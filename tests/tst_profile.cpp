@@ -359,6 +359,12 @@ private slots:
             << QByteArray("# nodes\n100\tnode\n\n200;\"node 2, lower\"\r\n")
             << "100 node|200 node 2, lower";
         QTest::newRow("no label") << QByteArray("100,\n") << "line 1: a mark needs a label";
+        QTest::newRow("a decimal comma, no label")
+            << QByteArray("312,5\n") << "line 1: decimal commas are not read";
+        QTest::newRow("a decimal comma and a label")
+            << QByteArray("position_mm,label\n312,5;node 3\n") << "line 2: decimal commas";
+        QTest::newRow("a label that only starts with a number")
+            << QByteArray("312,5th node\n") << "312 5th node";
         QTest::newRow("a label too long")
             << QByteArray("100," + QByteArray(41, 'x') + "\n") << "line 1: a mark needs a label";
         QTest::newRow("not a number") << QByteArray("100,node\n1OO,node\n")
