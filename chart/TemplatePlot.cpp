@@ -4,12 +4,12 @@
 #include "chart/PageCaptions.h"
 #include "chart/SunItems.h"
 #include "chart/TwoDecimals.h"
+#include "curve/SheetRows.h"
 
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
 
-#include <algorithm>
 #include <cmath>
 
 namespace tolvane {
@@ -96,28 +96,14 @@ void PaintMarks(QPainter& painter, const BoreTemplate& bore, const PageMap& map,
         }
 }
 
-// The target diameter `mm` from the top end, straight between the two nearest stations.
-double DiameterAt(const std::vector<BorePoint>& target, double mm) {
-    const auto after =
-        std::lower_bound(target.begin(), target.end(), mm,
-                         [](const BorePoint& point, double at) { return point.position < at; });
-    if (after == target.begin())
-        return target.front().diameter;
-    if (after == target.end())
-        return target.back().diameter;
-    const BorePoint& before = *(after - 1);
-    const double share = (mm - before.position) / (after->position - before.position);
-    return before.diameter + share * (after->diameter - before.diameter);
-}
-
 // The maker's marks: a thin line across the bore, labelled above it; a joint's line is bold and
 // runs well beyond the walls, to be cut along.
 void PaintBoreMarks(QPainter& painter, const BoreTemplate& bore, const PageMap& map) {
     painter.setFont(PageFont(7));
     for (const BoreMark& mark : bore.marks) {
         const bool joint = mark.IsJoint();
-        const double reach =
-            DiameterAt(bore.target, mark.positionMm) / 2 + (joint ? kJointReachMm : kMarkReachMm);
+        const double reach = TargetDiameterAt(bore.target, mark.positionMm) / 2 +
+                             (joint ? kJointReachMm : kMarkReachMm);
         painter.setPen(QPen(Qt::black, joint ? 1.2 : 0.4));
         painter.drawLine(map.At(mark.positionMm, reach), map.At(mark.positionMm, -reach));
         const QString label = QString::fromStdString(mark.label) +
@@ -144,7 +130,7 @@ void PaintAnnotations(QPainter& painter, const BoreTemplate& bore, const PageMap
         places.push_back(k * kDiameterEveryMm);
     places.push_back(length);
     for (const double mm : places) {
-        const double diameter = DiameterAt(bore.target, mm);
+        const double diameter = TargetDiameterAt(bore.target, mm);
         const QString text = QStringLiteral("⌀") + TwoDecimals(diameter);
         const double width = metrics.horizontalAdvance(text);
         const double shift = mm == 0 ? 0 : mm == length ? -width : -width / 2;

@@ -3,9 +3,9 @@
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
 #include "curve/BoreScale.h"
+#include "curve/TableNumbers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -19,9 +19,7 @@ constexpr std::size_t kMostFarReadings = 5;
 
 // Two decimals with "." whatever the locale; a huge number cut with "…".
 std::string Number(double value) {
-    char text[400];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
-    return ShownValue(std::string_view(text, std::size_t(result.ptr - text)), 20);
+    return ShownValue(TwoDecimalsText(value), 20);
 }
 
 const char* ReadIn(const MeasuredBore& bore) {

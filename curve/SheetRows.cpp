@@ -76,6 +76,19 @@ std::vector<BorePoint> TargetInMillimetres(const Bore& bore, double ratio, int s
     return points;
 }
 
+double TargetDiameterAt(const std::vector<BorePoint>& target, double mm) {
+    const auto after =
+        std::lower_bound(target.begin(), target.end(), mm,
+                         [](const BorePoint& point, double at) { return point.position < at; });
+    if (after == target.begin())
+        return target.front().diameter;
+    if (after == target.end())
+        return target.back().diameter;
+    const BorePoint& before = *(after - 1);
+    const double share = (mm - before.position) / (after->position - before.position);
+    return before.diameter + share * (after->diameter - before.diameter);
+}
+
 std::vector<BorePoint> MeasuredInMillimetres(const MeasuredBore& measured, int sun,
                                              double lengthMm) {
     std::vector<BorePoint> points;

@@ -39,6 +39,9 @@ void RequireMarksOnBore(const std::vector<BoreMark>& marks, double lengthMm);
 // The target bore in mm from the top end: stations 5 to 59 with their scaled diameters.
 std::vector<BorePoint> TargetInMillimetres(const Bore& bore, double ratio, int sun,
                                            double lengthMm);
+// The diameter of a target from TargetInMillimetres `mm` from the top end, straight between its
+// two nearest stations; its end diameter beyond either end.
+double TargetDiameterAt(const std::vector<BorePoint>& target, double mm);
 // The readings of a measured bore in mm from the top end.
 std::vector<BorePoint> MeasuredInMillimetres(const MeasuredBore& measured, int sun,
                                              double lengthMm);

@@ -2,6 +2,7 @@
 
 #include "base/AppError.h"
 #include "profile/DecimalNumber.h"
+#include "profile/TextFile.h"
 
 #include <charconv>
 
@@ -60,11 +61,6 @@ private:
     bool complete_;
     std::size_t pos_ = 0;
 };
-
-std::string SizeText(std::size_t bytes) {
-    return bytes % 1024 == 0 ? std::to_string(bytes / 1024) + " KiB"
-                             : std::to_string(bytes) + " bytes";
-}
 
 } // namespace
 

@@ -29,6 +29,14 @@ std::vector<TextLine> LinesOfText(std::string_view text) {
     return lines;
 }
 
+std::string SizeText(std::size_t bytes) {
+    if (bytes > 0 && bytes % (1 << 20) == 0)
+        return std::to_string(bytes >> 20) + " MiB";
+    if (bytes > 0 && bytes % (1 << 10) == 0)
+        return std::to_string(bytes >> 10) + " KiB";
+    return std::to_string(bytes) + " bytes";
+}
+
 AppError BadLine(std::size_t line, const std::string& what) {
     return AppError("line " + std::to_string(line) + ": " + what);
 }
@@ -51,11 +59,7 @@ std::string ReadTextFile(const std::string& path, std::size_t limit, const std::
         throw InOutError::FromFailure(failure, path);
     }
     if (!start.complete)
-        throw AppError("larger than " + kind + " can be (" +
-                           (limit % (1 << 20) == 0 ? std::to_string(limit >> 20) + " MiB"
-                                                   : std::to_string(limit >> 10) + " KiB") +
-                           ")",
-                       path);
+        throw AppError("larger than " + kind + " can be (" + SizeText(limit) + ")", path);
     return std::move(start.bytes);
 }
 

@@ -29,9 +29,11 @@ AppError BadLine(std::size_t line, const std::string& what);
 // A header's name as it is matched: without quotes around it, in lower case.
 std::string HeaderName(std::string_view field);
 
-// Reads the regular file at `path`, of at most `limit` bytes, a whole number of KiB (`kind` names
-// it in the error when it is larger: "larger than a gauge file can be (1 MiB)"). Errors name
-// `path`.
+// A size as messages give it: "1 MiB", "64 KiB", or "383 bytes".
+std::string SizeText(std::size_t bytes);
+
+// Reads the regular file at `path`, of at most `limit` bytes (`kind` names it in the error when
+// it is larger: "larger than a gauge file can be (1 MiB)"). Errors name `path`.
 std::string ReadTextFile(const std::string& path, std::size_t limit, const std::string& kind);
 
 } // namespace tolvane

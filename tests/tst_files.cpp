@@ -23,10 +23,6 @@ using namespace tolvane;
 
 namespace {
 
-std::string Bytes(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 // The names of a batch of six files.
 std::vector<std::string> BatchNames() {
     std::vector<std::string> names;
@@ -229,7 +225,7 @@ private slots:
             QCOMPARE(lchown(folder.stdPath(name).c_str(), 65534, 65534), 0);
         const QString result = OnSmallDisk(QFile::encodeName(folder.path(mounted)), 1 << 20, [&] {
             folder.write(mounted + "/kept", "on its own disk");
-            SaveFilesTogether(Bytes(charts), {{"18.bmp", "new"}});
+            SaveFilesTogether(folder.stdPath("charts"), {{"18.bmp", "new"}});
             return QString::fromUtf8(folder.read(mounted + "/kept"));
         });
         if (result.startsWith(QLatin1String("SKIP")))

@@ -29,43 +29,50 @@ QByteArray Cell(const QList<QByteArrayList>& rows, const QByteArray& first, cons
     return "(no row " + first + ")";
 }
 
-// What `qpdf --show-object=N` says of the PDF's catalog (object 2, as Qt numbers it) after
+// What a PDF tool prints (standard output, then standard error when it fails), run to its end;
+// empty when the tool is not installed.
+struct ToolRun {
+    bool found = false;
+    bool succeeded = false;
+    QByteArray output;
+};
+ToolRun RunTool(const char* tool, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+    if (program.isEmpty())
+        return {};
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    const bool succeeded = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return {true, succeeded,
+            process.readAllStandardOutput() +
+                (succeeded ? QByteArray() : process.readAllStandardError())};
+}
+
+// What `qpdf --show-object=2` says of the PDF's catalog (object 2, as Qt numbers it) after
 // `qpdf --check` has found the file sound; "(qpdf missing)" without qpdf, or the check's output
 // when it fails.
 QString CheckedCatalog(const QString& pdf) {
-    const QString checker = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
-    if (checker.isEmpty())
+    const ToolRun check = RunTool("qpdf", {"--check", pdf});
+    if (!check.found)
         return QStringLiteral("(qpdf missing)");
-    QProcess process;
-    process.start(checker, {"--check", pdf});
-    process.waitForFinished(60000);
-    if (process.exitCode() != 0)
-        return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-    process.start(checker, {"--show-object=2", pdf});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    if (!check.succeeded)
+        return QString::fromUtf8(check.output);
+    return QString::fromUtf8(RunTool("qpdf", {"--show-object=2", pdf}).output).trimmed();
 }
 
 // The text of a PDF as pdftotext reads it; empty without pdftotext.
 QString PdfText(const QString& pdf) {
-    const QString reader = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (reader.isEmpty())
-        return {};
-    QProcess process;
-    process.start(reader, {"-enc", "UTF-8", pdf, "-"});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(RunTool("pdftotext", {"-enc", "UTF-8", pdf, "-"}).output);
 }
 
-// Page `page` of a PDF rendered in grey at 254 dpi, ten pixels to the millimetre.
+// Page `page` of a PDF rendered in grey at 254 dpi, ten pixels to the millimetre; null without
+// pdftoppm.
 QImage RenderedPage(const QString& pdf, int page) {
-    const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (renderer.isEmpty())
+    if (!RunTool("pdftoppm", {"-r", "254", "-gray", "-f", QString::number(page), "-l",
+                              QString::number(page), "-singlefile", pdf, pdf + "-page"})
+             .found)
         return {};
-    QProcess process;
-    process.start(renderer, {"-r", "254", "-gray", "-f", QString::number(page), "-l",
-                             QString::number(page), "-singlefile", pdf, pdf + "-page"});
-    process.waitForFinished(60000);
     return QImage(pdf + "-page.pgm");
 }
 
