@@ -3,6 +3,7 @@
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
 #include "profile/DecimalNumber.h"
+#include "profile/TableRows.h"
 #include "profile/TextFile.h"
 
 #include <algorithm>
@@ -13,21 +14,6 @@ namespace {
 
 constexpr std::size_t kMaxMarksBytes = 64 * 1024;
 constexpr std::size_t kLongestLabel = 40; // characters
-constexpr std::string_view kBlank = " \t";
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(kBlank);
-    if (start == std::string_view::npos)
-        return {};
-    return text.substr(start, text.find_last_not_of(kBlank) - start + 1);
-}
-
-std::string_view Unquoted(std::string_view text) {
-    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
-        text.back() == text.front())
-        return text.substr(1, text.size() - 2);
-    return text;
-}
 
 std::size_t Characters(std::string_view utf8) {
     return std::size_t(std::count_if(utf8.begin(), utf8.end(), [](char c) {

@@ -1,0 +1,111 @@
+#include "acoustics/AirColumn.h"
+
+#include "acoustics/BoreSegment.h"
+#include "acoustics/Radiation.h"
+#include "base/AppError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tolvane {
+
+double Flute::DiameterAt(double mm) const {
+    const auto after = std::upper_bound(
+        bore.begin(), bore.end(), mm,
+        [](double place, const BoreStation& station) { return place < station.positionMm; });
+    if (after == bore.begin())
+        return bore.front().diameterMm;
+    if (after == bore.end())
+        return bore.back().diameterMm;
+    const BoreStation& before = *(after - 1);
+    const double span = after->positionMm - before.positionMm;
+    const double share = span > 0 ? (mm - before.positionMm) / span : 0;
+    return before.diameterMm + share * (after->diameterMm - before.diameterMm);
+}
+
+AirColumn::AirColumn(Flute flute, const Air& air, ModelChoices choices)
+    : flute_(std::move(flute))
+    , air_(air)
+    , choices_(choices) {
+    const std::vector<BoreStation>& bore = flute_.bore;
+    if (bore.size() < 2 || bore.front().positionMm != 0 ||
+        !std::is_sorted(bore.begin(), bore.end(),
+                        [](const BoreStation& a, const BoreStation& b) {
+                            return a.positionMm < b.positionMm;
+                        }) ||
+        std::any_of(bore.begin(), bore.end(),
+                    [](const BoreStation& s) { return !(s.diameterMm > 0); }))
+        throw AppError("an air column needs a bore from its top end, in order, every diameter "
+                       "above 0");
+    // Every hole's centre splits the bore there; holes in order from the top end down.
+    std::vector<int> holes(flute_.holes.size());
+    for (std::size_t i = 0; i < holes.size(); ++i)
+        holes[i] = int(i);
+    std::stable_sort(holes.begin(), holes.end(), [&](int a, int b) {
+        return flute_.holes[std::size_t(a)].positionMm < flute_.holes[std::size_t(b)].positionMm;
+    });
+    auto next = holes.begin();
+    for (std::size_t s = 1; s < bore.size(); ++s) {
+        const BoreStation& top = bore[s - 1];
+        const BoreStation& bottom = bore[s];
+        double mm = top.positionMm;
+        double diameter = top.diameterMm;
+        for (; next != holes.end() &&
+               flute_.holes[std::size_t(*next)].positionMm <= bottom.positionMm;
+             ++next) {
+            const double at = flute_.holes[std::size_t(*next)].positionMm;
+            const double span = bottom.positionMm - top.positionMm;
+            const double there = span > 0
+                                     ? top.diameterMm + (at - top.positionMm) / span *
+                                                            (bottom.diameterMm - top.diameterMm)
+                                     : bottom.diameterMm;
+            elements_.push_back({diameter / 2000, there / 2000, (at - mm) / 1000, -1});
+            elements_.push_back({there / 2000, there / 2000, 0, *next});
+            mm = at;
+            diameter = there;
+        }
+        // Two readings at one place are a step in the bore: an element of no length, which the
+        // plane wave passes unchanged.
+        elements_.push_back(
+            {diameter / 2000, bottom.diameterMm / 2000, (bottom.positionMm - mm) / 1000, -1});
+    }
+    if (next != holes.end() ||
+        (!holes.empty() && flute_.holes[std::size_t(holes.front())].positionMm < 0))
+        throw AppError("every hole of an air column must lie on its bore");
+}
+
+Complex AirColumn::TopRadiation(double hz) const {
+    if (!choices_.radiation)
+        return 0;
+    return UnflangedRadiation(air_, TopRadius(), 2 * std::numbers::pi * hz / air_.speed);
+}
+
+double AirColumn::TopRadius() const {
+    return flute_.bore.front().diameterMm / 2000;
+}
+
+double AirColumn::TopArea() const {
+    return std::numbers::pi * TopRadius() * TopRadius();
+}
+
+Complex AirColumn::InputImpedance(double hz, const OpenHoles& open) const {
+    const double omega = 2 * std::numbers::pi * hz;
+    const double bottomRadius = flute_.bore.back().diameterMm / 2000;
+    Complex z = choices_.radiation ? UnflangedRadiation(air_, bottomRadius, omega / air_.speed)
+                                   : Complex(0);
+    for (auto element = elements_.rbegin(); element != elements_.rend(); ++element) {
+        if (element->hole >= 0) {
+            const std::size_t i = std::size_t(element->hole);
+            z = ThroughHole(air_, flute_.holes[i], element->r1, omega, i < open.size() && open[i],
+                            choices_.wallLosses, z);
+        } else {
+            z = LoadedBy(FrustumTransfer(air_, element->r1, element->r2, element->length, omega,
+                                         choices_.wallLosses),
+                         z);
+        }
+    }
+    return z;
+}
+
+} // namespace tolvane

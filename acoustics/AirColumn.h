@@ -1,0 +1,69 @@
+#pragma once
+
+#include "acoustics/Air.h"
+#include "acoustics/ToneHole.h"
+#include "acoustics/WallLosses.h"
+
+#include <vector>
+
+namespace tolvane {
+
+// One reading of a bore: the inner diameter `positionMm` from the top end. The bore is straight
+// between readings: a cone, or a cylinder.
+struct BoreStation {
+    double positionMm = 0;
+    double diameterMm = 0;
+};
+
+// An air column to play: the bore's readings from the top end (at 0) to the bottom end, and its
+// tone holes.
+struct Flute {
+    std::vector<BoreStation> bore;
+    std::vector<ToneHole> holes;
+
+    double LengthMm() const { return bore.back().positionMm; }
+    // The bore's diameter `mm` from the top end, straight between readings.
+    double DiameterAt(double mm) const;
+};
+
+// Which holes are open, by their place in Flute::holes.
+using OpenHoles = std::vector<bool>;
+
+// What the model leaves out, for comparing it with closed forms: the walls' losses, and the
+// radiation of the two ends (without it an open end is an ideal one, p = 0).
+struct ModelChoices {
+    bool wallLosses = true;
+    bool radiation = true;
+};
+
+// The flute as a chain of two-ports from the top end down: conical frustums between readings,
+// a tone hole at each hole's centre, the bottom end radiating as an unflanged pipe.
+class AirColumn {
+public:
+    AirColumn(Flute flute, const Air& air, ModelChoices choices = {});
+
+    // The impedance (Pa·s/m³) looking into the bore at the top end's plane.
+    Complex InputImpedance(double hz, const OpenHoles& open) const;
+    // The radiation impedance of the top end as an unflanged pipe's (0 without radiation).
+    Complex TopRadiation(double hz) const;
+    double TopRadius() const; // m
+    double TopArea() const;   // m²
+
+    const Air& air() const { return air_; }
+    const Flute& flute() const { return flute_; }
+    ModelChoices choices() const { return choices_; }
+
+private:
+    struct Element {
+        double r1 = 0; // m, at the element's top
+        double r2 = 0;
+        double length = 0; // m
+        int hole = -1;     // a hole, not a bore segment
+    };
+    Flute flute_;
+    Air air_;
+    ModelChoices choices_;
+    std::vector<Element> elements_; // from the top end down
+};
+
+} // namespace tolvane

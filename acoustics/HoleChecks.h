@@ -1,0 +1,20 @@
+#pragma once
+
+#include "acoustics/AirColumn.h"
+#include "profile/Fingerings.h"
+
+#include <vector>
+
+namespace tolvane {
+
+// Throws AppError "line N: …" (the hole's line) unless every hole of `flute` lies on its bore
+// with the whole of its opening, is narrower than the bore at its centre, and overlaps no other
+// hole along the bore, and its chimney is not negative.
+void RequireHolesFit(const Flute& flute);
+
+// Throws AppError "line N: …" (the fingering's line) unless every hole a fingering opens is one
+// of `holes`.
+void RequireFingeredHolesExist(const std::vector<Fingering>& fingerings,
+                               const std::vector<ToneHole>& holes);
+
+} // namespace tolvane

@@ -1,0 +1,49 @@
+#include "export/AcousticFlute.h"
+
+#include "acoustics/DefaultFlute.h"
+#include "curve/CurveGeometry.h"
+#include "curve/SheetRows.h"
+
+#include <cmath>
+
+namespace tolvane {
+namespace {
+
+std::vector<BoreStation> StationsOf(const std::vector<BorePoint>& points) {
+    std::vector<BoreStation> stations;
+    for (const BorePoint& point : points)
+        stations.push_back({point.position, point.diameter});
+    return stations;
+}
+
+} // namespace
+
+Flute TargetFlute(const Bore& bore, std::int32_t coefficient, int sun, double lengthMm,
+                  const AcousticSetup& setup) {
+    const double ratio = GetDiameterRatio(coefficient, sun);
+    Flute flute{StationsOf(TargetInMillimetres(bore, ratio, sun, lengthMm)), {}};
+    if (setup.holes) {
+        flute.holes = *setup.holes;
+        for (ToneHole& hole : flute.holes)
+            hole.positionMm *= lengthMm / setup.holesLengthMm;
+        return flute;
+    }
+    const double scale = std::pow(ratio, sun - 18);
+    flute.holes = DefaultHoles(flute.bore, lengthMm, kHoleDiameterAt18Mm * scale,
+                               setup.outerMm.value_or(kOuterDiameterAt18Mm * scale));
+    return flute;
+}
+
+Flute MeasuredFlute(const MeasuredBore& measured, int sun, double lengthMm,
+                    std::vector<ToneHole> holes) {
+    // Readings a little outside the bore (a gauge's slack) count where the bore ends.
+    const Flute read{StationsOf(MeasuredInMillimetres(measured, sun, lengthMm)), {}};
+    std::vector<BoreStation> bore{{0, read.DiameterAt(0)}};
+    for (const BoreStation& reading : read.bore)
+        if (reading.positionMm > 0 && reading.positionMm < lengthMm)
+            bore.push_back(reading);
+    bore.push_back({lengthMm, read.DiameterAt(lengthMm)});
+    return {std::move(bore), std::move(holes)};
+}
+
+} // namespace tolvane

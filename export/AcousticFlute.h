@@ -1,0 +1,43 @@
+#pragma once
+
+#include "acoustics/Air.h"
+#include "acoustics/AirColumn.h"
+#include "acoustics/NoteTargets.h"
+#include "acoustics/PlayingFrequencies.h"
+#include "curve/MeasuredPlaces.h"
+#include "profile/Fingerings.h"
+#include "profile/ProfileFormat.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The flutes the tuning plays: the family's target bore of a length, or a measured bore, with
+// their holes.
+namespace tolvane {
+
+// What a run's acoustics are made from, beside the bore.
+struct AcousticSetup {
+    Air air = AirAt(kDefaultCelsius, kDefaultHumidity);
+    double a4 = kDefaultA4;
+    double utaguchiK = kUtaguchiK;
+    std::vector<Fingering> fingerings;
+    // Holes from a file, placed for a flute `holesLengthMm` long; none for the default holes.
+    std::optional<std::vector<ToneHole>> holes;
+    double holesLengthMm = 0;
+    // The outer diameter at the holes in mm, instead of 34 mm scaled like the bore.
+    std::optional<double> outerMm;
+};
+
+// The target flute of `sun` sun, `lengthMm` long, from `bore` at `coefficient`, with its holes:
+// the default ones (their diameter and the outer diameter scaled like the bore), or the file's,
+// stretched in proportion to the length.
+Flute TargetFlute(const Bore& bore, std::int32_t coefficient, int sun, double lengthMm,
+                  const AcousticSetup& setup);
+
+// The measured bore as a flute `lengthMm` long with `holes`: its readings in mm from the top
+// end, the first and last diameters carried to the ends.
+Flute MeasuredFlute(const MeasuredBore& measured, int sun, double lengthMm,
+                    std::vector<ToneHole> holes);
+
+} // namespace tolvane

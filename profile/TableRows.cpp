@@ -1,0 +1,109 @@
+#include "profile/TableRows.h"
+
+#include "base/AppError.h"
+#include "base/DisplayPath.h"
+#include "profile/DecimalNumber.h"
+#include "profile/TextFile.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace tolvane {
+namespace {
+
+constexpr std::string_view kBlank = " \t";
+
+std::vector<std::string_view> FieldsOf(std::string_view row) {
+    std::vector<std::string_view> fields;
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = row.find(',', from);
+        fields.push_back(Unquoted(Trimmed(row.substr(from, comma - from))));
+        if (comma == std::string_view::npos)
+            return fields;
+        from = comma + 1;
+    }
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names)
+        joined += (joined.empty() ? "" : ",") + name;
+    return joined;
+}
+
+} // namespace
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(kBlank);
+    if (start == std::string_view::npos)
+        return {};
+    return text.substr(start, text.find_last_not_of(kBlank) - start + 1);
+}
+
+std::string_view Unquoted(std::string_view text) {
+    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
+        text.back() == text.front())
+        return text.substr(1, text.size() - 2);
+    return text;
+}
+
+std::vector<TableRow> TableRows(std::string_view text, const std::vector<std::string>& names) {
+    std::vector<std::size_t> columns; // of each name, once the header is read
+    std::size_t width = 0;
+    std::vector<TableRow> rows;
+    for (const TextLine& line : LinesOfText(text)) {
+        const std::string_view row = Trimmed(line.text);
+        if (row.empty() || row.front() == '#')
+            continue;
+        const std::vector<std::string_view> fields = FieldsOf(row);
+        if (columns.empty()) {
+            for (const std::string& name : names) {
+                const auto at = std::find_if(fields.begin(), fields.end(),
+                                             [&](auto field) { return HeaderName(field) == name; });
+                if (at == fields.end())
+                    throw BadLine(line.number, "the column " + name +
+                                                   " is missing; the header "
+                                                   "is " +
+                                                   Joined(names));
+                columns.push_back(std::size_t(at - fields.begin()));
+            }
+            if (fields.size() != names.size())
+                throw BadLine(line.number, "the header names columns other than " + Joined(names));
+            width = fields.size();
+            continue;
+        }
+        if (fields.size() != width)
+            throw BadLine(line.number, "expected " + std::to_string(width) + " fields, not " +
+                                           std::to_string(fields.size()));
+        TableRow parsed{{}, line.number};
+        for (const std::size_t column : columns)
+            parsed.fields.push_back(fields[column]);
+        rows.push_back(std::move(parsed));
+    }
+    if (columns.empty())
+        throw AppError("the header " + Joined(names) + " is missing");
+    return rows;
+}
+
+double NumberField(std::string_view field, std::size_t line, const std::string& what) {
+    if (!IsDecimalNumber(field))
+        throw BadLine(line, "expected " + what + ", not \"" + ShownValue(field, 40) + "\"");
+    try {
+        return ConvertDecimal(std::string(field));
+    } catch (const FloatOverflowError&) {
+        throw BadLine(line, "the number " + ShownValue(field, 20) + " is too large");
+    }
+}
+
+int WholeField(std::string_view field, std::size_t line, const std::string& what, int low,
+               int high) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (field.empty() || error != std::errc() || end != field.data() + field.size() ||
+        value < low || value > high)
+        throw BadLine(line, "expected " + what + " from " + std::to_string(low) + " to " +
+                                std::to_string(high) + ", not \"" + ShownValue(field, 40) + "\"");
+    return value;
+}
+
+} // namespace tolvane
