@@ -15,6 +15,11 @@ std::string Mm(double value) {
     return text;
 }
 
+// "line N: what", or only what for a hole or fingering of no file.
+AppError Wrong(std::size_t line, const std::string& what) {
+    return line > 0 ? BadLine(line, what) : AppError(what);
+}
+
 std::string HoleName(const ToneHole& hole) {
     return "hole " + std::to_string(hole.number);
 }
@@ -29,16 +34,19 @@ void RequireHolesFit(const Flute& flute) {
         const ToneHole& hole = holes[i];
         const double radius = hole.diameterMm / 2;
         if (hole.positionMm - radius < 0 || hole.positionMm + radius > flute.LengthMm())
-            throw BadLine(hole.line, HoleName(hole) + " at " + Mm(hole.positionMm) +
-                                         " lies outside the bore, 0 to " + Mm(flute.LengthMm()));
+            throw Wrong(hole.line, HoleName(hole) + " at " + Mm(hole.positionMm) +
+                                       " lies outside the bore, 0 to " + Mm(flute.LengthMm()));
+        if (hole.chimneyMm < 0)
+            throw Wrong(hole.line, HoleName(hole) + " has a chimney below 0 mm: the outer "
+                                                    "diameter is narrower than the bore there");
         const double bore = flute.DiameterAt(hole.positionMm);
         if (hole.diameterMm >= bore)
-            throw BadLine(hole.line, HoleName(hole) + " is " + Mm(hole.diameterMm) +
-                                         " wide, not narrower than the bore there (" + Mm(bore) +
-                                         ")");
+            throw Wrong(hole.line, HoleName(hole) + " is " + Mm(hole.diameterMm) +
+                                       " wide, not narrower than the bore there (" + Mm(bore) +
+                                       ")");
         if (i > 0 &&
             holes[i - 1].positionMm + holes[i - 1].diameterMm / 2 > hole.positionMm - radius)
-            throw BadLine(hole.line, HoleName(hole) + " overlaps " + HoleName(holes[i - 1]));
+            throw Wrong(hole.line, HoleName(hole) + " overlaps " + HoleName(holes[i - 1]));
     }
 }
 
@@ -48,9 +56,9 @@ void RequireFingeredHolesExist(const std::vector<Fingering>& fingerings,
         for (const int number : fingering.openHoles)
             if (std::none_of(holes.begin(), holes.end(),
                              [&](const ToneHole& hole) { return hole.number == number; }))
-                throw BadLine(fingering.line, "the fingering " + fingering.name + " opens hole " +
-                                                  std::to_string(number) +
-                                                  ", which the flute does not have");
+                throw Wrong(fingering.line, "the fingering " + fingering.name + " opens hole " +
+                                                std::to_string(number) +
+                                                ", which the flute does not have");
 }
 
 } // namespace tolvane

@@ -1,5 +1,9 @@
 #include "cli/ChartCommand.h"
 
+#include "acoustics/DefaultFlute.h"
+#include "acoustics/HoleChecks.h"
+#include "acoustics/NoteTargets.h"
+#include "acoustics/TunedLength.h"
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
 #include "base/HeldSignals.h"
@@ -13,12 +17,14 @@
 #include "export/LengthOutputs.h"
 #include "export/MeasuredSummary.h"
 #include "export/SavedFiles.h"
+#include "export/TuningSummary.h"
 #include "profile/BoreMarks.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileLocation.h"
 
 #include <QTextStream>
 
+#include <algorithm>
 #include <optional>
 
 namespace tolvane {
@@ -26,6 +32,13 @@ namespace {
 
 // The length in mm of the flute of `sun` sun: the measured one given, or its pitch length.
 double LengthMmOf(const ChartRequest& request, int sun) {
+    if (const auto tuned = request.tunedLengthsMm.find(sun); tuned != request.tunedLengthsMm.end())
+        return tuned->second;
+    return request.lengthMm.value_or(PitchLengthMm(sun));
+}
+
+// The length the flute of `sun` sun was given with, before --tune-length.
+double GivenLengthMm(const ChartRequest& request, int sun) {
     return request.lengthMm.value_or(PitchLengthMm(sun));
 }
 
@@ -114,6 +127,16 @@ LengthOutputs OutputsOf(const ChartRequest& request) {
             outputs.push_back(std::move(output));
     if (request.fullSizeTemplate)
         outputs.push_back(TemplateOutput(request.paper));
+    const auto append = [&](LengthOutputs more) {
+        for (auto& output : more)
+            outputs.push_back(std::move(output));
+    };
+    if (request.acoustics.tuning)
+        append(TuningOutputs());
+    if (request.acoustics.sensitivity)
+        append(SensitivityOutputs());
+    if (request.acoustics.impedance)
+        outputs.push_back(ImpedanceOutput());
     return outputs;
 }
 
@@ -124,6 +147,7 @@ struct RunInputs {
     std::optional<MeasuredBore> measured;
     QString measuredName; // as the sheet names it
     std::optional<std::vector<BoreMark>> marks;
+    std::optional<AcousticSetup> acoustics;
 };
 
 // The marks file of the request, read and checked against every length's bore.
@@ -138,17 +162,94 @@ std::optional<std::vector<BoreMark>> ReadMarks(const ChartRequest& request) {
     return marks;
 }
 
+// The holes as marks on the sheet and template: centre, number and diameter, the back hole
+// named. A hole's mark has no line of a marks file.
+std::vector<BoreMark> HoleMarks(const Flute& flute) {
+    std::vector<BoreMark> marks;
+    for (const ToneHole& hole : flute.holes)
+        marks.push_back({hole.positionMm,
+                         QStringLiteral("hole %1%2, %3 mm")
+                             .arg(hole.number)
+                             .arg(hole.IsBackHole() ? QStringLiteral(" (back)") : QString())
+                             .arg(hole.diameterMm, 0, 'f', 2)
+                             .toStdString(),
+                         0});
+    return marks;
+}
+
 // What the files of the length `sun` are made from.
 LengthSource SourceOf(const ChartRequest& request, const RunInputs& inputs, int sun) {
-    return {&inputs.bore,
-            sun,
-            request.coefficient,
-            LengthMmOf(request, sun),
-            !request.lengthMm,
-            inputs.measured ? &*inputs.measured : nullptr,
-            inputs.marks ? &*inputs.marks : nullptr,
-            inputs.profileName,
-            inputs.measuredName};
+    LengthSource source{&inputs.bore,
+                        sun,
+                        request.coefficient,
+                        LengthMmOf(request, sun),
+                        !request.lengthMm && request.tunedLengthsMm.empty(),
+                        inputs.measured ? &*inputs.measured : nullptr,
+                        inputs.marks,
+                        inputs.profileName,
+                        inputs.measuredName,
+                        inputs.acoustics ? &*inputs.acoustics : nullptr,
+                        GivenLengthMm(request, sun)};
+    if (source.acoustics && (request.sheet || request.fullSizeTemplate)) {
+        std::vector<BoreMark> marks = HoleMarks(TargetFluteOf(source));
+        if (source.marks)
+            marks.insert(marks.end(), source.marks->begin(), source.marks->end());
+        std::stable_sort(marks.begin(), marks.end(), [](const BoreMark& a, const BoreMark& b) {
+            return a.positionMm < b.positionMm;
+        });
+        source.marks = std::move(marks);
+    }
+    return source;
+}
+
+// How the request's flutes are played: the air, the holes and fingerings files read; none when
+// neither the tuning nor the holes are asked for.
+std::optional<AcousticSetup> ReadAcoustics(const ChartRequest& request) {
+    const AcousticRequest& asked = request.acoustics;
+    if (!asked.Any() && asked.holesPath.empty())
+        return std::nullopt;
+    AcousticSetup setup;
+    setup.air = AirAt(asked.celsius, asked.humidity);
+    setup.a4 = asked.a4;
+    setup.utaguchiK = asked.utaguchiK.value_or(kUtaguchiK);
+    setup.outerMm = asked.outerMm;
+    setup.fingerings =
+        asked.fingeringsPath.empty() ? DefaultFingerings() : ReadFingerings(asked.fingeringsPath);
+    if (!asked.holesPath.empty())
+        setup.holes = ReadToneHoles(asked.holesPath);
+    return setup;
+}
+
+// Throws unless every length's holes fit its bore and every hole a fingering opens is there;
+// the errors name the file the fault is in.
+void RequirePlayable(const ChartRequest& request, const RunInputs& inputs) {
+    const AcousticRequest& asked = request.acoustics;
+    for (const int sun : request.suns) {
+        const Flute flute =
+            TargetFlute(inputs.bore, request.coefficient, sun, LengthMmOf(request, sun),
+                        *inputs.acoustics, GivenLengthMm(request, sun));
+        AboutFile(asked.holesPath, [&] { RequireHolesFit(flute); });
+        AboutFile(asked.fingeringsPath.empty() ? asked.holesPath : asked.fingeringsPath,
+                  [&] { RequireFingeredHolesExist(inputs.acoustics->fingerings, flute.holes); });
+    }
+}
+
+// Finds for every length the length in mm at which ro plays its note, and returns the lines
+// that tell it.
+QString TuneLengths(ChartRequest& request, const RunInputs& inputs) {
+    QString lines;
+    const AcousticSetup& setup = *inputs.acoustics;
+    for (const int sun : request.suns) {
+        const double given = GivenLengthMm(request, sun);
+        const double tuned = TunedLength(
+            [&](double lengthMm) {
+                return TargetFlute(inputs.bore, request.coefficient, sun, lengthMm, setup, given);
+            },
+            setup.Played(), NoteHz(NoteOf(sun, 0), setup.a4), given);
+        request.tunedLengthsMm[sun] = tuned;
+        lines += TunedLengthLine(sun, tuned, setup.a4) + QLatin1Char('\n');
+    }
+    return lines;
 }
 
 // Writes every file of every length, and returns the measured bore's summary lines. Every length
@@ -174,6 +275,8 @@ QString WriteLengths(const ChartRequest& request, const RunInputs& inputs) {
                 summaries[i] = MeasuredSummary(inputs.bore, source.Ratio(), source.sun,
                                                source.lengthMm, *source.measured) +
                                QLatin1Char('\n');
+            if (request.acoustics.tuning)
+                summaries[i] += TuningLine(source) + QLatin1Char('\n');
         });
     StopIfRequested();
     saved.Commit();
@@ -185,15 +288,25 @@ QString WriteLengths(const ChartRequest& request, const RunInputs& inputs) {
 
 } // namespace
 
-ChartReport RunChartRequest(const ChartRequest& request) {
-    if (!request.makeProfilePath.empty())
-        return MakeProfile(request);
+ChartReport RunChartRequest(const ChartRequest& asked) {
+    if (!asked.makeProfilePath.empty())
+        return MakeProfile(asked);
+    ChartRequest request = asked;
     // Before anything is written: without the font the labels would be empty boxes.
     RequireChartFont();
     std::string profilePath;
     RunInputs inputs;
     inputs.bore = LoadProfile(request, profilePath);
     inputs.profileName = FileName(profilePath);
+    inputs.acoustics = ReadAcoustics(request);
+    QString tunedLines;
+    if (inputs.acoustics) {
+        RequirePlayable(request, inputs);
+        if (request.acoustics.tuneLength) {
+            tunedLines = TuneLengths(request, inputs);
+            RequirePlayable(request, inputs);
+        }
+    }
     inputs.measured = ReadMeasured(request, request.measuredPath);
     if (inputs.measured)
         inputs.measuredName = FileName(request.measuredPath);
@@ -209,7 +322,7 @@ ChartReport RunChartRequest(const ChartRequest& request) {
         SaveFilesTogether(request.outputFolder, files);
         return report;
     }
-    report.summary = WriteLengths(request, inputs);
+    report.summary = tunedLines + WriteLengths(request, inputs);
     return report;
 }
 

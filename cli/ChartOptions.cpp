@@ -128,6 +128,57 @@ struct Options {
         QStringLiteral("replace"),
         QStringLiteral("With --make-profile: replace an existing 18sun.txt in --output.")};
 
+    QCommandLineOption tuning{
+        QStringLiteral("tuning"),
+        QStringLiteral("Also write NN-tuning.csv and NN-tuning.pdf: the notes the bore plays "
+                       "with each fingering in both registers, in cents off their targets, and "
+                       "print a line per length.")};
+    QCommandLineOption sensitivity{
+        QStringLiteral("sensitivity"),
+        QStringLiteral("Also write NN-sensitivity.csv and NN-sensitivity.pdf: every 5 mm along "
+                       "the bore, how many cents each note moves if the bore is widened by "
+                       "0.1 mm over 10 mm there.")};
+    QCommandLineOption impedance{
+        QStringLiteral("impedance"),
+        QStringLiteral("Also write NN-impedance.csv: the input impedance at the top end, 20 to "
+                       "4000 Hz every 1 Hz, per fingering, normalised by ρc/S.")};
+    QCommandLineOption tuneLength{
+        QStringLiteral("tune-length"),
+        QStringLiteral("Find the length at which ro plays its note and use it for every output "
+                       "(instead of --length-mm).")};
+    QCommandLineOption temperature{
+        QStringLiteral("temperature"),
+        QStringLiteral("The air's temperature in °C, -10 to 45 (default 25)."), QStringLiteral("C"),
+        QStringLiteral("25")};
+    QCommandLineOption humidity{
+        QStringLiteral("humidity"),
+        QStringLiteral("The air's relative humidity in %, 0 to 100 (default 60)."),
+        QStringLiteral("PCT"), QStringLiteral("60")};
+    QCommandLineOption a4{QStringLiteral("a4"),
+                          QStringLiteral("The pitch of A4 in Hz, 400 to 480 (default 440)."),
+                          QStringLiteral("HZ"), QStringLiteral("440")};
+    QCommandLineOption utaguchi{
+        QStringLiteral("utaguchi"),
+        QStringLiteral("The utaguchi's end correction as a multiple of the top radius, 0 to 10 "
+                       "(default: the calibrated 2.612)."),
+        QStringLiteral("K")};
+    QCommandLineOption holes{
+        QStringLiteral("holes"),
+        QStringLiteral("A holes file, rows hole,position_mm,diameter_mm,chimney_mm (default: "
+                       "five holes at 0.214, 0.312, 0.403, 0.514 and 0.575 of the length from "
+                       "the bottom end, 10 mm at 18 sun); also drawn on the sheet and template."),
+        QStringLiteral("FILE")};
+    QCommandLineOption fingerings{
+        QStringLiteral("fingerings"),
+        QStringLiteral("A fingerings file, rows name,open_holes,semitones (default ro, tsu, re, "
+                       "chi, ri)."),
+        QStringLiteral("FILE")};
+    QCommandLineOption outerMm{
+        QStringLiteral("outer-mm"),
+        QStringLiteral("The outer diameter at the default holes in mm, 5 to 100 (default 34 at "
+                       "18 sun, scaled like the bore)."),
+        QStringLiteral("MM")};
+
     Options() {
         parser.setApplicationDescription(QStringLiteral(
             "Writes the bore chart of a shakuhachi of 10 to 27 sun as a bitmap, and optionally "
@@ -136,6 +187,8 @@ struct Options {
                            output, format,      table,  measured, family,           lengths,
                            dpi,    lengthMm,    sheet,  step,     fullSizeTemplate, paper,
                            marks,  makeProfile, replace});
+        parser.addOptions({tuning, sensitivity, impedance, tuneLength, temperature, humidity, a4,
+                           utaguchi, holes, fingerings, outerMm});
     }
 
     std::optional<int> Integer(const QCommandLineOption& option, int low, int high,
@@ -155,6 +208,12 @@ struct Options {
     // A number of mm from `low` to `high`, written as a decimal number.
     std::optional<double> Millimetres(const QCommandLineOption& option, double low, double high,
                                       QString& problem) const {
+        return Number(option, low, high, QStringLiteral("a number of mm"), problem);
+    }
+
+    // A decimal number from `low` to `high`; `what` names it in the problem.
+    std::optional<double> Number(const QCommandLineOption& option, double low, double high,
+                                 const QString& what, QString& problem) const {
         const std::string text = Bytes(parser.value(option));
         if (IsDecimalNumber(text)) {
             try {
@@ -165,8 +224,8 @@ struct Options {
                 // Too large for a double: out of range like any other.
             }
         }
-        problem = QStringLiteral("--%1 must be a number of mm from %2 to %3, not \"%4\"")
-                      .arg(option.names().last())
+        problem = QStringLiteral("--%1 must be %2 from %3 to %4, not \"%5\"")
+                      .arg(option.names().last(), what)
                       .arg(low)
                       .arg(high)
                       .arg(Shown(parser.value(option)));
@@ -176,8 +235,9 @@ struct Options {
     // The first option given with an empty value (an unset shell variable); empty when none is.
     QString EmptyValue() const {
         for (const QCommandLineOption* option :
-             {&length, &coefficient, &profile, &output, &format, &measured, &lengths, &dpi,
-              &lengthMm, &step, &paper, &makeProfile, &marks})
+             {&length,   &coefficient, &profile,  &output, &format,      &measured, &lengths,
+              &dpi,      &lengthMm,    &step,     &paper,  &makeProfile, &marks,    &temperature,
+              &humidity, &a4,          &utaguchi, &holes,  &fingerings,  &outerMm})
             if (parser.isSet(*option) && parser.value(*option).isEmpty())
                 return option->names().last();
         return {};
@@ -200,7 +260,8 @@ QString ReadMakeProfile(const Options& o, ChartRequest& request) {
     const QCommandLineParser& p = o.parser;
     for (const QCommandLineOption* other :
          {&o.all, &o.lengths, &o.family, &o.table, &o.measured, &o.sheet, &o.step,
-          &o.fullSizeTemplate, &o.paper, &o.format, &o.dpi, &o.profile, &o.marks})
+          &o.fullSizeTemplate, &o.paper, &o.format, &o.dpi, &o.profile, &o.marks, &o.tuning,
+          &o.sensitivity, &o.impedance, &o.tuneLength, &o.holes})
         if (p.isSet(*other))
             return QStringLiteral("--make-profile takes only --length, --coefficient, --length-mm "
                                   "and --output, not --%1")
@@ -225,6 +286,11 @@ QString ReadFamily(const Options& o, ChartRequest& request) {
                               "--all, not --family");
     if (p.isSet(o.measured))
         return QStringLiteral("--measured goes with --length or --all, not --family");
+    for (const QCommandLineOption* acoustic :
+         {&o.tuning, &o.sensitivity, &o.impedance, &o.tuneLength, &o.holes})
+        if (p.isSet(*acoustic))
+            return QStringLiteral("--%1 goes with --length or --all, not --family")
+                .arg(acoustic->names().last());
     if (p.isSet(o.lengths)) {
         for (const QString& item : p.value(o.lengths).split(QLatin1Char(','))) {
             bool ok = false;
@@ -277,6 +343,10 @@ QString ReadLengths(const Options& o, ChartRequest& request) {
         return QStringLiteral("--paper goes with --template");
     if (p.isSet(o.marks) && !request.sheet && !request.fullSizeTemplate)
         return QStringLiteral("--marks goes with --sheet or --template");
+    if (p.isSet(o.holes) && !request.sheet && !request.fullSizeTemplate && !p.isSet(o.tuning) &&
+        !p.isSet(o.sensitivity) && !p.isSet(o.impedance) && !p.isSet(o.tuneLength))
+        return QStringLiteral("--holes goes with --tuning, --sensitivity, --impedance, "
+                              "--tune-length, --sheet or --template");
     request.marksPath = Bytes(p.value(o.marks));
     if (const auto step = o.Millimetres(o.step, 1, 100, problem))
         request.stepMm = *step;
@@ -298,6 +368,46 @@ QString ReadLengthMm(const Options& o, ChartRequest& request) {
         return QStringLiteral("--length-mm goes with one --length, not --all or --lengths");
     QString problem;
     request.lengthMm = o.Millimetres(o.lengthMm, 100, 2000, problem);
+    return problem;
+}
+
+// The problem with the options of the tuning, or an empty text; fills the request.
+QString ReadAcoustics(const Options& o, ChartRequest& request) {
+    const QCommandLineParser& p = o.parser;
+    AcousticRequest& acoustics = request.acoustics;
+    acoustics.tuning = p.isSet(o.tuning);
+    acoustics.sensitivity = p.isSet(o.sensitivity);
+    acoustics.impedance = p.isSet(o.impedance);
+    acoustics.tuneLength = p.isSet(o.tuneLength);
+    acoustics.holesPath = Bytes(p.value(o.holes));
+    acoustics.fingeringsPath = Bytes(p.value(o.fingerings));
+    if (!acoustics.Any())
+        for (const QCommandLineOption* option :
+             {&o.temperature, &o.humidity, &o.a4, &o.utaguchi, &o.fingerings, &o.outerMm})
+            if (p.isSet(*option))
+                return QStringLiteral("--%1 goes with --tuning, --sensitivity, --impedance or "
+                                      "--tune-length")
+                    .arg(option->names().last());
+    if (acoustics.tuneLength && p.isSet(o.lengthMm))
+        return QStringLiteral("--tune-length finds the length; it does not go with --length-mm");
+    if (p.isSet(o.outerMm) && p.isSet(o.holes))
+        return QStringLiteral("--outer-mm goes with the default holes, not --holes, whose file "
+                              "gives each hole's chimney");
+    QString problem;
+    const auto number = [&](const QCommandLineOption& option, double low, double high,
+                            const QString& what, double& value) {
+        if (const auto read = o.Number(option, low, high, what, problem))
+            value = *read;
+        return problem.isEmpty();
+    };
+    if (!number(o.temperature, -10, 45, QStringLiteral("a temperature in °C"), acoustics.celsius) ||
+        !number(o.humidity, 0, 100, QStringLiteral("a humidity in %"), acoustics.humidity) ||
+        !number(o.a4, 400, 480, QStringLiteral("a frequency in Hz"), acoustics.a4))
+        return problem;
+    if (p.isSet(o.utaguchi))
+        acoustics.utaguchiK = o.Number(o.utaguchi, 0, 10, QStringLiteral("a number"), problem);
+    if (p.isSet(o.outerMm))
+        acoustics.outerMm = o.Millimetres(o.outerMm, 5, 100, problem);
     return problem;
 }
 
@@ -328,6 +438,8 @@ QString ReadRequest(const Options& o, ChartRequest& request) {
                                              : ReadLengths(o, request);
     if (problem.isEmpty())
         problem = ReadLengthMm(o, request);
+    if (problem.isEmpty())
+        problem = ReadAcoustics(o, request);
     if (!problem.isEmpty())
         return problem;
     const auto coefficient =

@@ -8,10 +8,28 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
 namespace tolvane {
+
+// What the tuning of each length is asked for, and the air and flute it is played with.
+struct AcousticRequest {
+    bool tuning = false;      // NN-tuning.csv and .pdf
+    bool sensitivity = false; // NN-sensitivity.csv and .pdf
+    bool impedance = false;   // NN-impedance.csv
+    bool tuneLength = false;  // the length at which ro plays its note, for every output
+    double celsius = 25;
+    double humidity = 60;
+    double a4 = 440;
+    std::optional<double> utaguchiK;
+    std::optional<double> outerMm;
+    std::string holesPath;      // empty: the default holes
+    std::string fingeringsPath; // empty: the default fingerings
+
+    bool Any() const { return tuning || sensitivity || impedance || tuneLength; }
+};
 
 // What tolvane-chart is asked to write. Paths are bytes as the file system names them.
 struct ChartRequest {
@@ -21,7 +39,10 @@ struct ChartRequest {
     // program in `programFolder` (beside it, or in the user's data folder), created when missing.
     std::string profilePath;
     std::string programFolder; // not from the command line; empty when unknown
-    std::string outputFolder;  // empty: the current folder
+    // Not from the command line: the lengths --tune-length found, each as if given with
+    // --length-mm.
+    std::map<int, double> tunedLengthsMm;
+    std::string outputFolder; // empty: the current folder
     QByteArray format = "bmp";
     bool table = false;
     // A measured bore to draw over each chart and compare in its table; empty for none.
@@ -42,6 +63,7 @@ struct ChartRequest {
     std::string marksPath;
     // A gauge file to make a reference profile (18sun.txt) from, instead of any chart.
     std::string makeProfilePath;
+    AcousticRequest acoustics;
     // Whether the made profile may replace an 18sun.txt already in the output folder.
     bool replaceProfile = false;
 };

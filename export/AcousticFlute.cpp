@@ -19,13 +19,13 @@ std::vector<BoreStation> StationsOf(const std::vector<BorePoint>& points) {
 } // namespace
 
 Flute TargetFlute(const Bore& bore, std::int32_t coefficient, int sun, double lengthMm,
-                  const AcousticSetup& setup) {
+                  const AcousticSetup& setup, double givenMm) {
     const double ratio = GetDiameterRatio(coefficient, sun);
     Flute flute{StationsOf(TargetInMillimetres(bore, ratio, sun, lengthMm)), {}};
     if (setup.holes) {
         flute.holes = *setup.holes;
         for (ToneHole& hole : flute.holes)
-            hole.positionMm *= lengthMm / setup.holesLengthMm;
+            hole.positionMm *= lengthMm / givenMm;
         return flute;
     }
     const double scale = std::pow(ratio, sun - 18);

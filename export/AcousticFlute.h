@@ -2,6 +2,7 @@
 
 #include "acoustics/Air.h"
 #include "acoustics/AirColumn.h"
+#include "acoustics/FluteTuning.h"
 #include "acoustics/NoteTargets.h"
 #include "acoustics/PlayingFrequencies.h"
 #include "curve/MeasuredPlaces.h"
@@ -21,19 +22,20 @@ struct AcousticSetup {
     Air air = AirAt(kDefaultCelsius, kDefaultHumidity);
     double a4 = kDefaultA4;
     double utaguchiK = kUtaguchiK;
+
+    Playing Played() const { return {air, a4, utaguchiK}; }
     std::vector<Fingering> fingerings;
-    // Holes from a file, placed for a flute `holesLengthMm` long; none for the default holes.
+    // Holes from a file, for the flute as given; none for the default holes.
     std::optional<std::vector<ToneHole>> holes;
-    double holesLengthMm = 0;
     // The outer diameter at the holes in mm, instead of 34 mm scaled like the bore.
     std::optional<double> outerMm;
 };
 
 // The target flute of `sun` sun, `lengthMm` long, from `bore` at `coefficient`, with its holes:
 // the default ones (their diameter and the outer diameter scaled like the bore), or the file's,
-// stretched in proportion to the length.
+// placed for a flute `givenMm` long and stretched in proportion to the length.
 Flute TargetFlute(const Bore& bore, std::int32_t coefficient, int sun, double lengthMm,
-                  const AcousticSetup& setup);
+                  const AcousticSetup& setup, double givenMm);
 
 // The measured bore as a flute `lengthMm` long with `holes`: its readings in mm from the top
 // end, the first and last diameters carried to the ends.

@@ -44,7 +44,7 @@ public:
 // The rows of a bench sheet, which its table and its pages both show.
 std::vector<SheetRow> RowsOf(const LengthSource& source, double stepMm) {
     return SheetRows(*source.bore, source.Ratio(), source.sun, source.lengthMm, stepMm,
-                     source.measured, source.marks);
+                     source.measured, source.marks ? &*source.marks : nullptr);
 }
 
 class SheetTableFile : public LengthOutput {
@@ -55,7 +55,7 @@ public:
         return ChartFileName(sun, QStringLiteral("csv"), QStringLiteral("sheet")).toStdString();
     }
     QByteArray Content(const LengthSource& source, OutputWorkspace&) const override {
-        return SheetTable(RowsOf(source, stepMm_), source.marks != nullptr);
+        return SheetTable(RowsOf(source, stepMm_), source.marks.has_value());
     }
 
 private:
@@ -119,6 +119,17 @@ private:
 };
 
 } // namespace
+
+Flute TargetFluteOf(const LengthSource& source) {
+    return TargetFlute(*source.bore, source.coefficient, source.sun, source.lengthMm,
+                       *source.acoustics, source.givenLengthMm);
+}
+
+std::optional<Flute> MeasuredFluteOf(const LengthSource& source, const Flute& target) {
+    if (!source.measured)
+        return std::nullopt;
+    return MeasuredFlute(*source.measured, source.sun, source.lengthMm, target.holes);
+}
 
 double LengthSource::Ratio() const {
     return GetDiameterRatio(coefficient, sun);

@@ -3,6 +3,7 @@
 #include "chart/BoreChart.h"
 #include "curve/MeasuredPlaces.h"
 #include "curve/TemplateTiles.h"
+#include "export/AcousticFlute.h"
 #include "profile/BoreMarks.h"
 #include "profile/ProfileFormat.h"
 
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,11 +27,14 @@ struct LengthSource {
     int sun = 0;
     std::int32_t coefficient = 0;
     double lengthMm = 0;
-    bool pitchLength = true;                      // the pitch length, not a measured one
-    const MeasuredBore* measured = nullptr;       // a measured bore to draw and compare, or none
-    const std::vector<BoreMark>* marks = nullptr; // marks for the sheet and template, or none
-    QString profileName;                          // the profile's file name, for captions
-    QString measuredName;                         // the gauge file's name, or empty
+    bool pitchLength = true;                // the pitch length, not a measured one
+    const MeasuredBore* measured = nullptr; // a measured bore to draw and compare, or none
+    // Marks for the sheet and template (the marks file's and the holes'), or none.
+    std::optional<std::vector<BoreMark>> marks;
+    QString profileName;                      // the profile's file name, for captions
+    QString measuredName;                     // the gauge file's name, or empty
+    const AcousticSetup* acoustics = nullptr; // how the flute is played, or none
+    double givenLengthMm = 0; // the length the holes file is for (before --tune-length)
 
     double Ratio() const;
 };
@@ -59,5 +64,15 @@ std::unique_ptr<const LengthOutput> TableOutput();
 LengthOutputs SheetOutputs(double stepMm);
 // NN-template.pdf: the bore at full size on `paper`.
 std::unique_ptr<const LengthOutput> TemplateOutput(const Paper& paper);
+// NN-tuning.csv and NN-tuning.pdf: the notes each fingering plays, against their targets.
+LengthOutputs TuningOutputs();
+// NN-sensitivity.csv and NN-sensitivity.pdf: how widening the bore moves each note.
+LengthOutputs SensitivityOutputs();
+// NN-impedance.csv: the input impedance at the top end per fingering.
+std::unique_ptr<const LengthOutput> ImpedanceOutput();
+
+// The flute of a length as the tuning plays it, and its measured bore with the same holes.
+Flute TargetFluteOf(const LengthSource& source);
+std::optional<Flute> MeasuredFluteOf(const LengthSource& source, const Flute& target);
 
 } // namespace tolvane

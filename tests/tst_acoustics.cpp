@@ -33,7 +33,7 @@ double FirstNote(const Flute& flute, const OpenHoles& open = {}, ModelChoices ch
 
 Flute DefaultFlute(int sun) {
     AcousticSetup setup;
-    return TargetFlute(DefaultBore(), 25, sun, PitchLengthMm(sun), setup);
+    return TargetFlute(DefaultBore(), 25, sun, PitchLengthMm(sun), setup, PitchLengthMm(sun));
 }
 
 } // namespace

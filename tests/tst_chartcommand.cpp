@@ -195,6 +195,23 @@ private slots:
             << QStringList{"--family", "--marks", "m.csv"} << "--marks and --length-mm go with";
         QTest::newRow("replace without a profile to make")
             << QStringList{"--length", "23", "--replace"} << "--replace goes with --make-profile";
+        QTest::newRow("temperature out of range")
+            << QStringList{"--tuning", "--temperature", "50"}
+            << "--temperature must be a temperature in °C from -10 to 45";
+        QTest::newRow("humidity without the tuning")
+            << QStringList{"--humidity", "50"} << "--humidity goes with --tuning";
+        QTest::newRow("A4 out of range") << QStringList{"--tuning", "--a4", "500"}
+                                         << "--a4 must be a frequency in Hz from 400 to 480";
+        QTest::newRow("tuned length and a length in mm")
+            << QStringList{"--length", "23", "--tune-length", "--length-mm", "700"}
+            << "does not go with --length-mm";
+        QTest::newRow("tuning of a family")
+            << QStringList{"--family", "--tuning"} << "--tuning goes with --length or --all";
+        QTest::newRow("outer diameter with a holes file")
+            << QStringList{"--tuning", "--holes", "h.csv", "--outer-mm", "30"}
+            << "--outer-mm goes with the default holes";
+        QTest::newRow("holes with nothing to show them")
+            << QStringList{"--holes", "h.csv"} << "--holes goes with --tuning";
         for (const QString& option :
              {QStringLiteral("--make-profile"), QStringLiteral("--measured"),
               QStringLiteral("--profile"), QStringLiteral("--output")})
@@ -283,6 +300,97 @@ private slots:
         QCOMPARE(result.err, "tolvane-chart: " + message.replace("%F", base) + ".\n");
         QCOMPARE(result.status, 1);
         QCOMPARE(folder.entries(), before);
+    }
+
+    // A holes or fingerings file that does not fit the flute is an error naming the file and
+    // the line, and nothing is written.
+    void acousticFileErrors_data() {
+        QTest::addColumn<QByteArray>("holes");
+        QTest::addColumn<QByteArray>("fingerings");
+        QTest::addColumn<QString>("message");
+        const QByteArray header = "hole,position_mm,diameter_mm,chimney_mm\n";
+        QTest::newRow("hole outside the bore")
+            << header + "1,600,10,8\n"
+            << QByteArray()
+            << "%F/holes.csv: line 2: hole 1 at 600.00 mm lies outside the bore, 0 to 545.45 mm";
+        QTest::newRow("hole wider than the bore")
+            << header + "1,300,25,8\n"
+            << QByteArray()
+            << "%F/holes.csv: line 2: hole 1 is 25.00 mm wide, not narrower than the bore there "
+               "(16.93 mm)";
+        QTest::newRow("default fingerings, a hole missing")
+            << header + "1,430,10,8\n"
+            << QByteArray()
+            << "%F/holes.csv: the fingering re opens hole 2, which the flute does not have";
+        QTest::newRow("fingering of a hole the flute lacks")
+            << QByteArray() << QByteArray("name,open_holes,semitones\nro,,0\nhi,6,12\n")
+            << "%F/fingerings.csv: line 3: the fingering hi opens hole 6, which the flute does "
+               "not have";
+        QTest::newRow("fingerings file without a column")
+            << QByteArray() << QByteArray("name,semitones\nro,0\n")
+            << "%F/fingerings.csv: line 1: the column open_holes is missing; the header is "
+               "name,open_holes,semitones";
+    }
+    void acousticFileErrors() {
+        QFETCH(QByteArray, holes);
+        QFETCH(QByteArray, fingerings);
+        QFETCH(QString, message);
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        QStringList arguments{"--tuning", "--sheet", "--output", folder.folder() + "out"};
+        if (!holes.isEmpty()) {
+            folder.write("holes.csv", holes);
+            arguments << "--holes" << folder.folder() + "holes.csv";
+        }
+        if (!fingerings.isEmpty()) {
+            folder.write("fingerings.csv", fingerings);
+            arguments << "--fingerings" << folder.folder() + "fingerings.csv";
+        }
+        const QStringList before = folder.entries();
+        const CommandResult result = Run(arguments, folder.folder());
+        const QString expected =
+            "tolvane-chart: " + message.replace("%F", folder.folder().chopped(1));
+        QVERIFY2(result.err.startsWith(expected) && result.err.size() <= expected.size() + 2,
+                 qPrintable(result.err));
+        QCOMPARE(result.status, 1);
+        QCOMPARE(folder.entries(), before);
+    }
+
+    // --tune-length cuts the flute where ro plays its note, and every output follows; a gauge
+    // file of the target bore plays as the target does.
+    void tunedLengthPlaysTheNote() {
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        QByteArray gauges = "position_mm,diameter_mm\n";
+        CommandResult result = Run({"--length", "23", "--tune-length", "--tuning", "--table",
+                                    "--output", folder.folder() + "out"},
+                                   folder.folder());
+        QCOMPARE(result.status, 0);
+        const QRegularExpression cut(
+            QStringLiteral("^23 sun: cut to (\\d+\\.\\d) mm for A3 at 440 Hz\n"));
+        const QRegularExpressionMatch line = cut.match(result.out);
+        QVERIFY2(line.hasMatch(), qPrintable(result.out));
+        const double lengthMm = line.captured(1).toDouble();
+        QVERIFY(std::abs(lengthMm - PitchLengthMm(23)) > 1);
+        const QList<QByteArrayList> tuning = ParseCsv(folder.read("out/23-tuning.csv"));
+        QCOMPARE(tuning[1].mid(0, 2), (QByteArrayList{"ro", "1"}));
+        QVERIFY2(std::abs(tuning[1][6].toDouble()) <= 0.5, tuning[1][6].constData());
+        // The chart's table measures the tuned flute.
+        const QList<QByteArrayList> table = ParseCsv(folder.read("out/23.csv"));
+        QVERIFY(std::abs(table.last()[5].toDouble() - lengthMm) < 0.06);
+        for (const QByteArrayList& row : table.mid(1))
+            if (!row[5].isEmpty())
+                gauges += row[5] + ',' + row[2] + '\n';
+        folder.write("gauges.csv", gauges);
+        result = Run({"--length", "23", "--tune-length", "--tuning", "--measured",
+                      folder.folder() + "gauges.csv", "--output", folder.folder() + "measured"},
+                     folder.folder());
+        QCOMPARE(result.status, 0);
+        const QList<QByteArrayList> measured = ParseCsv(folder.read("measured/23-tuning.csv"));
+        QCOMPARE(measured[0].mid(7), (QByteArrayList{"measured_hz", "measured_cents"}));
+        for (const QByteArrayList& row : measured.mid(1))
+            QVERIFY2(std::abs(row[7].toDouble() - row[3].toDouble()) < 0.5,
+                     row.join(',').constData());
     }
 
     // A table cell is a finite number with its stated decimals, or the length fails: the

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "acoustics/AirColumn.h"
+#include "profile/Fingerings.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What a flute plays with each fingering, against the notes it should play.
+namespace tolvane {
+
+// How a flute is played: the air, the pitch of A4 and the utaguchi's k.
+struct Playing {
+    Air air;
+    double a4 = 440;
+    double utaguchiK = 0;
+};
+
+struct TuningRow {
+    const Fingering* fingering = nullptr;
+    int registerNumber = 1; // 1 otsu, 2 kan
+    int note = 0;           // MIDI number of the target
+    double targetHz = 0;
+    std::optional<double> hz; // what the flute plays, when it has such a note below 4,000 Hz
+    std::optional<double> measuredHz;
+
+    std::optional<double> Cents() const;
+    std::optional<double> MeasuredCents() const;
+};
+
+// Each fingering in otsu and kan, in that order, of the flute of `sun` sun (the targets follow
+// its ro), and of `measured` too when given.
+std::vector<TuningRow> TuneFlute(const Flute& flute, const Flute* measured,
+                                 const std::vector<Fingering>& fingerings, const Playing& playing,
+                                 int sun);
+
+// Kan − otsu of one fingering in cents off their targets, when both are played.
+std::optional<double> OctaveBalance(const TuningRow& otsu, const TuningRow& kan);
+
+// How each note moves if the bore is widened 0.1 mm over 10 mm, every 5 mm from the top end:
+// a column per fingering and register ("ro_1", "ro_2", …) and the octave balance of the first
+// fingering ("ro_octave"); a note the flute does not play has no values.
+struct SensitivityTable {
+    std::vector<double> positionsMm;
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::optional<double>>> cents; // [column][row]
+};
+SensitivityTable SensitivityOf(const Flute& flute, const std::vector<Fingering>& fingerings,
+                               const Playing& playing);
+
+} // namespace tolvane

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "acoustics/FluteTuning.h"
+
+#include <QPageLayout>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+namespace tolvane {
+
+// One A4 page of a flute's tuning: per fingering and register a bar of cents off the target on
+// one scale from −100 to +100 cents (a longer bar stops at the scale's end with an arrow and
+// its value), the measured bore's bar under the target's, and each fingering's octave balance.
+// Black on white.
+struct TuningPage {
+    int sun = 0;
+    std::int32_t coefficient = 0;
+    QString profileName;
+    QString measuredName; // the gauge file's name, or empty
+    double lengthMm = 0;
+    bool pitchLength = true;
+    Playing playing;
+    std::vector<TuningRow> rows; // otsu and kan of each fingering, in that order
+};
+
+// A4 portrait without margins, drawn in points.
+QPageLayout TuningPageLayout();
+void PaintTuningPage(QPainter& painter, const TuningPage& page);
+
+struct TuningPainter {
+    TuningPage page;
+    void operator()(QPainter& painter, int) const { PaintTuningPage(painter, page); }
+};
+
+// "25 °C · 60 % · A4 440 Hz · utaguchi k 2.612": how the flute is played, for page headers.
+QString PlayingCaption(const Playing& playing);
+
+} // namespace tolvane
