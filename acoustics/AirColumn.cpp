@@ -90,20 +90,30 @@ double AirColumn::TopArea() const {
 }
 
 Complex AirColumn::InputImpedance(double hz, const OpenHoles& open) const {
+    return InputImpedances(hz, {open}).front();
+}
+
+std::vector<Complex> AirColumn::InputImpedances(double hz,
+                                                const std::vector<OpenHoles>& fingerings) const {
     const double omega = 2 * std::numbers::pi * hz;
     const double bottomRadius = flute_.bore.back().diameterMm / 2000;
-    Complex z = choices_.radiation ? UnflangedRadiation(air_, bottomRadius, omega / air_.speed)
-                                   : Complex(0);
+    const Complex radiation = choices_.radiation
+                                  ? UnflangedRadiation(air_, bottomRadius, omega / air_.speed)
+                                  : Complex(0);
+    std::vector<Complex> z(fingerings.size(), radiation);
     for (auto element = elements_.rbegin(); element != elements_.rend(); ++element) {
-        if (element->hole >= 0) {
-            const std::size_t i = std::size_t(element->hole);
-            z = ThroughHole(air_, flute_.holes[i], element->r1, omega, i < open.size() && open[i],
-                            choices_.wallLosses, z);
-        } else {
-            z = LoadedBy(FrustumTransfer(air_, element->r1, element->r2, element->length, omega,
-                                         choices_.wallLosses),
-                         z);
+        if (element->hole < 0) {
+            const Transfer segment = FrustumTransfer(air_, element->r1, element->r2,
+                                                     element->length, omega, choices_.wallLosses);
+            for (Complex& load : z)
+                load = LoadedBy(segment, load);
+            continue;
         }
+        const std::size_t i = std::size_t(element->hole);
+        for (std::size_t f = 0; f < z.size(); ++f)
+            z[f] = ThroughHole(air_, flute_.holes[i], element->r1, omega,
+                               i < fingerings[f].size() && fingerings[f][i], choices_.wallLosses,
+                               z[f]);
     }
     return z;
 }

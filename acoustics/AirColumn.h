@@ -44,6 +44,8 @@ public:
 
     // The impedance (Pa·s/m³) looking into the bore at the top end's plane.
     Complex InputImpedance(double hz, const OpenHoles& open) const;
+    // The same for several fingerings at once, each bore segment's matrix made once.
+    std::vector<Complex> InputImpedances(double hz, const std::vector<OpenHoles>& fingerings) const;
     // The radiation impedance of the top end as an unflanged pipe's (0 without radiation).
     Complex TopRadiation(double hz) const;
     double TopRadius() const; // m

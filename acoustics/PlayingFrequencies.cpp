@@ -37,6 +37,26 @@ double RootBetween(const Function& f, double low, double high, double fLow, doub
     return (low + high) / 2;
 }
 
+// Calls `found` with each minimum of the playing impedance from 20 Hz up, while it asks for more
+// and below 4,000 Hz.
+template <class Found>
+void ScanMinima(const AirColumn& column, const OpenHoles& open, double utaguchiK,
+                const Found& found) {
+    const auto reactance = [&](double hz) {
+        return PlayingImpedance(column, hz, open, utaguchiK).imag();
+    };
+    double low = kLowestHz;
+    double fLow = reactance(low);
+    while (low < kHighestHz) {
+        const double high = std::min(low * kScanStep, kHighestHz);
+        const double fHigh = reactance(high);
+        if (fLow < 0 && fHigh >= 0 && !found(RootBetween(reactance, low, high, fLow, fHigh)))
+            return;
+        low = high;
+        fLow = fHigh;
+    }
+}
+
 } // namespace
 
 Complex PlayingImpedance(const AirColumn& column, double hz, const OpenHoles& open,
@@ -49,33 +69,24 @@ Complex PlayingImpedance(const AirColumn& column, double hz, const OpenHoles& op
 
 std::vector<double> PlayingFrequencies(const AirColumn& column, const OpenHoles& open,
                                        double utaguchiK, int count) {
-    const auto reactance = [&](double hz) {
-        return PlayingImpedance(column, hz, open, utaguchiK).imag();
-    };
     std::vector<double> found;
-    double low = kLowestHz;
-    double fLow = reactance(low);
-    while (int(found.size()) < count && low < kHighestHz) {
-        const double high = std::min(low * kScanStep, kHighestHz);
-        const double fHigh = reactance(high);
-        if (fLow < 0 && fHigh >= 0)
-            found.push_back(RootBetween(reactance, low, high, fLow, fHigh));
-        low = high;
-        fLow = fHigh;
-    }
+    if (count > 0)
+        ScanMinima(column, open, utaguchiK, [&](double hz) {
+            found.push_back(hz);
+            return int(found.size()) < count;
+        });
     return found;
 }
 
 PlayedNotes PlayedRegisters(const AirColumn& column, const OpenHoles& open, double utaguchiK) {
-    const std::vector<double> minima = PlayingFrequencies(column, open, utaguchiK, 8);
     PlayedNotes notes;
-    if (minima.empty())
-        return notes;
-    notes.otsu = minima.front();
-    const auto kan = std::find_if(minima.begin(), minima.end(),
-                                  [&](double hz) { return hz >= 1.5 * minima.front(); });
-    if (kan != minima.end())
-        notes.kan = *kan;
+    ScanMinima(column, open, utaguchiK, [&](double hz) {
+        if (!notes.otsu)
+            notes.otsu = hz;
+        else if (hz >= 1.5 * *notes.otsu)
+            notes.kan = hz;
+        return !notes.kan;
+    });
     return notes;
 }
 

@@ -150,19 +150,18 @@ public:
                 table += ',' + name + "_re," + name + "_im";
             }
         table += '\n';
-        std::vector<std::pair<const AirColumn*, OpenHoles>> played;
-        for (const AirColumn& column : columns)
-            for (const Fingering& fingering : source.acoustics->fingerings)
-                played.emplace_back(&column, OpenFor(fingering, column.flute().holes));
+        std::vector<OpenHoles> fingered;
+        for (const Fingering& fingering : source.acoustics->fingerings)
+            fingered.push_back(OpenFor(fingering, flute.holes));
         for (int hz = 20; hz <= 4000; ++hz) {
             table += QByteArray::number(hz);
-            for (const auto& [column, open] : played) {
-                // Normalised by ρc/S of the top end, as an impedance head gives it.
-                const Complex z = column->InputImpedance(hz, open) * column->TopArea() /
-                                  (air.density * air.speed);
-                table += ',' + QByteArray::number(z.real(), 'g', 6) + ',' +
-                         QByteArray::number(z.imag(), 'g', 6);
-            }
+            for (const AirColumn& column : columns)
+                for (const Complex& z : column.InputImpedances(hz, fingered)) {
+                    // Normalised by ρc/S of the top end, as an impedance head gives it.
+                    const Complex normalised = z * column.TopArea() / (air.density * air.speed);
+                    table += ',' + QByteArray::number(normalised.real(), 'g', 6) + ',' +
+                             QByteArray::number(normalised.imag(), 'g', 6);
+                }
             table += '\n';
         }
         return table;
