@@ -3,7 +3,6 @@
 #include "chart/ChartFonts.h"
 #include "chart/PageCaptions.h"
 #include "chart/PlotAxisPainter.h"
-#include "chart/SunItems.h"
 #include "chart/TwoDecimals.h"
 
 #include <QPageSize>
@@ -44,9 +43,7 @@ void PaintHeader(QPainter& painter, const BenchSheet& sheet, int page, int pages
     painter.setPen(QPen(Qt::black, 1));
     painter.setFont(PageFont(16));
     painter.drawText(QPointF(kMargin, kMargin + 12),
-                     QStringLiteral("Tolvane  %1  %2 寸  bench sheet")
-                         .arg(PlainSunItemText(sheet.sun))
-                         .arg(sheet.sun));
+                     PageTitle(sheet.sun, QStringLiteral("bench sheet")));
     painter.setFont(PageFont(10));
     QStringList inputs{CoefficientCaption(sheet.coefficient), ProfileCaption(sheet.profileName)};
     if (!sheet.measuredName.isEmpty())

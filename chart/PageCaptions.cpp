@@ -1,9 +1,15 @@
 #include "chart/PageCaptions.h"
 
+#include "chart/SunItems.h"
+
 namespace tolvane {
 
 QString CaptionLine(const QStringList& parts) {
     return parts.join(QStringLiteral("   ·   "));
+}
+
+QString PageTitle(int sun, const QString& what) {
+    return QStringLiteral("Tolvane  %1  %2 寸  %3").arg(PlainSunItemText(sun)).arg(sun).arg(what);
 }
 
 QString CoefficientCaption(std::int32_t coefficient) {

@@ -5,12 +5,15 @@
 
 #include <cstdint>
 
-// The captions the printed pages share: the family chart, the bench sheet and the template.
+// The captions the printed pages share: the family chart, the bench sheet, the template and the
+// tuning's pages.
 namespace tolvane {
 
 // The parts of a caption line, with "   ·   " between them.
 QString CaptionLine(const QStringList& parts);
 
+// "Tolvane  23(A)  23 寸  bench sheet": a page's title, the length and what the page is.
+QString PageTitle(int sun, const QString& what);
 // "係数 coefficient 25".
 QString CoefficientCaption(std::int32_t coefficient);
 // "profile 18sun.txt".

@@ -2,7 +2,6 @@
 
 #include "chart/ChartFonts.h"
 #include "chart/PageCaptions.h"
-#include "chart/SunItems.h"
 #include "chart/TwoDecimals.h"
 #include "curve/SheetRows.h"
 
@@ -195,9 +194,7 @@ void PaintTemplatePage(QPainter& painter, const BoreTemplate& bore, int page) {
     painter.setFont(PageFont(9));
     painter.drawText(
         QPointF(margin, margin + 9),
-        CaptionLine({QStringLiteral("Tolvane  %1  %2 寸  template 1:1")
-                         .arg(PlainSunItemText(bore.sun))
-                         .arg(bore.sun),
+        CaptionLine({PageTitle(bore.sun, QStringLiteral("template 1:1")),
                      CoefficientCaption(bore.coefficient),
                      QStringLiteral("%1 mm (%2)")
                          .arg(TwoDecimals(tiles.lengthMm), LengthOrigin(bore.pitchLength)),
