@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace tolvane {
 
@@ -109,11 +110,16 @@ std::vector<Complex> AirColumn::InputImpedances(double hz,
                 load = LoadedBy(segment, load);
             continue;
         }
+        // The hole open and closed, each made once when some fingering has it so.
         const std::size_t i = std::size_t(element->hole);
-        for (std::size_t f = 0; f < z.size(); ++f)
-            z[f] = ThroughHole(air_, flute_.holes[i], element->r1, omega,
-                               i < fingerings[f].size() && fingerings[f][i], choices_.wallLosses,
-                               z[f]);
+        std::optional<HoleNetwork> networks[2];
+        for (std::size_t f = 0; f < z.size(); ++f) {
+            const bool open = i < fingerings[f].size() && fingerings[f][i];
+            if (!networks[open])
+                networks[open] =
+                    HoleAt(air_, flute_.holes[i], element->r1, omega, open, choices_.wallLosses);
+            z[f] = ThroughHole(*networks[open], z[f]);
+        }
     }
     return z;
 }

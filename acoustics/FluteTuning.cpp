@@ -45,12 +45,22 @@ std::vector<TuningRow> TuneFlute(const Flute& flute, const Flute* measured,
     return rows;
 }
 
-std::optional<double> OctaveBalance(const TuningRow& otsu, const TuningRow& kan) {
-    const auto low = otsu.Cents();
-    const auto high = kan.Cents();
-    if (!low || !high)
+namespace {
+
+std::optional<double> Balance(std::optional<double> otsu, std::optional<double> kan) {
+    if (!otsu || !kan)
         return std::nullopt;
-    return *high - *low;
+    return *kan - *otsu;
+}
+
+} // namespace
+
+std::optional<double> OctaveBalance(const TuningRow& otsu, const TuningRow& kan) {
+    return Balance(otsu.Cents(), kan.Cents());
+}
+
+std::optional<double> MeasuredOctaveBalance(const TuningRow& otsu, const TuningRow& kan) {
+    return Balance(otsu.MeasuredCents(), kan.MeasuredCents());
 }
 
 SensitivityTable SensitivityOf(const Flute& flute, const std::vector<Fingering>& fingerings,
@@ -59,29 +69,32 @@ SensitivityTable SensitivityOf(const Flute& flute, const std::vector<Fingering>&
     SensitivityTable table;
     for (double mm = 0; mm <= flute.LengthMm() + 1e-9; mm += kSensitivityStepMm)
         table.positionsMm.push_back(mm);
-    const auto centsAlong = [&](const OpenHoles& open, std::optional<double> hz) {
-        std::vector<std::optional<double>> cents(table.positionsMm.size());
-        if (!hz)
-            return cents;
-        const NoteSensitivity note(column, open, playing.utaguchiK, *hz);
-        for (std::size_t i = 0; i < cents.size(); ++i)
-            cents[i] = note.CentsIfWidened(table.positionsMm[i]);
-        return cents;
-    };
+    // Every note a column; a note the flute does not play keeps its column empty.
+    std::vector<std::optional<NoteSensitivity>> notes;
     for (const Fingering& fingering : fingerings) {
         const OpenHoles open = OpenFor(fingering, flute.holes);
         const PlayedNotes played = PlayedRegisters(column, open, playing.utaguchiK);
-        table.columns.push_back(fingering.name + "_1");
-        table.cents.push_back(centsAlong(open, played.otsu));
-        table.columns.push_back(fingering.name + "_2");
-        table.cents.push_back(centsAlong(open, played.kan));
+        for (const int registerNumber : {1, 2}) {
+            const std::optional<double> hz = registerNumber == 1 ? played.otsu : played.kan;
+            notes.push_back(
+                hz ? std::optional(NoteSensitivity(column, open, playing.utaguchiK, *hz))
+                   : std::nullopt);
+            table.columns.push_back(fingering.name + '_' + std::to_string(registerNumber));
+        }
     }
-    std::vector<std::optional<double>> octave(table.positionsMm.size());
-    for (std::size_t i = 0; i < octave.size(); ++i)
+    table.cents.assign(notes.size() + 1,
+                       std::vector<std::optional<double>>(table.positionsMm.size()));
+    for (std::size_t i = 0; i < table.positionsMm.size(); ++i) {
+        Flute widened = flute;
+        widened.bore = WidenedBore(flute.bore, table.positionsMm[i]);
+        const AirColumn changed(std::move(widened), playing.air);
+        for (std::size_t n = 0; n < notes.size(); ++n)
+            if (notes[n])
+                table.cents[n][i] = notes[n]->CentsWith(changed);
         if (table.cents[0][i] && table.cents[1][i])
-            octave[i] = *table.cents[1][i] - *table.cents[0][i];
+            table.cents.back()[i] = *table.cents[1][i] - *table.cents[0][i];
+    }
     table.columns.push_back(fingerings.front().name + "_octave");
-    table.cents.push_back(std::move(octave));
     return table;
 }
 

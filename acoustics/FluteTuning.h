@@ -35,8 +35,10 @@ std::vector<TuningRow> TuneFlute(const Flute& flute, const Flute* measured,
                                  const std::vector<Fingering>& fingerings, const Playing& playing,
                                  int sun);
 
-// Kan − otsu of one fingering in cents off their targets, when both are played.
+// Kan − otsu of one fingering in cents off their targets, when both are played: of the flute,
+// and of the measured bore.
 std::optional<double> OctaveBalance(const TuningRow& otsu, const TuningRow& kan);
+std::optional<double> MeasuredOctaveBalance(const TuningRow& otsu, const TuningRow& kan);
 
 // How each note moves if the bore is widened 0.1 mm over 10 mm, every 5 mm from the top end:
 // a column per fingering and register ("ro_1", "ro_2", …) and the octave balance of the first

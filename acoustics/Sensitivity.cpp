@@ -47,7 +47,10 @@ NoteSensitivity::NoteSensitivity(const AirColumn& column, OpenHoles open, double
 double NoteSensitivity::CentsIfWidened(double centreMm) const {
     Flute widened = column_.flute();
     widened.bore = WidenedBore(widened.bore, centreMm);
-    const AirColumn changed(std::move(widened), column_.air(), column_.choices());
+    return CentsWith(AirColumn(std::move(widened), column_.air(), column_.choices()));
+}
+
+double NoteSensitivity::CentsWith(const AirColumn& changed) const {
     const double moved = PlayingImpedance(changed, hz_, open_, utaguchiK_).imag() - reactance_;
     return Cents(hz_ - moved / slope_, hz_);
 }

@@ -27,6 +27,8 @@ public:
     // exact to first order in the widening (the shifts are a fraction of a cent, whose square
     // is far below what a player hears).
     double CentsIfWidened(double centreMm) const;
+    // The same for the flute changed into `changed` (its holes and air as before).
+    double CentsWith(const AirColumn& changed) const;
 
 private:
     const AirColumn& column_;

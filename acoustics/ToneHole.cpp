@@ -10,8 +10,8 @@ constexpr double kFlangedRadiationLength = 0.8216; // × b
 
 } // namespace
 
-Complex ThroughHole(const Air& air, const ToneHole& hole, double boreRadius, double omega,
-                    bool open, bool wallLosses, Complex load) {
+HoleNetwork HoleAt(const Air& air, const ToneHole& hole, double boreRadius, double omega, bool open,
+                   bool wallLosses) {
     const double b = hole.diameterMm / 2000;
     const double t = hole.chimneyMm / 1000;
     const double delta = b / boreRadius;
@@ -31,9 +31,12 @@ Complex ThroughHole(const Air& air, const ToneHole& hole, double boreRadius, dou
         open ? zh * (j * k * ti + j * std::tan(chimneyK * (te + kFlangedRadiationLength * b)) +
                      (k * b) * (k * b) / 4)
              : zh * (j * k * ti - j / std::tan(chimneyK * te));
-    const Complex halfSeries = j * zh * k * ta / 2.0;
-    const Complex below = load + halfSeries;
-    return 1.0 / (1.0 / below + 1.0 / shunt) + halfSeries;
+    return {j * zh * k * ta / 2.0, shunt};
+}
+
+Complex ThroughHole(const HoleNetwork& network, Complex load) {
+    const Complex below = load + network.halfSeries;
+    return 1.0 / (1.0 / below + 1.0 / network.shunt) + network.halfSeries;
 }
 
 } // namespace tolvane

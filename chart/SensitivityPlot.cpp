@@ -2,7 +2,6 @@
 
 #include "chart/ChartFonts.h"
 #include "chart/PageCaptions.h"
-#include "chart/SunItems.h"
 #include "chart/TuningPlot.h"
 #include "chart/TwoDecimals.h"
 #include "curve/SheetPages.h"
@@ -49,9 +48,7 @@ void PaintHeader(QPainter& painter, const SensitivityPage& page) {
     painter.setPen(QPen(Qt::black, 1));
     painter.setFont(PageFont(16));
     painter.drawText(QPointF(kMargin, kMargin + 2),
-                     QStringLiteral("Tolvane  %1  %2 寸  where to ream")
-                         .arg(PlainSunItemText(page.sun))
-                         .arg(page.sun));
+                     PageTitle(page.sun, QStringLiteral("where to ream")));
     painter.setFont(PageFont(10));
     painter.drawText(
         QPointF(kMargin, kMargin + 22),

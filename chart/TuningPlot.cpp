@@ -3,7 +3,6 @@
 #include "acoustics/NoteTargets.h"
 #include "chart/ChartFonts.h"
 #include "chart/PageCaptions.h"
-#include "chart/SunItems.h"
 #include "chart/TwoDecimals.h"
 #include "curve/SheetPages.h"
 
@@ -27,6 +26,9 @@ constexpr double kRowsTop = 175;
 constexpr double kRowHeight = 24;
 constexpr double kFingeringGap = 14;
 constexpr double kBarHeight = 7;
+constexpr double kFingeringHeight = 2 * kRowHeight + kFingeringGap;
+// As many fingerings as leave room for the legend under them.
+constexpr int kFingeringsPerPage = 9;
 
 double XOf(double cents) {
     const double clipped = std::clamp(cents, -kScaleCents, kScaleCents);
@@ -37,12 +39,10 @@ QString SignedCents(double cents) {
     return QStringLiteral("%1%2 c").arg(cents >= 0 ? "+" : "").arg(cents, 0, 'f', 1);
 }
 
-void PaintHeader(QPainter& painter, const TuningPage& page) {
+void PaintHeader(QPainter& painter, const TuningPage& page, int index) {
     painter.setPen(QPen(Qt::black, 1));
     painter.setFont(PageFont(16));
-    painter.drawText(
-        QPointF(kMargin, kMargin + 12),
-        QStringLiteral("Tolvane  %1  %2 寸  tuning").arg(PlainSunItemText(page.sun)).arg(page.sun));
+    painter.drawText(QPointF(kMargin, kMargin + 12), PageTitle(page.sun, QStringLiteral("tuning")));
     painter.setFont(PageFont(10));
     QStringList inputs{CoefficientCaption(page.coefficient), ProfileCaption(page.profileName)};
     if (!page.measuredName.isEmpty())
@@ -53,6 +53,14 @@ void PaintHeader(QPainter& painter, const TuningPage& page) {
         CaptionLine({QStringLiteral("flute length %1 mm (%2)")
                          .arg(TwoDecimals(page.lengthMm), LengthOrigin(page.pitchLength)),
                      PlayingCaption(page.playing)}));
+    const int pages = TuningPages(page);
+    if (pages > 1) {
+        const QString pageText = PageOfPages(index, pages);
+        painter.drawText(
+            QPointF(kPageWidth - kMargin - painter.fontMetrics().horizontalAdvance(pageText),
+                    kMargin + 12),
+            pageText);
+    }
     painter.drawLine(QPointF(kMargin, kMargin + 62), QPointF(kPageWidth - kMargin, kMargin + 62));
 }
 
@@ -120,53 +128,24 @@ void PaintRow(QPainter& painter, const TuningRow& row, double y, bool withMeasur
         paintOne(row.MeasuredCents(), row.measuredHz, y + 2 + kBarHeight, true);
 }
 
-std::optional<double> MeasuredBalance(const TuningRow& otsu, const TuningRow& kan) {
-    const auto low = otsu.MeasuredCents();
-    const auto high = kan.MeasuredCents();
-    if (!low || !high)
-        return std::nullopt;
-    return *high - *low;
-}
-
-} // namespace
-
-QString PlayingCaption(const Playing& playing) {
-    return CaptionLine({QStringLiteral("%1 °C, %2 %")
-                            .arg(playing.air.celsius, 0, 'f', 1)
-                            .arg(playing.air.humidity, 0, 'f', 0),
-                        QStringLiteral("A4 %1 Hz").arg(playing.a4, 0, 'f', 1),
-                        QStringLiteral("utaguchi k %1").arg(playing.utaguchiK, 0, 'f', 3)});
-}
-
-QPageLayout TuningPageLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
-}
-
-void PaintTuningPage(QPainter& painter, const TuningPage& page) {
-    painter.fillRect(QRectF(0, 0, kPageWidth, kPageHeight), Qt::white);
-    PaintHeader(painter, page);
-    const bool withMeasured = !page.measuredName.isEmpty();
-    const double fingerings = double(page.rows.size() / 2);
-    const double bottom = kRowsTop + fingerings * (2 * kRowHeight + kFingeringGap);
-    PaintScale(painter, bottom - kFingeringGap);
-    double y = kRowsTop;
-    for (std::size_t i = 0; i + 1 < page.rows.size(); i += 2) {
-        PaintRow(painter, page.rows[i], y, withMeasured);
-        PaintRow(painter, page.rows[i + 1], y + kRowHeight, withMeasured);
-        painter.setFont(PageFont(8));
-        painter.setPen(Qt::black);
-        QString balance = QStringLiteral("octave %1")
-                              .arg(OctaveBalance(page.rows[i], page.rows[i + 1])
-                                       ? SignedCents(*OctaveBalance(page.rows[i], page.rows[i + 1]))
-                                       : QStringLiteral("none"));
-        if (withMeasured)
-            if (const auto measured = MeasuredBalance(page.rows[i], page.rows[i + 1]))
-                balance += QStringLiteral(", measured %1").arg(SignedCents(*measured));
-        painter.drawText(QPointF(kMargin, y + 2 * kRowHeight - 4), balance);
-        y += 2 * kRowHeight + kFingeringGap;
-    }
+// A fingering's two registers, and its octave balance under them.
+void PaintFingering(QPainter& painter, const TuningRow& otsu, const TuningRow& kan, double y,
+                    bool withMeasured) {
+    PaintRow(painter, otsu, y, withMeasured);
+    PaintRow(painter, kan, y + kRowHeight, withMeasured);
     painter.setFont(PageFont(8));
-    const double legend = bottom + 16;
+    painter.setPen(Qt::black);
+    const std::optional<double> balance = OctaveBalance(otsu, kan);
+    QString text =
+        QStringLiteral("octave %1").arg(balance ? SignedCents(*balance) : QStringLiteral("none"));
+    if (withMeasured)
+        if (const std::optional<double> measured = MeasuredOctaveBalance(otsu, kan))
+            text += QStringLiteral(", measured %1").arg(SignedCents(*measured));
+    painter.drawText(QPointF(kMargin, y + 2 * kRowHeight - 4), text);
+}
+
+void PaintLegend(QPainter& painter, double legend, bool withMeasured) {
+    painter.setFont(PageFont(8));
     painter.setPen(QPen(Qt::black, 0.6));
     painter.setBrush(Qt::darkGray);
     painter.drawRect(QRectF(kMargin, legend - 7, 14, kBarHeight));
@@ -183,6 +162,41 @@ void PaintTuningPage(QPainter& painter, const TuningPage& page) {
     painter.drawText(QPointF(kMargin, legend + 28),
                      QStringLiteral("The air column only: meri, kari and the player move a note "
                                     "by tens of cents."));
+}
+
+} // namespace
+
+QString PlayingCaption(const Playing& playing) {
+    return CaptionLine({QStringLiteral("%1 °C, %2 %")
+                            .arg(playing.air.celsius, 0, 'f', 1)
+                            .arg(playing.air.humidity, 0, 'f', 0),
+                        QStringLiteral("A4 %1 Hz").arg(playing.a4, 0, 'f', 1),
+                        QStringLiteral("utaguchi k %1").arg(playing.utaguchiK, 0, 'f', 3)});
+}
+
+QPageLayout TuningPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+}
+
+int TuningPages(const TuningPage& page) {
+    const int fingerings = int(page.rows.size() / 2);
+    return std::max(1, (fingerings + kFingeringsPerPage - 1) / kFingeringsPerPage);
+}
+
+void PaintTuningPage(QPainter& painter, const TuningPage& page, int index) {
+    painter.fillRect(QRectF(0, 0, kPageWidth, kPageHeight), Qt::white);
+    PaintHeader(painter, page, index);
+    const bool withMeasured = !page.measuredName.isEmpty();
+    const std::size_t first = std::size_t(index * kFingeringsPerPage) * 2;
+    const std::size_t end = std::min(page.rows.size(), first + 2 * kFingeringsPerPage);
+    const double bottom = kRowsTop + double((end - first) / 2) * kFingeringHeight;
+    PaintScale(painter, bottom - kFingeringGap);
+    double y = kRowsTop;
+    for (std::size_t i = first; i + 1 < end; i += 2) {
+        PaintFingering(painter, page.rows[i], page.rows[i + 1], y, withMeasured);
+        y += kFingeringHeight;
+    }
+    PaintLegend(painter, bottom + 16, withMeasured);
 }
 
 } // namespace tolvane

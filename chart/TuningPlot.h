@@ -12,10 +12,10 @@ class QPainter;
 
 namespace tolvane {
 
-// One A4 page of a flute's tuning: per fingering and register a bar of cents off the target on
-// one scale from −100 to +100 cents (a longer bar stops at the scale's end with an arrow and
-// its value), the measured bore's bar under the target's, and each fingering's octave balance.
-// Black on white.
+// A flute's tuning on A4 pages, nine fingerings a page: per fingering and register a bar of cents
+// off the target on one scale from −100 to +100 cents (a longer bar stops at the scale's end with
+// an arrow and its value), the measured bore's bar under the target's, and each fingering's octave
+// balance. Black on white.
 struct TuningPage {
     int sun = 0;
     std::int32_t coefficient = 0;
@@ -29,11 +29,12 @@ struct TuningPage {
 
 // A4 portrait without margins, drawn in points.
 QPageLayout TuningPageLayout();
-void PaintTuningPage(QPainter& painter, const TuningPage& page);
+int TuningPages(const TuningPage& page);
+void PaintTuningPage(QPainter& painter, const TuningPage& page, int index);
 
 struct TuningPainter {
     TuningPage page;
-    void operator()(QPainter& painter, int) const { PaintTuningPage(painter, page); }
+    void operator()(QPainter& painter, int index) const { PaintTuningPage(painter, page, index); }
 };
 
 // "25 °C · 60 % · A4 440 Hz · utaguchi k 2.612": how the flute is played, for page headers.

@@ -162,49 +162,24 @@ std::optional<std::vector<BoreMark>> ReadMarks(const ChartRequest& request) {
     return marks;
 }
 
-// The holes as marks on the sheet and template: centre, number and diameter, the back hole
-// named. A hole's mark has no line of a marks file.
-std::vector<BoreMark> HoleMarks(const Flute& flute) {
-    std::vector<BoreMark> marks;
-    for (const ToneHole& hole : flute.holes)
-        marks.push_back({hole.positionMm,
-                         QStringLiteral("hole %1%2, %3 mm")
-                             .arg(hole.number)
-                             .arg(hole.IsBackHole() ? QStringLiteral(" (back)") : QString())
-                             .arg(hole.diameterMm, 0, 'f', 2)
-                             .toStdString(),
-                         0});
-    return marks;
-}
-
 // What the files of the length `sun` are made from.
 LengthSource SourceOf(const ChartRequest& request, const RunInputs& inputs, int sun) {
-    LengthSource source{&inputs.bore,
-                        sun,
-                        request.coefficient,
-                        LengthMmOf(request, sun),
-                        !request.lengthMm && request.tunedLengthsMm.empty(),
-                        inputs.measured ? &*inputs.measured : nullptr,
-                        inputs.marks,
-                        inputs.profileName,
-                        inputs.measuredName,
-                        inputs.acoustics ? &*inputs.acoustics : nullptr,
-                        GivenLengthMm(request, sun)};
-    if (source.acoustics && (request.sheet || request.fullSizeTemplate)) {
-        std::vector<BoreMark> marks = HoleMarks(TargetFluteOf(source));
-        if (source.marks)
-            marks.insert(marks.end(), source.marks->begin(), source.marks->end());
-        std::stable_sort(marks.begin(), marks.end(), [](const BoreMark& a, const BoreMark& b) {
-            return a.positionMm < b.positionMm;
-        });
-        source.marks = std::move(marks);
-    }
-    return source;
+    return {&inputs.bore,
+            sun,
+            request.coefficient,
+            LengthMmOf(request, sun),
+            !request.lengthMm && request.tunedLengthsMm.empty(),
+            inputs.measured ? &*inputs.measured : nullptr,
+            inputs.marks ? &*inputs.marks : nullptr,
+            inputs.profileName,
+            inputs.measuredName,
+            inputs.acoustics ? &*inputs.acoustics : nullptr,
+            GivenLengthMm(request, sun)};
 }
 
 // How the request's flutes are played: the air, the holes and fingerings files read; none when
 // neither the tuning nor the holes are asked for.
-std::optional<AcousticSetup> ReadAcoustics(const ChartRequest& request) {
+std::optional<AcousticSetup> AcousticsOf(const ChartRequest& request) {
     const AcousticRequest& asked = request.acoustics;
     if (!asked.Any() && asked.holesPath.empty())
         return std::nullopt;
@@ -298,7 +273,7 @@ ChartReport RunChartRequest(const ChartRequest& asked) {
     RunInputs inputs;
     inputs.bore = LoadProfile(request, profilePath);
     inputs.profileName = FileName(profilePath);
-    inputs.acoustics = ReadAcoustics(request);
+    inputs.acoustics = AcousticsOf(request);
     QString tunedLines;
     if (inputs.acoustics) {
         RequirePlayable(request, inputs);

@@ -8,6 +8,8 @@
 #include "export/ChartTables.h"
 #include "export/PageExport.h"
 
+#include <algorithm>
+
 namespace tolvane {
 namespace {
 
@@ -43,8 +45,9 @@ public:
 
 // The rows of a bench sheet, which its table and its pages both show.
 std::vector<SheetRow> RowsOf(const LengthSource& source, double stepMm) {
+    const std::optional<std::vector<BoreMark>> marks = source.PageMarks();
     return SheetRows(*source.bore, source.Ratio(), source.sun, source.lengthMm, stepMm,
-                     source.measured, source.marks ? &*source.marks : nullptr);
+                     source.measured, marks ? &*marks : nullptr);
 }
 
 class SheetTableFile : public LengthOutput {
@@ -55,7 +58,7 @@ public:
         return ChartFileName(sun, QStringLiteral("csv"), QStringLiteral("sheet")).toStdString();
     }
     QByteArray Content(const LengthSource& source, OutputWorkspace&) const override {
-        return SheetTable(RowsOf(source, stepMm_), source.marks.has_value());
+        return SheetTable(RowsOf(source, stepMm_), source.PageMarks().has_value());
     }
 
 private:
@@ -81,7 +84,7 @@ public:
             TargetInMillimetres(*source.bore, source.Ratio(), source.sun, source.lengthMm),
             source.measured ? MeasuredInMillimetres(*source.measured, source.sun, source.lengthMm)
                             : std::vector<BorePoint>(),
-            source.marks ? *source.marks : std::vector<BoreMark>()};
+            source.PageMarks().value_or(std::vector<BoreMark>())};
         const PageDocument document{
             SheetPageLayout(), QSizeF(sheet::kPageWidth, sheet::kPageHeight),
             QStringLiteral("Tolvane bench sheet"), SheetPages(sheet), kPointsPerInch};
@@ -107,7 +110,7 @@ public:
             source.pitchLength,
             TargetInMillimetres(*source.bore, source.Ratio(), source.sun, source.lengthMm),
             TemplateTiles::For(paper_, source.lengthMm),
-            source.marks ? *source.marks : std::vector<BoreMark>()};
+            source.PageMarks().value_or(std::vector<BoreMark>())};
         const PageDocument document{TemplatePageLayout(paper_), TemplatePageSize(paper_),
                                     QStringLiteral("Tolvane template"), fullSize.tiles.pages,
                                     kPointsPerInch};
@@ -120,19 +123,54 @@ private:
 
 } // namespace
 
-Flute TargetFluteOf(const LengthSource& source) {
-    return TargetFlute(*source.bore, source.coefficient, source.sun, source.lengthMm,
-                       *source.acoustics, source.givenLengthMm);
-}
-
-std::optional<Flute> MeasuredFluteOf(const LengthSource& source, const Flute& target) {
-    if (!source.measured)
-        return std::nullopt;
-    return MeasuredFlute(*source.measured, source.sun, source.lengthMm, target.holes);
-}
-
 double LengthSource::Ratio() const {
     return GetDiameterRatio(coefficient, sun);
+}
+
+std::optional<std::vector<BoreMark>> LengthSource::PageMarks() const {
+    if (!acoustics)
+        return marks ? std::optional(*marks) : std::nullopt;
+    std::vector<BoreMark> all = marks ? *marks : std::vector<BoreMark>();
+    for (const ToneHole& hole : PlayedFlute().holes)
+        all.push_back({hole.positionMm,
+                       QStringLiteral("hole %1%2, %3 mm")
+                           .arg(hole.number)
+                           .arg(hole.IsBackHole() ? QStringLiteral(" (back)") : QString())
+                           .arg(hole.diameterMm, 0, 'f', 2)
+                           .toStdString(),
+                       0});
+    std::stable_sort(all.begin(), all.end(), [](const BoreMark& a, const BoreMark& b) {
+        return a.positionMm < b.positionMm;
+    });
+    return all;
+}
+
+const Flute& LengthSource::PlayedFlute() const {
+    if (!worked.flute)
+        worked.flute = TargetFlute(*bore, coefficient, sun, lengthMm, *acoustics, givenLengthMm);
+    return *worked.flute;
+}
+
+const std::optional<Flute>& LengthSource::MeasuredFlute() const {
+    if (!worked.measured)
+        worked.measured = measured ? std::optional(tolvane::MeasuredFlute(*measured, sun, lengthMm,
+                                                                           PlayedFlute().holes))
+                                    : std::nullopt;
+    return *worked.measured;
+}
+
+const std::vector<TuningRow>& LengthSource::Tuning() const {
+    if (!worked.tuning)
+        worked.tuning = TuneFlute(PlayedFlute(), MeasuredFlute() ? &*MeasuredFlute() : nullptr,
+                                   acoustics->fingerings, acoustics->Played(), sun);
+    return *worked.tuning;
+}
+
+const SensitivityTable& LengthSource::Sensitivity() const {
+    if (!worked.sensitivity)
+        worked.sensitivity =
+            SensitivityOf(PlayedFlute(), acoustics->fingerings, acoustics->Played());
+    return *worked.sensitivity;
 }
 
 std::unique_ptr<const LengthOutput> ChartOutput(const QByteArray& format) {

@@ -27,16 +27,35 @@ struct LengthSource {
     int sun = 0;
     std::int32_t coefficient = 0;
     double lengthMm = 0;
-    bool pitchLength = true;                // the pitch length, not a measured one
-    const MeasuredBore* measured = nullptr; // a measured bore to draw and compare, or none
-    // Marks for the sheet and template (the marks file's and the holes'), or none.
-    std::optional<std::vector<BoreMark>> marks;
-    QString profileName;                      // the profile's file name, for captions
-    QString measuredName;                     // the gauge file's name, or empty
-    const AcousticSetup* acoustics = nullptr; // how the flute is played, or none
+    bool pitchLength = true;                      // the pitch length, not a measured one
+    const MeasuredBore* measured = nullptr;       // a measured bore to draw and compare, or none
+    const std::vector<BoreMark>* marks = nullptr; // the marks file's marks, or none
+    QString profileName;                          // the profile's file name, for captions
+    QString measuredName;                         // the gauge file's name, or empty
+    const AcousticSetup* acoustics = nullptr;     // how the flute is played, or none
     double givenLengthMm = 0; // the length the holes file is for (before --tune-length)
 
     double Ratio() const;
+    // The marks of the sheet and template: the marks file's and, when the flute is played,
+    // its holes (centre, number and diameter, the back hole named); none without either.
+    std::optional<std::vector<BoreMark>> PageMarks() const;
+
+    // The flute the tuning plays, and the measured bore with its holes; what it plays and how
+    // widening the bore moves it. Each is worked out once, when first asked for, for every
+    // output of the length: a source belongs to the one thread that makes its files.
+    const Flute& PlayedFlute() const;
+    const std::optional<Flute>& MeasuredFlute() const;
+    const std::vector<TuningRow>& Tuning() const;
+    const SensitivityTable& Sensitivity() const;
+
+    // What the four above have worked out so far.
+    struct Worked {
+        std::optional<Flute> flute;
+        std::optional<std::optional<Flute>> measured;
+        std::optional<std::vector<TuningRow>> tuning;
+        std::optional<SensitivityTable> sensitivity;
+    };
+    mutable Worked worked = {};
 };
 
 // What a thread keeps from one length to the next: one chart drawn over and over, one buffer.
@@ -70,9 +89,5 @@ LengthOutputs TuningOutputs();
 LengthOutputs SensitivityOutputs();
 // NN-impedance.csv: the input impedance at the top end per fingering.
 std::unique_ptr<const LengthOutput> ImpedanceOutput();
-
-// The flute of a length as the tuning plays it, and its measured bore with the same holes.
-Flute TargetFluteOf(const LengthSource& source);
-std::optional<Flute> MeasuredFluteOf(const LengthSource& source, const Flute& target);
 
 } // namespace tolvane

@@ -2,6 +2,7 @@
 #include "acoustics/FluteTuning.h"
 #include "acoustics/NoteTargets.h"
 #include "acoustics/PlayingFrequencies.h"
+#include "base/ParallelFor.h"
 #include "chart/SensitivityPlot.h"
 #include "chart/TuningPlot.h"
 #include "curve/SheetPages.h"
@@ -19,6 +20,10 @@
 namespace tolvane {
 namespace {
 
+constexpr int kFirstHz = 20;
+constexpr int kLastHz = 4000;
+constexpr int kImpedanceBlocks = 16;
+
 QByteArray Fixed(std::optional<double> value, int decimals) {
     return value ? QByteArray::number(*value, 'f', decimals) : QByteArray();
 }
@@ -31,17 +36,8 @@ QByteArray HoleList(const std::vector<int>& holes) {
 }
 
 TuningPage PageOf(const LengthSource& source) {
-    const Flute flute = TargetFluteOf(source);
-    const std::optional<Flute> measured = MeasuredFluteOf(source, flute);
-    return {source.sun,
-            source.coefficient,
-            source.profileName,
-            source.measuredName,
-            source.lengthMm,
-            source.pitchLength,
-            source.acoustics->Played(),
-            TuneFlute(flute, measured ? &*measured : nullptr, source.acoustics->fingerings,
-                      source.acoustics->Played(), source.sun)};
+    return {source.sun,      source.coefficient, source.profileName,         source.measuredName,
+            source.lengthMm, source.pitchLength, source.acoustics->Played(), source.Tuning()};
 }
 
 class TuningTable : public LengthOutput {
@@ -50,10 +46,9 @@ public:
         return ChartFileName(sun, QStringLiteral("csv"), QStringLiteral("tuning")).toStdString();
     }
     QByteArray Content(const LengthSource& source, OutputWorkspace&) const override {
-        const TuningPage page = PageOf(source);
         QByteArray table = "fingering,register,open_holes,frequency_hz,target_note,target_hz,cents";
         table += source.measured ? ",measured_hz,measured_cents\n" : "\n";
-        for (const TuningRow& row : page.rows) {
+        for (const TuningRow& row : source.Tuning()) {
             table += QByteArray::fromStdString(row.fingering->name) + ',' +
                      QByteArray::number(row.registerNumber) + ',' +
                      HoleList(row.fingering->openHoles) + ',' + Fixed(row.hz, 2) + ',' +
@@ -73,23 +68,23 @@ public:
         return ChartFileName(sun, QStringLiteral("pdf"), QStringLiteral("tuning")).toStdString();
     }
     QByteArray Content(const LengthSource& source, OutputWorkspace&) const override {
-        const PageDocument document{TuningPageLayout(),
-                                    QSizeF(sheet::kPageWidth, sheet::kPageHeight),
-                                    QStringLiteral("Tolvane tuning"), 1, kPointsPerInch};
-        return EncodePages(document, "pdf", 0, TuningPainter{PageOf(source)});
+        TuningPage page = PageOf(source);
+        const PageDocument document{
+            TuningPageLayout(), QSizeF(sheet::kPageWidth, sheet::kPageHeight),
+            QStringLiteral("Tolvane tuning"), TuningPages(page), kPointsPerInch};
+        return EncodePages(document, "pdf", 0, TuningPainter{std::move(page)});
     }
 };
 
 SensitivityPage SensitivityPageOf(const LengthSource& source) {
-    const Flute flute = TargetFluteOf(source);
     return {source.sun,
             source.coefficient,
             source.profileName,
             source.lengthMm,
             source.acoustics->Played(),
-            flute,
+            source.PlayedFlute(),
             source.marks ? *source.marks : std::vector<BoreMark>(),
-            SensitivityOf(flute, source.acoustics->fingerings, source.acoustics->Played())};
+            source.Sensitivity()};
 }
 
 class SensitivityTableFile : public LengthOutput {
@@ -99,9 +94,7 @@ public:
             .toStdString();
     }
     QByteArray Content(const LengthSource& source, OutputWorkspace&) const override {
-        const Flute flute = TargetFluteOf(source);
-        const SensitivityTable sensitivity =
-            SensitivityOf(flute, source.acoustics->fingerings, source.acoustics->Played());
+        const SensitivityTable& sensitivity = source.Sensitivity();
         QByteArray table = "position_mm";
         for (const std::string& column : sensitivity.columns)
             table += ',' + QByteArray::fromStdString(column);
@@ -136,12 +129,10 @@ public:
         return ChartFileName(sun, QStringLiteral("csv"), QStringLiteral("impedance")).toStdString();
     }
     QByteArray Content(const LengthSource& source, OutputWorkspace&) const override {
-        const Flute flute = TargetFluteOf(source);
-        const std::optional<Flute> measured = MeasuredFluteOf(source, flute);
         const Air& air = source.acoustics->air;
-        std::vector<AirColumn> columns{AirColumn(flute, air)};
-        if (measured)
-            columns.emplace_back(*measured, air);
+        std::vector<AirColumn> columns{AirColumn(source.PlayedFlute(), air)};
+        if (source.MeasuredFlute())
+            columns.emplace_back(*source.MeasuredFlute(), air);
         QByteArray table = "frequency_hz";
         for (std::size_t c = 0; c < columns.size(); ++c)
             for (const Fingering& fingering : source.acoustics->fingerings) {
@@ -152,18 +143,28 @@ public:
         table += '\n';
         std::vector<OpenHoles> fingered;
         for (const Fingering& fingering : source.acoustics->fingerings)
-            fingered.push_back(OpenFor(fingering, flute.holes));
-        for (int hz = 20; hz <= 4000; ++hz) {
-            table += QByteArray::number(hz);
-            for (const AirColumn& column : columns)
-                for (const Complex& z : column.InputImpedances(hz, fingered)) {
-                    // Normalised by ρc/S of the top end, as an impedance head gives it.
-                    const Complex normalised = z * column.TopArea() / (air.density * air.speed);
-                    table += ',' + QByteArray::number(normalised.real(), 'g', 6) + ',' +
-                             QByteArray::number(normalised.imag(), 'g', 6);
-                }
-            table += '\n';
-        }
+            fingered.push_back(OpenFor(fingering, source.PlayedFlute().holes));
+        // Rows in blocks of consecutive frequencies made on all cores, joined in order.
+        const int rows = kLastHz - kFirstHz + 1;
+        std::vector<QByteArray> blocks(kImpedanceBlocks);
+        ParallelFor(blocks.size(), [&](std::size_t block) {
+            const int from = kFirstHz + rows * int(block) / kImpedanceBlocks;
+            const int to = kFirstHz + rows * int(block + 1) / kImpedanceBlocks;
+            for (int hz = from; hz < to; ++hz) {
+                QByteArray& text = blocks[block];
+                text += QByteArray::number(hz);
+                for (const AirColumn& column : columns)
+                    for (const Complex& z : column.InputImpedances(hz, fingered)) {
+                        // Normalised by ρc/S of the top end, as an impedance head gives it.
+                        const Complex normalised = z * column.TopArea() / (air.density * air.speed);
+                        text += ',' + QByteArray::number(normalised.real(), 'g', 6) + ',' +
+                                QByteArray::number(normalised.imag(), 'g', 6);
+                    }
+                text += '\n';
+            }
+        });
+        for (const QByteArray& block : blocks)
+            table += block;
         return table;
     }
 };

@@ -22,9 +22,7 @@ QString NoteOf(const TuningRow& row) {
 } // namespace
 
 QString TuningLine(const LengthSource& source) {
-    const Flute flute = TargetFluteOf(source);
-    const std::vector<TuningRow> rows = TuneFlute(flute, nullptr, source.acoustics->fingerings,
-                                                  source.acoustics->Played(), source.sun);
+    const std::vector<TuningRow>& rows = source.Tuning();
     const TuningRow* widest = nullptr;
     for (const TuningRow& row : rows)
         if (row.Cents() && (!widest || std::abs(*row.Cents()) > std::abs(*widest->Cents())))

@@ -43,6 +43,9 @@ std::vector<Fingering> ParseFingerings(std::string_view text) {
         if (std::any_of(fingerings.begin(), fingerings.end(),
                         [&](const Fingering& other) { return other.name == fingering.name; }))
             throw BadLine(row.line, "the fingering " + fingering.name + " is given twice");
+        if (fingerings.size() == kMostFingerings)
+            throw BadLine(row.line, "a fingerings file holds at most " +
+                                        std::to_string(kMostFingerings) + " fingerings");
         fingerings.push_back(std::move(fingering));
     }
     if (fingerings.empty())

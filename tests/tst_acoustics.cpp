@@ -257,6 +257,11 @@ private slots:
             << "line 3: the fingering tsu opens hole 3, which the flute does not have";
         QTest::newRow("fingering without semitones") << good << QByteArray("name,open_holes\nro,\n")
                                                      << "line 1: the column semitones is missing";
+        QByteArray many = "name,open_holes,semitones\n";
+        for (int i = 0; i <= 40; ++i)
+            many += "f" + QByteArray::number(i) + ",,0\n";
+        QTest::newRow("41 fingerings")
+            << good << many << "line 42: a fingerings file holds at most 40 fingerings";
         QTest::newRow("decimal comma") << header + "1,430,5,10,9\n"
                                        << ro << "line 2: expected 4 fields, not 5";
     }

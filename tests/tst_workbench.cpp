@@ -301,6 +301,48 @@ private slots:
                  qPrintable(catalog));
     }
 
+    // The holes go on the sheet as marks (the back hole named); the tuning's pages are A4,
+    // portrait and landscape, at actual size, the tuning running on to more pages when there are
+    // more fingerings than one page holds.
+    void holesAndTheTuningPages() {
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        QByteArray fingerings = "name,open_holes,semitones\n";
+        for (int i = 0; i < 10; ++i)
+            fingerings += "f" + QByteArray::number(i) + ",1,3\n";
+        folder.write("fingerings.csv", fingerings);
+        CommandResult result = Run({"--length", "23", "--tuning", "--sensitivity", "--sheet",
+                                    "--output", folder.path("out")},
+                                   folder);
+        QCOMPARE(result.err, QString());
+        const QByteArray sheet = folder.read("out/23-sheet.csv");
+        QVERIFY(sheet.contains("\n572.28,155.81,16.23,,,\"hole 1, 11.04 mm\"\n"));
+        QVERIFY(sheet.contains("\n309.44,418.65,19.87,,,\"hole 5 (back), 11.04 mm\"\n"));
+        result = Run({"--length", "23", "--tuning", "--fingerings", folder.path("fingerings.csv"),
+                      "--output", folder.path("many")},
+                     folder);
+        QCOMPARE(result.err, QString());
+        QCOMPARE(PdfPages(folder.read("out/23-tuning.pdf")), 1);
+        QCOMPARE(PdfPages(folder.read("out/23-sensitivity.pdf")), 1);
+        QCOMPARE(PdfPages(folder.read("many/23-tuning.pdf")), 2);
+        const QImage tuning = RenderedPage(folder.path("out/23-tuning.pdf"), 1);
+        const QImage sensitivity = RenderedPage(folder.path("out/23-sensitivity.pdf"), 1);
+        if (tuning.isNull())
+            QSKIP("pdftoppm is not installed");
+        // 210 × 297 mm at ten pixels a millimetre; pdftoppm rounds 2969.99 up.
+        const auto isA4 = [](QSize size) {
+            return std::abs(size.width() - 2100) <= 1 && std::abs(size.height() - 2970) <= 1;
+        };
+        QVERIFY2(isA4(tuning.size()),
+                 qPrintable(QStringLiteral("%1 × %2").arg(tuning.width()).arg(tuning.height())));
+        QVERIFY(isA4(sensitivity.size().transposed()));
+        const QString text = PdfText(folder.path("many/23-tuning.pdf"));
+        QVERIFY2(text.contains(QRegularExpression("2\\s*/\\s*2")) && text.contains("f9 kan"),
+                 qPrintable(text.left(2000)));
+        QVERIFY(CheckedCatalog(folder.path("out/23-tuning.pdf")).contains("/PrintScaling /None") ||
+                CheckedCatalog(folder.path("out/23-tuning.pdf")) == "(qpdf missing)");
+    }
+
     // Marks go on the sheet, as rows of their own with their label (a mark on a row's place
     // labels it), on its plot, and on the template, a joint's line to cut along; a mark off the
     // bore is refused with its file and line, and nothing is written.
