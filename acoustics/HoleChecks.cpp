@@ -50,6 +50,13 @@ void RequireHolesFit(const Flute& flute) {
     }
 }
 
+void RequireModelledBore(const Flute& flute) {
+    for (const BoreStation& station : flute.bore)
+        if (!(station.diameterMm >= kNarrowestBoreMm && station.diameterMm <= kWidestBoreMm))
+            throw AppError("the bore is " + Mm(station.diameterMm) + " wide at " +
+                           Mm(station.positionMm) + "; the tuning takes bores from 2 to 100 mm");
+}
+
 void RequireFingeredHolesExist(const std::vector<Fingering>& fingerings,
                                const std::vector<ToneHole>& holes) {
     for (const Fingering& fingering : fingerings)

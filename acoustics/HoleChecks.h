@@ -12,6 +12,13 @@ namespace tolvane {
 // hole along the bore, and its chimney is not negative.
 void RequireHolesFit(const Flute& flute);
 
+// The bores the model is made for: plane waves, with boundary layers thin beside the radius.
+inline constexpr double kNarrowestBoreMm = 2;
+inline constexpr double kWidestBoreMm = 100;
+
+// Throws AppError unless every diameter of the bore of `flute` is from 2 to 100 mm.
+void RequireModelledBore(const Flute& flute);
+
 // Throws AppError "line N: …" (the fingering's line) unless every hole a fingering opens is one
 // of `holes`.
 void RequireFingeredHolesExist(const std::vector<Fingering>& fingerings,

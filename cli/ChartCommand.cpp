@@ -197,15 +197,46 @@ std::optional<AcousticSetup> AcousticsOf(const ChartRequest& request) {
 
 // Throws unless every length's holes fit its bore and every hole a fingering opens is there;
 // the errors name the file the fault is in.
-void RequirePlayable(const ChartRequest& request, const RunInputs& inputs) {
+void RequirePlayable(const ChartRequest& request, const RunInputs& inputs,
+                     const std::string& profilePath) {
     const AcousticRequest& asked = request.acoustics;
     for (const int sun : request.suns) {
         const Flute flute =
             TargetFlute(inputs.bore, request.coefficient, sun, LengthMmOf(request, sun),
                         *inputs.acoustics, GivenLengthMm(request, sun));
+        if (asked.holesPath.empty() && asked.outerMm)
+            for (const ToneHole& hole : flute.holes)
+                if (hole.chimneyMm < 0)
+                    throw AppError(QStringLiteral("--outer-mm %1 is narrower than the bore at "
+                                                  "hole %2 (%3 mm)")
+                                       .arg(*asked.outerMm)
+                                       .arg(hole.number)
+                                       .arg(flute.DiameterAt(hole.positionMm), 0, 'f', 2)
+                                       .toStdString());
+        AboutFile(profilePath, [&] { RequireModelledBore(flute); });
         AboutFile(asked.holesPath, [&] { RequireHolesFit(flute); });
         AboutFile(asked.fingeringsPath.empty() ? asked.holesPath : asked.fingeringsPath,
                   [&] { RequireFingeredHolesExist(inputs.acoustics->fingerings, flute.holes); });
+    }
+}
+
+// Throws unless the measured bore of every length is one the tuning can play, with the holes of
+// the flute: its errors name the gauge file.
+void RequireMeasuredPlayable(const ChartRequest& request, const RunInputs& inputs) {
+    for (const int sun : request.suns) {
+        std::vector<ToneHole> holes =
+            TargetFlute(inputs.bore, request.coefficient, sun, LengthMmOf(request, sun),
+                        *inputs.acoustics, GivenLengthMm(request, sun))
+                .holes;
+        // The holes' lines are of another file.
+        for (ToneHole& hole : holes)
+            hole.line = 0;
+        const Flute measured =
+            MeasuredFlute(*inputs.measured, sun, LengthMmOf(request, sun), std::move(holes));
+        AboutFile(request.measuredPath, [&] {
+            RequireModelledBore(measured);
+            RequireHolesFit(measured);
+        });
     }
 }
 
@@ -276,15 +307,17 @@ ChartReport RunChartRequest(const ChartRequest& asked) {
     inputs.acoustics = AcousticsOf(request);
     QString tunedLines;
     if (inputs.acoustics) {
-        RequirePlayable(request, inputs);
+        RequirePlayable(request, inputs, profilePath);
         if (request.acoustics.tuneLength) {
             tunedLines = TuneLengths(request, inputs);
-            RequirePlayable(request, inputs);
+            RequirePlayable(request, inputs, profilePath);
         }
     }
     inputs.measured = ReadMeasured(request, request.measuredPath);
     if (inputs.measured)
         inputs.measuredName = FileName(request.measuredPath);
+    if (inputs.measured && inputs.acoustics)
+        RequireMeasuredPlayable(request, inputs);
     inputs.marks = ReadMarks(request);
     ChartReport report;
     if (inputs.measured)

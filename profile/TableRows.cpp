@@ -72,9 +72,13 @@ std::vector<TableRow> TableRows(std::string_view text, const std::vector<std::st
             width = fields.size();
             continue;
         }
+        // One field too many is most often a number written with a decimal comma.
         if (fields.size() != width)
-            throw BadLine(line.number, "expected " + std::to_string(width) + " fields, not " +
-                                           std::to_string(fields.size()));
+            throw BadLine(line.number,
+                          "expected " + std::to_string(width) + " fields, not " +
+                              std::to_string(fields.size()) +
+                              (fields.size() > width ? std::string(" (") + kDecimalCommaHint + ")"
+                                                     : std::string()));
         TableRow parsed{{}, line.number};
         for (const std::size_t column : columns)
             parsed.fields.push_back(fields[column]);

@@ -232,6 +232,28 @@ private slots:
         QVERIFY(std::abs(NoteHz(NoteOf(18, 0), 440) - 293.665) < 0.001);
     }
 
+    // Plane waves with thin boundary layers: bores from 2 to 100 mm, as a gauge file may not be.
+    void boresOutsideTheModel_data() {
+        QTest::addColumn<double>("diameterMm");
+        QTest::addColumn<bool>("played");
+        QTest::newRow("1.9 mm") << 1.9 << false;
+        QTest::newRow("2 mm") << 2.0 << true;
+        QTest::newRow("100 mm") << 100.0 << true;
+        QTest::newRow("101 mm") << 101.0 << false;
+    }
+    void boresOutsideTheModel() {
+        QFETCH(double, diameterMm);
+        QFETCH(bool, played);
+        const Flute flute{{{0, 18}, {300, diameterMm}, {545, 18}}, {}};
+        bool refused = false;
+        try {
+            RequireModelledBore(flute);
+        } catch (const AppError& error) {
+            refused = QString::fromStdString(error.what()).contains("at 300.00 mm");
+        }
+        QCOMPARE(refused, !played);
+    }
+
     // What is wrong with a holes or fingerings file is told with its line.
     void fileErrors_data() {
         QTest::addColumn<QByteArray>("holes");
@@ -262,8 +284,9 @@ private slots:
             many += "f" + QByteArray::number(i) + ",,0\n";
         QTest::newRow("41 fingerings")
             << good << many << "line 42: a fingerings file holds at most 40 fingerings";
-        QTest::newRow("decimal comma") << header + "1,430,5,10,9\n"
-                                       << ro << "line 2: expected 4 fields, not 5";
+        QTest::newRow("decimal comma")
+            << header + "1,430,5,10,9\n"
+            << ro << "line 2: expected 4 fields, not 5 (decimal commas are not read";
     }
     void fileErrors() {
         QFETCH(QByteArray, holes);

@@ -326,6 +326,9 @@ private slots:
             << QByteArray() << QByteArray("name,open_holes,semitones\nro,,0\nhi,6,12\n")
             << "%F/fingerings.csv: line 3: the fingering hi opens hole 6, which the flute does "
                "not have";
+        QTest::newRow("outer diameter narrower than the bore")
+            << QByteArray("--outer-mm 15") << QByteArray()
+            << "--outer-mm 15 is narrower than the bore at hole 2 (15.62 mm)";
         QTest::newRow("fingerings file without a column")
             << QByteArray() << QByteArray("name,semitones\nro,0\n")
             << "%F/fingerings.csv: line 1: the column open_holes is missing; the header is "
@@ -338,7 +341,9 @@ private slots:
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         QStringList arguments{"--tuning", "--sheet", "--output", folder.folder() + "out"};
-        if (!holes.isEmpty()) {
+        if (holes.startsWith("--"))
+            arguments << QString::fromUtf8(holes).split(' ');
+        else if (!holes.isEmpty()) {
             folder.write("holes.csv", holes);
             arguments << "--holes" << folder.folder() + "holes.csv";
         }
