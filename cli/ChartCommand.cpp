@@ -177,6 +177,13 @@ LengthSource SourceOf(const ChartRequest& request, const RunInputs& inputs, int 
             GivenLengthMm(request, sun)};
 }
 
+// The flute of `sun` sun, `lengthMm` long, as the tuning plays it.
+Flute PlayedFluteOf(const ChartRequest& request, const RunInputs& inputs, int sun,
+                    double lengthMm) {
+    return TargetFlute(inputs.bore, request.coefficient, sun, lengthMm, *inputs.acoustics,
+                       GivenLengthMm(request, sun));
+}
+
 // How the request's flutes are played: the air, the holes and fingerings files read; none when
 // neither the tuning nor the holes are asked for.
 std::optional<AcousticSetup> AcousticsOf(const ChartRequest& request) {
@@ -201,9 +208,7 @@ void RequirePlayable(const ChartRequest& request, const RunInputs& inputs,
                      const std::string& profilePath) {
     const AcousticRequest& asked = request.acoustics;
     for (const int sun : request.suns) {
-        const Flute flute =
-            TargetFlute(inputs.bore, request.coefficient, sun, LengthMmOf(request, sun),
-                        *inputs.acoustics, GivenLengthMm(request, sun));
+        const Flute flute = PlayedFluteOf(request, inputs, sun, LengthMmOf(request, sun));
         if (asked.holesPath.empty() && asked.outerMm)
             for (const ToneHole& hole : flute.holes)
                 if (hole.chimneyMm < 0)
@@ -225,9 +230,7 @@ void RequirePlayable(const ChartRequest& request, const RunInputs& inputs,
 void RequireMeasuredPlayable(const ChartRequest& request, const RunInputs& inputs) {
     for (const int sun : request.suns) {
         std::vector<ToneHole> holes =
-            TargetFlute(inputs.bore, request.coefficient, sun, LengthMmOf(request, sun),
-                        *inputs.acoustics, GivenLengthMm(request, sun))
-                .holes;
+            PlayedFluteOf(request, inputs, sun, LengthMmOf(request, sun)).holes;
         // The holes' lines are of another file.
         for (ToneHole& hole : holes)
             hole.line = 0;
@@ -246,12 +249,9 @@ QString TuneLengths(ChartRequest& request, const RunInputs& inputs) {
     QString lines;
     const AcousticSetup& setup = *inputs.acoustics;
     for (const int sun : request.suns) {
-        const double given = GivenLengthMm(request, sun);
         const double tuned = TunedLength(
-            [&](double lengthMm) {
-                return TargetFlute(inputs.bore, request.coefficient, sun, lengthMm, setup, given);
-            },
-            setup.Played(), NoteHz(NoteOf(sun, 0), setup.a4), given);
+            [&](double lengthMm) { return PlayedFluteOf(request, inputs, sun, lengthMm); },
+            setup.Played(), NoteHz(NoteOf(sun, 0), setup.a4), GivenLengthMm(request, sun));
         request.tunedLengthsMm[sun] = tuned;
         lines += TunedLengthLine(sun, tuned, setup.a4) + QLatin1Char('\n');
     }
@@ -310,6 +310,7 @@ ChartReport RunChartRequest(const ChartRequest& asked) {
         RequirePlayable(request, inputs, profilePath);
         if (request.acoustics.tuneLength) {
             tunedLines = TuneLengths(request, inputs);
+            // Again at the tuned lengths: the holes move with the length, their openings do not.
             RequirePlayable(request, inputs, profilePath);
         }
     }

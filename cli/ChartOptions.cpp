@@ -1,5 +1,7 @@
 #include "cli/ChartOptions.h"
 
+#include "acoustics/Air.h"
+#include "acoustics/NoteTargets.h"
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
 #include "curve/ChartChoices.h"
@@ -343,10 +345,6 @@ QString ReadLengths(const Options& o, ChartRequest& request) {
         return QStringLiteral("--paper goes with --template");
     if (p.isSet(o.marks) && !request.sheet && !request.fullSizeTemplate)
         return QStringLiteral("--marks goes with --sheet or --template");
-    if (p.isSet(o.holes) && !request.sheet && !request.fullSizeTemplate && !p.isSet(o.tuning) &&
-        !p.isSet(o.sensitivity) && !p.isSet(o.impedance) && !p.isSet(o.tuneLength))
-        return QStringLiteral("--holes goes with --tuning, --sensitivity, --impedance, "
-                              "--tune-length, --sheet or --template");
     request.marksPath = Bytes(p.value(o.marks));
     if (const auto step = o.Millimetres(o.step, 1, 100, problem))
         request.stepMm = *step;
@@ -381,6 +379,9 @@ QString ReadAcoustics(const Options& o, ChartRequest& request) {
     acoustics.tuneLength = p.isSet(o.tuneLength);
     acoustics.holesPath = Bytes(p.value(o.holes));
     acoustics.fingeringsPath = Bytes(p.value(o.fingerings));
+    if (p.isSet(o.holes) && !acoustics.Any() && !request.sheet && !request.fullSizeTemplate)
+        return QStringLiteral("--holes goes with --tuning, --sensitivity, --impedance, "
+                              "--tune-length, --sheet or --template");
     if (!acoustics.Any())
         for (const QCommandLineOption* option :
              {&o.temperature, &o.humidity, &o.a4, &o.utaguchi, &o.fingerings, &o.outerMm})
@@ -400,9 +401,10 @@ QString ReadAcoustics(const Options& o, ChartRequest& request) {
             value = *read;
         return problem.isEmpty();
     };
-    if (!number(o.temperature, -10, 45, QStringLiteral("a temperature in °C"), acoustics.celsius) ||
+    if (!number(o.temperature, kMinCelsius, kMaxCelsius, QStringLiteral("a temperature in °C"),
+                acoustics.celsius) ||
         !number(o.humidity, 0, 100, QStringLiteral("a humidity in %"), acoustics.humidity) ||
-        !number(o.a4, 400, 480, QStringLiteral("a frequency in Hz"), acoustics.a4))
+        !number(o.a4, kMinA4, kMaxA4, QStringLiteral("a frequency in Hz"), acoustics.a4))
         return problem;
     if (p.isSet(o.utaguchi))
         acoustics.utaguchiK = o.Number(o.utaguchi, 0, 10, QStringLiteral("a number"), problem);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "acoustics/Air.h"
+#include "acoustics/NoteTargets.h"
 #include "curve/ChartChoices.h"
 #include "curve/TemplateTiles.h"
 
@@ -20,9 +22,9 @@ struct AcousticRequest {
     bool sensitivity = false; // NN-sensitivity.csv and .pdf
     bool impedance = false;   // NN-impedance.csv
     bool tuneLength = false;  // the length at which ro plays its note, for every output
-    double celsius = 25;
-    double humidity = 60;
-    double a4 = 440;
+    double celsius = kDefaultCelsius;
+    double humidity = kDefaultHumidity;
+    double a4 = kDefaultA4;
     std::optional<double> utaguchiK;
     std::optional<double> outerMm;
     std::string holesPath;      // empty: the default holes

@@ -69,6 +69,12 @@ private slots:
                  qPrintable(QString::number(values[property], 'g', 8)));
     }
 
+    // The simpler form, dry air as an ideal gas, is 0.29 % slow at 25 °C and 60 %: 5 cents.
+    void theSimplerSpeedOfSound() {
+        const double slower = 1 - DryIdealSpeed(25) / kAir.speed;
+        QVERIFY2(std::abs(slower - 0.0029) < 0.0002, qPrintable(QString::number(slower)));
+    }
+
     // Lossless tubes against their closed forms: a cylinder open at both ends (top end with its
     // radiation, as the utaguchi without its inertance) at n c / 2(ℓ + 2 × 0.6133 a) for small
     // ka; a thin cone between ideal open ends at n c / 2ℓ.
