@@ -136,8 +136,6 @@ void PaintBore(QPainter& painter, const Frame& frame, const SensitivityPage& pag
             label);
     }
     for (const BoreMark& mark : page.marks) {
-        if (mark.line == 0)
-            continue; // a hole's own mark: drawn as the hole
         const double x = frame.X(mark.positionMm);
         painter.setPen(QPen(Qt::black, 0.6, Qt::DashLine));
         painter.drawLine(QPointF(x, kBoreAxis - 22), QPointF(x, kBoreAxis + 22));
