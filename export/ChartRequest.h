@@ -1,0 +1,72 @@
+#pragma once
+
+#include "acoustics/Air.h"
+#include "acoustics/NoteTargets.h"
+#include "curve/ChartChoices.h"
+#include "curve/TemplateTiles.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace tolvane {
+
+// What the tuning of each length is asked for, and the air and flute it is played with.
+struct AcousticRequest {
+    bool tuning = false;      // NN-tuning.csv and .pdf
+    bool sensitivity = false; // NN-sensitivity.csv and .pdf
+    bool impedance = false;   // NN-impedance.csv
+    bool tuneLength = false;  // the length at which ro plays its note, for every output
+    double celsius = kDefaultCelsius;
+    double humidity = kDefaultHumidity;
+    double a4 = kDefaultA4;
+    std::optional<double> utaguchiK;
+    std::optional<double> outerMm;
+    std::string holesPath;      // empty: the default holes
+    std::string fingeringsPath; // empty: the default fingerings
+
+    bool Any() const { return tuning || sensitivity || impedance || tuneLength; }
+};
+
+// What tolvane-chart is asked to write. Paths are bytes as the file system names them.
+struct ChartRequest {
+    QList<int> suns;
+    std::int32_t coefficient = choices::kStartCoefficient;
+    // A profile the user named, which must exist; when empty, the default profile of the
+    // program in `programFolder` (beside it, or in the user's data folder), created when missing.
+    std::string profilePath;
+    std::string programFolder; // not from the command line; empty when unknown
+    // Not from the command line: the lengths --tune-length found, each as if given with
+    // --length-mm.
+    std::map<int, double> tunedLengthsMm;
+    std::string outputFolder; // empty: the current folder
+    QByteArray format = "bmp";
+    bool table = false;
+    // A measured bore to draw over each chart and compare in its table; empty for none.
+    std::string measuredPath;
+    // One family chart of all `suns` instead of a chart per length, in `format` svg, pdf or
+    // png (at `dpi`).
+    bool family = false;
+    int dpi = 150;
+    // The bamboo's measured length in mm, for one length; otherwise each flute's pitch length.
+    std::optional<double> lengthMm;
+    // A bench sheet per length (NN-sheet.csv and .pdf) with a row every `stepMm`.
+    bool sheet = false;
+    double stepMm = 10;
+    // A full-size template per length (NN-template.pdf) on `paper`.
+    bool fullSizeTemplate = false;
+    Paper paper = *PaperNamed("a4");
+    // A marks file to draw on the sheets and templates; empty for none.
+    std::string marksPath;
+    // A gauge file to make a reference profile (18sun.txt) from, instead of any chart.
+    std::string makeProfilePath;
+    AcousticRequest acoustics;
+    // Whether the made profile may replace an 18sun.txt already in the output folder.
+    bool replaceProfile = false;
+};
+
+} // namespace tolvane

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "export/AcousticFlute.h"
+#include "export/ChartRequest.h"
+#include "export/LengthOutputs.h"
+#include "profile/BoreMarks.h"
+#include "profile/MeasuredBore.h"
+#include "profile/ProfileFormat.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// A run of the chart command, which the workbench window shares: what it reads, what each length
+// is made from, and the batch that writes every file.
+namespace tolvane {
+
+// What a run tells the user: on standard output the comparison with a measured bore or where a
+// made profile went; on standard error, as warnings, what in the gauge file looks wrong.
+struct ChartReport {
+    QString summary;
+    QStringList warnings; // each "FILE: …"
+};
+
+// Everything a run reads before it writes: a bad input leaves nothing behind.
+struct RunInputs {
+    Bore bore{};
+    QString profileName;
+    std::optional<MeasuredBore> measured;
+    QString measuredName; // as the sheet names it
+    std::optional<std::vector<BoreMark>> marks;
+    std::optional<AcousticSetup> acoustics;
+    QString tunedLengths; // the lines that tell the lengths --tune-length found
+    QStringList warnings; // what in the gauge file looks wrong, each "FILE: …"
+};
+
+// Reads and checks every file of the request (the profile, made when it is the default one and
+// missing), finds the tuned lengths into it, and returns what the run is made from. Throws
+// AppError naming the file at fault.
+RunInputs ReadRunInputs(ChartRequest& request);
+
+// What the files of the length `sun` are made from.
+LengthSource SourceOf(const ChartRequest& request, const RunInputs& inputs, int sun);
+
+// Writes every chart of the request (and its table), and returns what the user is told. Throws
+// AppError, or Stopped when Ctrl-C, SIGTERM or SIGHUP arrived while signals were held.
+ChartReport RunChartRequest(const ChartRequest& request);
+
+} // namespace tolvane
