@@ -6,6 +6,7 @@
 #include "curve/SheetRows.h"
 #include "export/ChartExport.h"
 #include "export/ChartTables.h"
+#include "export/LengthPages.h"
 #include "export/PageExport.h"
 
 #include <algorithm>
@@ -43,13 +44,6 @@ public:
     }
 };
 
-// The rows of a bench sheet, which its table and its pages both show.
-std::vector<SheetRow> RowsOf(const LengthSource& source, double stepMm) {
-    const std::optional<std::vector<BoreMark>> marks = source.PageMarks();
-    return SheetRows(*source.bore, source.Ratio(), source.sun, source.lengthMm, stepMm,
-                     source.measured, marks ? &*marks : nullptr);
-}
-
 class SheetTableFile : public LengthOutput {
 public:
     explicit SheetTableFile(double stepMm)
@@ -58,7 +52,7 @@ public:
         return ChartFileName(sun, QStringLiteral("csv"), QStringLiteral("sheet")).toStdString();
     }
     QByteArray Content(const LengthSource& source, OutputWorkspace&) const override {
-        return SheetTable(RowsOf(source, stepMm_), source.PageMarks().has_value());
+        return SheetTable(SheetRowsOf(source, stepMm_), source.PageMarks().has_value());
     }
 
 private:
@@ -73,18 +67,7 @@ public:
         return ChartFileName(sun, QStringLiteral("pdf"), QStringLiteral("sheet")).toStdString();
     }
     QByteArray Content(const LengthSource& source, OutputWorkspace&) const override {
-        BenchSheet sheet{
-            source.sun,
-            source.coefficient,
-            source.profileName,
-            source.measuredName,
-            source.lengthMm,
-            source.pitchLength,
-            RowsOf(source, stepMm_),
-            TargetInMillimetres(*source.bore, source.Ratio(), source.sun, source.lengthMm),
-            source.measured ? MeasuredInMillimetres(*source.measured, source.sun, source.lengthMm)
-                            : std::vector<BorePoint>(),
-            source.PageMarks().value_or(std::vector<BoreMark>())};
+        BenchSheet sheet = SheetOf(source, stepMm_);
         const PageDocument document{
             SheetPageLayout(), QSizeF(sheet::kPageWidth, sheet::kPageHeight),
             QStringLiteral("Tolvane bench sheet"), SheetPages(sheet), kPointsPerInch};
@@ -103,14 +86,7 @@ public:
         return ChartFileName(sun, QStringLiteral("pdf"), QStringLiteral("template")).toStdString();
     }
     QByteArray Content(const LengthSource& source, OutputWorkspace&) const override {
-        const BoreTemplate fullSize{
-            source.sun,
-            source.coefficient,
-            source.profileName,
-            source.pitchLength,
-            TargetInMillimetres(*source.bore, source.Ratio(), source.sun, source.lengthMm),
-            TemplateTiles::For(paper_, source.lengthMm),
-            source.PageMarks().value_or(std::vector<BoreMark>())};
+        const BoreTemplate fullSize = TemplateOf(source, paper_);
         const PageDocument document{TemplatePageLayout(paper_), TemplatePageSize(paper_),
                                     QStringLiteral("Tolvane template"), fullSize.tiles.pages,
                                     kPointsPerInch};
@@ -154,15 +130,15 @@ const Flute& LengthSource::PlayedFlute() const {
 const std::optional<Flute>& LengthSource::MeasuredFlute() const {
     if (!worked.measured)
         worked.measured = measured ? std::optional(tolvane::MeasuredFlute(*measured, sun, lengthMm,
-                                                                           PlayedFlute().holes))
-                                    : std::nullopt;
+                                                                          PlayedFlute().holes))
+                                   : std::nullopt;
     return *worked.measured;
 }
 
 const std::vector<TuningRow>& LengthSource::Tuning() const {
     if (!worked.tuning)
         worked.tuning = TuneFlute(PlayedFlute(), MeasuredFlute() ? &*MeasuredFlute() : nullptr,
-                                   acoustics->fingerings, acoustics->Played(), sun);
+                                  acoustics->fingerings, acoustics->Played(), sun);
     return *worked.tuning;
 }
 

@@ -8,6 +8,7 @@
 #include "curve/SheetPages.h"
 #include "export/ChartExport.h"
 #include "export/LengthOutputs.h"
+#include "export/LengthPages.h"
 #include "export/PageExport.h"
 
 #include <QByteArray>
@@ -33,11 +34,6 @@ QByteArray HoleList(const std::vector<int>& holes) {
     for (const int hole : holes)
         list += (list.isEmpty() ? "" : " ") + QByteArray::number(hole);
     return list;
-}
-
-TuningPage PageOf(const LengthSource& source) {
-    return {source.sun,      source.coefficient, source.profileName,         source.measuredName,
-            source.lengthMm, source.pitchLength, source.acoustics->Played(), source.Tuning()};
 }
 
 class TuningTable : public LengthOutput {
@@ -68,24 +64,13 @@ public:
         return ChartFileName(sun, QStringLiteral("pdf"), QStringLiteral("tuning")).toStdString();
     }
     QByteArray Content(const LengthSource& source, OutputWorkspace&) const override {
-        TuningPage page = PageOf(source);
+        TuningPage page = TuningPageOf(source);
         const PageDocument document{
             TuningPageLayout(), QSizeF(sheet::kPageWidth, sheet::kPageHeight),
             QStringLiteral("Tolvane tuning"), TuningPages(page), kPointsPerInch};
         return EncodePages(document, "pdf", 0, TuningPainter{std::move(page)});
     }
 };
-
-SensitivityPage SensitivityPageOf(const LengthSource& source) {
-    return {source.sun,
-            source.coefficient,
-            source.profileName,
-            source.lengthMm,
-            source.acoustics->Played(),
-            source.PlayedFlute(),
-            source.marks ? *source.marks : std::vector<BoreMark>(),
-            source.Sensitivity()};
-}
 
 class SensitivityTableFile : public LengthOutput {
 public:
