@@ -37,23 +37,56 @@ double RootBetween(const Function& f, double low, double high, double fLow, doub
     return (low + high) / 2;
 }
 
-// Calls `found` with each minimum of the playing impedance from 20 Hz up, while it asks for more
-// and below 4,000 Hz.
+// What the utaguchi adds to the bore's input impedance: the top end's radiation and its
+// inertance, the same for every fingering.
+Complex TopTerms(const AirColumn& column, double hz, double utaguchiK) {
+    const double omega = 2 * std::numbers::pi * hz;
+    const Complex utaguchi(0, omega * column.air().density * utaguchiK * column.TopRadius() /
+                                  column.TopArea());
+    return column.TopRadiation(hz) + utaguchi;
+}
+
+// Calls `found(f, hz)` with each minimum of fingering f's playing impedance from 20 Hz up, while
+// it asks for more and below 4,000 Hz. The fingerings are scanned together, each bore segment's
+// matrix made once per frequency for all of them.
 template <class Found>
-void ScanMinima(const AirColumn& column, const OpenHoles& open, double utaguchiK,
+void ScanMinima(const AirColumn& column, const std::vector<OpenHoles>& fingerings, double utaguchiK,
                 const Found& found) {
-    const auto reactance = [&](double hz) {
-        return PlayingImpedance(column, hz, open, utaguchiK).imag();
+    std::vector<std::size_t> scanning(fingerings.size());
+    for (std::size_t f = 0; f < scanning.size(); ++f)
+        scanning[f] = f;
+    const auto reactances = [&](double hz) {
+        std::vector<OpenHoles> asked;
+        for (const std::size_t f : scanning)
+            asked.push_back(fingerings[f]);
+        std::vector<double> values;
+        const Complex top = TopTerms(column, hz, utaguchiK);
+        for (const Complex& z : column.InputImpedances(hz, asked))
+            values.push_back((z + top).imag());
+        return values;
     };
     double low = kLowestHz;
-    double fLow = reactance(low);
-    while (low < kHighestHz) {
+    std::vector<double> fLow = reactances(low);
+    while (low < kHighestHz && !scanning.empty()) {
         const double high = std::min(low * kScanStep, kHighestHz);
-        const double fHigh = reactance(high);
-        if (fLow < 0 && fHigh >= 0 && !found(RootBetween(reactance, low, high, fLow, fHigh)))
-            return;
+        const std::vector<double> fHigh = reactances(high);
+        std::vector<std::size_t> going;
+        std::vector<double> kept;
+        for (std::size_t i = 0; i < scanning.size(); ++i) {
+            const std::size_t f = scanning[i];
+            if (fLow[i] < 0 && fHigh[i] >= 0) {
+                const auto reactance = [&](double hz) {
+                    return PlayingImpedance(column, hz, fingerings[f], utaguchiK).imag();
+                };
+                if (!found(f, RootBetween(reactance, low, high, fLow[i], fHigh[i])))
+                    continue;
+            }
+            going.push_back(f);
+            kept.push_back(fHigh[i]);
+        }
+        scanning = std::move(going);
+        fLow = std::move(kept);
         low = high;
-        fLow = fHigh;
     }
 }
 
@@ -61,33 +94,36 @@ void ScanMinima(const AirColumn& column, const OpenHoles& open, double utaguchiK
 
 Complex PlayingImpedance(const AirColumn& column, double hz, const OpenHoles& open,
                          double utaguchiK) {
-    const double omega = 2 * std::numbers::pi * hz;
-    const Complex utaguchi(0, omega * column.air().density * utaguchiK * column.TopRadius() /
-                                  column.TopArea());
-    return column.InputImpedance(hz, open) + column.TopRadiation(hz) + utaguchi;
+    return column.InputImpedance(hz, open) + TopTerms(column, hz, utaguchiK);
 }
 
 std::vector<double> PlayingFrequencies(const AirColumn& column, const OpenHoles& open,
                                        double utaguchiK, int count) {
     std::vector<double> found;
     if (count > 0)
-        ScanMinima(column, open, utaguchiK, [&](double hz) {
+        ScanMinima(column, {open}, utaguchiK, [&](std::size_t, double hz) {
             found.push_back(hz);
             return int(found.size()) < count;
         });
     return found;
 }
 
-PlayedNotes PlayedRegisters(const AirColumn& column, const OpenHoles& open, double utaguchiK) {
-    PlayedNotes notes;
-    ScanMinima(column, open, utaguchiK, [&](double hz) {
-        if (!notes.otsu)
-            notes.otsu = hz;
-        else if (hz >= 1.5 * *notes.otsu)
-            notes.kan = hz;
-        return !notes.kan;
+std::vector<PlayedNotes> PlayedRegisters(const AirColumn& column,
+                                         const std::vector<OpenHoles>& fingerings,
+                                         double utaguchiK) {
+    std::vector<PlayedNotes> notes(fingerings.size());
+    ScanMinima(column, fingerings, utaguchiK, [&](std::size_t f, double hz) {
+        if (!notes[f].otsu)
+            notes[f].otsu = hz;
+        else if (hz >= 1.5 * *notes[f].otsu)
+            notes[f].kan = hz;
+        return !notes[f].kan;
     });
     return notes;
+}
+
+PlayedNotes PlayedRegisters(const AirColumn& column, const OpenHoles& open, double utaguchiK) {
+    return PlayedRegisters(column, std::vector<OpenHoles>{open}, utaguchiK).front();
 }
 
 std::optional<double> UtaguchiFor(const AirColumn& column, const OpenHoles& open, double hz) {

@@ -36,6 +36,10 @@ struct PlayedNotes {
     std::optional<double> kan;
 };
 PlayedNotes PlayedRegisters(const AirColumn& column, const OpenHoles& open, double utaguchiK);
+// The same for several fingerings at once, scanned together.
+std::vector<PlayedNotes> PlayedRegisters(const AirColumn& column,
+                                         const std::vector<OpenHoles>& fingerings,
+                                         double utaguchiK);
 
 // The k at which the first playing frequency of `column` with `open` is `hz`, or none when no k
 // from 0 to 10 gives it.
