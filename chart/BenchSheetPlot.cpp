@@ -82,11 +82,18 @@ QPainterPath PathOf(const std::vector<BorePoint>& points, const PlotAxes& axes) 
     return path;
 }
 
-void PaintPlot(QPainter& painter, const BenchSheet& sheet) {
+} // namespace
+
+PlotAxes SheetPlotAxes(const BenchSheet& sheet) {
     const double plotLeft = kMargin + 36;
-    const PlotAxes axes = PlotAxes::AroundTarget(sheet.target, sheet.measured, plotLeft, kPlotTop,
-                                                 kPageWidth - kMargin - plotLeft, kPlotHeight,
-                                                 kPositionTickMm, kMinTickSpacing);
+    return PlotAxes::AroundTarget(sheet.target, sheet.measured, plotLeft, kPlotTop,
+                                  kPageWidth - kMargin - plotLeft, kPlotHeight, kPositionTickMm,
+                                  kMinTickSpacing);
+}
+
+void PaintSheetPlot(QPainter& painter, const BenchSheet& sheet) {
+    const PlotAxes axes = SheetPlotAxes(sheet);
+    const double plotLeft = axes.plotLeft;
     const auto at = [&](double mm, double diameter) {
         const PagePoint point = axes.ToPage({mm, diameter});
         return QPointF(point.x, point.y);
@@ -120,6 +127,8 @@ void PaintPlot(QPainter& painter, const BenchSheet& sheet) {
     }
     painter.restore();
 }
+
+namespace {
 
 void PaintTable(QPainter& painter, const BenchSheet& sheet, int page) {
     const std::vector<std::size_t> starts = PageStarts(sheet.rows.size());
@@ -186,7 +195,7 @@ void PaintSheetPage(QPainter& painter, const BenchSheet& sheet, int page) {
     painter.fillRect(QRectF(0, 0, kPageWidth, kPageHeight), Qt::white);
     PaintHeader(painter, sheet, page, SheetPages(sheet));
     if (page == 0)
-        PaintPlot(painter, sheet);
+        PaintSheetPlot(painter, sheet);
     PaintTable(painter, sheet, page);
 }
 

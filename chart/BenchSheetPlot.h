@@ -1,5 +1,6 @@
 #pragma once
 
+#include "curve/PlotAxes.h"
 #include "curve/SheetPages.h"
 #include "curve/SheetRows.h"
 
@@ -35,6 +36,9 @@ struct BenchSheet {
 QPageLayout SheetPageLayout();
 
 int SheetPages(const BenchSheet& sheet);
+// The plot of the bore on true mm axes, as the first page draws it, and its axes.
+PlotAxes SheetPlotAxes(const BenchSheet& sheet);
+void PaintSheetPlot(QPainter& painter, const BenchSheet& sheet);
 void PaintSheetPage(QPainter& painter, const BenchSheet& sheet, int page);
 
 // The sheet as the painter of a document of SheetPages pages.

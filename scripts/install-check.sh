@@ -24,11 +24,12 @@ cmake --install build-release --prefix "$prefix" >/dev/null
 installed="$(sed "s|^$prefix||" build-release/install_manifest.txt)"
 
 desktop-file-validate "$prefix/share/applications/tolvane.desktop"
+desktop-file-validate "$prefix/share/applications/tolvane-workbench.desktop"
 # The one warning let through: the ID is not in reverse-DNS form, since the project has no
 # domain of its own to put in front of it.
 appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
     "$prefix/share/metainfo/tolvane.metainfo.xml"
-for page in tolvane tolvane-chart; do
+for page in tolvane tolvane-chart tolvane-workbench; do
     zcat "$prefix/share/man/man1/$page.1.gz" | groff -man -ww -z
 done
 
@@ -93,6 +94,26 @@ if grep -q '"tolvane": ("tolvane" "tolvane")' <<<"$windows"; then
     exit 1
 fi
 echo "install-check: installed tolvane opened its window with no error box"
+
+# The workbench likewise: its window, and no error box (a second window of its class).
+env -i HOME="$home" PATH=/usr/bin:/bin DISPLAY="$display" "${as_user[@]}" \
+    "$prefix/bin/tolvane-workbench" &
+window=$!
+for _ in $(seq 100); do
+    windows="$(DISPLAY="$display" xwininfo -root -tree)"
+    grep -q '"Tolvane workbench"' <<<"$windows" && break
+    sleep 0.1
+done
+sleep 0.5
+windows="$(DISPLAY="$display" xwininfo -root -tree)"
+kill "$window"
+grep -q '"Tolvane workbench"' <<<"$windows" ||
+    { echo "install-check: the workbench did not open" >&2; exit 1; }
+if [ "$(grep -c '("tolvane-workbench" "tolvane-workbench")' <<<"$windows")" -gt 1 ]; then
+    echo "install-check: the workbench showed a second window" >&2
+    exit 1
+fi
+echo "install-check: installed tolvane-workbench opened its window with no error box"
 
 # The Debian package holds every installed file.
 cpack --preset deb >/dev/null

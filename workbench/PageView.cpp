@@ -1,0 +1,65 @@
+#include "workbench/PageView.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace tolvane {
+
+PageView::PageView(QWidget* parent)
+    : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(200, 200);
+}
+
+void PageView::SetPreview(PagePreview preview) {
+    preview_ = std::move(preview);
+    page_ = std::clamp(page_, 0, std::max(0, preview_.pages - 1));
+    update();
+}
+
+void PageView::TurnTo(int page) {
+    page = std::clamp(page, 0, std::max(0, preview_.pages - 1));
+    if (page != page_) {
+        page_ = page;
+        update();
+    }
+}
+
+void PageView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    if (preview_.pages == 0 || preview_.size.isEmpty())
+        return;
+    const double margin = 8;
+    const double scale = std::min((width() - 2 * margin) / preview_.size.width(),
+                                  (height() - 2 * margin) / preview_.size.height());
+    if (scale <= 0)
+        return;
+    const QSizeF shown = preview_.size * scale;
+    const QPointF corner((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+    painter.fillRect(QRectF(corner, shown), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(corner);
+    painter.scale(scale, scale);
+    painter.setClipRect(QRectF(QPointF(), preview_.size));
+    preview_.paint(painter, page_);
+}
+
+void PageView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_PageDown)
+        TurnTo(page_ + 1);
+    else if (event->key() == Qt::Key_PageUp)
+        TurnTo(page_ - 1);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void PageView::wheelEvent(QWheelEvent* event) {
+    TurnTo(page_ + (event->angleDelta().y() < 0 ? 1 : -1));
+}
+
+} // namespace tolvane

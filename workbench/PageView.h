@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QSizeF>
+#include <QWidget>
+
+#include <functional>
+
+namespace tolvane {
+
+// Pages as they will print, drawn by the layers that make the files: their size in points,
+// how many, and the painter of each.
+struct PagePreview {
+    QSizeF size;
+    int pages = 0;
+    std::function<void(QPainter& painter, int page)> paint;
+};
+
+// Shows one page of a preview at a time, scaled to fit, white on the window's background; Page
+// Up and Page Down (or the wheel) turn the pages.
+class PageView : public QWidget {
+    Q_OBJECT
+public:
+    explicit PageView(QWidget* parent = nullptr);
+
+    void SetPreview(PagePreview preview);
+    int page() const { return page_; }
+    int pages() const { return preview_.pages; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void TurnTo(int page);
+
+    PagePreview preview_;
+    int page_ = 0;
+};
+
+} // namespace tolvane
