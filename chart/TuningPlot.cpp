@@ -183,6 +183,20 @@ int TuningPages(const TuningPage& page) {
     return std::max(1, (fingerings + kFingeringsPerPage - 1) / kFingeringsPerPage);
 }
 
+std::optional<std::size_t> TuningRowAt(const TuningPage& page, int index, QPointF point) {
+    if (point.x() < kMargin || point.x() > kPageWidth - kMargin || point.y() < kRowsTop)
+        return std::nullopt;
+    const int fingering = int((point.y() - kRowsTop) / kFingeringHeight);
+    const double within = point.y() - kRowsTop - fingering * kFingeringHeight;
+    if (fingering >= kFingeringsPerPage || within >= 2 * kRowHeight)
+        return std::nullopt;
+    const std::size_t row =
+        std::size_t(2 * (index * kFingeringsPerPage + fingering) + (within >= kRowHeight ? 1 : 0));
+    if (row >= page.rows.size())
+        return std::nullopt;
+    return row;
+}
+
 void PaintTuningPage(QPainter& painter, const TuningPage& page, int index) {
     painter.fillRect(QRectF(0, 0, kPageWidth, kPageHeight), Qt::white);
     PaintHeader(painter, page, index);

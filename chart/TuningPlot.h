@@ -3,9 +3,11 @@
 #include "acoustics/FluteTuning.h"
 
 #include <QPageLayout>
+#include <QPointF>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -31,6 +33,9 @@ struct TuningPage {
 QPageLayout TuningPageLayout();
 int TuningPages(const TuningPage& page);
 void PaintTuningPage(QPainter& painter, const TuningPage& page, int index);
+
+// The row of page.rows drawn at `point` (in points) on page `index`, or none.
+std::optional<std::size_t> TuningRowAt(const TuningPage& page, int index, QPointF point);
 
 struct TuningPainter {
     TuningPage page;

@@ -1,3 +1,4 @@
+#include "chart/TuningPlot.h"
 #include "profile/ProfileFile.h"
 #include "tests/CommandRun.h"
 #include "tests/GuiTestMain.h"
@@ -220,7 +221,10 @@ private slots:
         }
         window->SetInputs(inputs);
         QCOMPARE(window->Problem(), QString());
-        QVERIFY(tabs->currentWidget()->grab().toImage() != before);
+        const QImage after = tabs->currentWidget()->grab().toImage();
+        QVERIFY(after != before);
+        // Drawn at the screen's own resolution, crisp on a scaled screen.
+        QCOMPARE(after.size(), tabs->currentWidget()->size() * qApp->devicePixelRatio());
     }
 
     // Saving writes, through the same batch, the very files tolvane-chart writes for the same
@@ -327,6 +331,43 @@ private slots:
         QVERIFY(!window->SaveInto(bench.folder.path("out")));
         QCOMPARE(bench.told.size(), 1);
         QVERIFY(!QFileInfo::exists(bench.folder.path("out")));
+    }
+
+    // A gauge file changed on disk is offered for reloading, and reloading reads it again.
+    void aChangedGaugeFileIsOfferedForReloading() {
+        Bench bench;
+        bench.folder.write("gauges.csv", kGauges);
+        const auto window = bench.Window();
+        WorkbenchInputs inputs = window->Inputs();
+        inputs.measuredPath = bench.folder.path("gauges.csv");
+        window->SetInputs(inputs);
+        QAction* reload = nullptr;
+        for (QAction* action : window->menuBar()->actions().first()->menu()->actions())
+            if (action->shortcut() == QKeySequence(QKeySequence::Refresh))
+                reload = action;
+        QVERIFY(reload && !reload->isEnabled());
+        bench.folder.write("gauges.csv", "position_mm,diameter_mm\n0,20\n545.45,x\n");
+        QTRY_VERIFY(reload->isEnabled());
+        QVERIFY(window->statusBar()->currentMessage().contains(bench.folder.path("gauges.csv")));
+        reload->trigger();
+        QVERIFY2(window->Problem().startsWith(bench.folder.path("gauges.csv") + ": line 3"),
+                 qPrintable(window->Problem()));
+        QVERIFY(!reload->isEnabled());
+    }
+
+    // Hovering a bar of the tuning tells its note: the rows of the page by place.
+    void theTuningsBarsByPlace() {
+        TuningPage page;
+        static const Fingering ro{"ro", {}, 0, 0};
+        for (int i = 0; i < 20; ++i) // ten fingerings, two pages
+            page.rows.push_back({&ro, 1 + i % 2, 62, 293.66, 293.66, std::nullopt});
+        QCOMPARE(TuningRowAt(page, 0, QPointF(300, 180)), std::optional<std::size_t>(0));
+        QCOMPARE(TuningRowAt(page, 0, QPointF(300, 200)), std::optional<std::size_t>(1));
+        QCOMPARE(TuningRowAt(page, 0, QPointF(300, 240)), std::optional<std::size_t>(2));
+        QCOMPARE(TuningRowAt(page, 0, QPointF(300, 228)), std::optional<std::size_t>());
+        QCOMPARE(TuningRowAt(page, 1, QPointF(300, 180)), std::optional<std::size_t>(18));
+        QCOMPARE(TuningRowAt(page, 1, QPointF(300, 240)), std::optional<std::size_t>());
+        QCOMPARE(TuningRowAt(page, 0, QPointF(20, 180)), std::optional<std::size_t>());
     }
 
     // A reference profile made from the measured flute asks before it replaces one.

@@ -1,5 +1,7 @@
 #include "workbench/BorePlotView.h"
 
+#include "chart/DifferenceStrip.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
@@ -10,6 +12,13 @@
 #include <limits>
 
 namespace tolvane {
+namespace {
+
+// The difference strip under the plot's legend, in points.
+constexpr double kStripGap = 14;
+constexpr double kStripHeight = 60;
+
+} // namespace
 
 BorePlotView::BorePlotView(QWidget* parent)
     : QWidget(parent)
@@ -26,7 +35,8 @@ void BorePlotView::SetSheet(std::optional<BenchSheet> sheet) {
         const PlotAxes axes = SheetPlotAxes(*sheet_);
         // Room for the numbers beside and under the plot, and the legend line.
         whole_ = QRectF(axes.plotLeft - 40, axes.plotTop - 14, axes.plotWidth + 56,
-                        axes.plotHeight + 46);
+                        axes.plotHeight + 46 +
+                            (sheet_->measured.empty() ? 0 : kStripGap + kStripHeight));
         if (first || !whole_.contains(area_))
             ShowArea(whole_);
     }
@@ -64,6 +74,11 @@ void BorePlotView::paintEvent(QPaintEvent*) {
     painter.scale(Scale(), Scale());
     painter.translate(-area_.topLeft());
     PaintSheetPlot(painter, *sheet_);
+    if (!sheet_->measured.empty()) {
+        const PlotAxes axes = SheetPlotAxes(*sheet_);
+        PaintDifferenceStrip(painter, *sheet_, axes,
+                             axes.plotTop + axes.plotHeight + 46 + kStripGap, kStripHeight);
+    }
 }
 
 void BorePlotView::wheelEvent(QWheelEvent* event) {

@@ -12,7 +12,8 @@ class QRubberBand;
 
 namespace tolvane {
 
-// The bench sheet's plot of the bore, target and measured on true mm axes, filling the view:
+// The bench sheet's plot of the bore, target and measured on true mm axes, with the difference
+// under it coloured fill and ream, filling the view:
 // the wheel zooms about the mouse, a rubber band drawn with the left button zooms to it, a
 // double click shows the whole plot again. The place under the mouse is told as a position in
 // mm from the top end.

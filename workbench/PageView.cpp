@@ -1,7 +1,9 @@
 #include "workbench/PageView.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -12,6 +14,7 @@ PageView::PageView(QWidget* parent)
     : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(200, 200);
+    setMouseTracking(true);
 }
 
 void PageView::SetPreview(PagePreview preview) {
@@ -28,19 +31,27 @@ void PageView::TurnTo(int page) {
     }
 }
 
+double PageView::Scale() const {
+    const double margin = 8;
+    return std::min((width() - 2 * margin) / preview_.size.width(),
+                    (height() - 2 * margin) / preview_.size.height());
+}
+
+QPointF PageView::Corner() const {
+    const QSizeF shown = preview_.size * Scale();
+    return {(width() - shown.width()) / 2, (height() - shown.height()) / 2};
+}
+
 void PageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     if (preview_.pages == 0 || preview_.size.isEmpty())
         return;
-    const double margin = 8;
-    const double scale = std::min((width() - 2 * margin) / preview_.size.width(),
-                                  (height() - 2 * margin) / preview_.size.height());
+    const double scale = Scale();
     if (scale <= 0)
         return;
-    const QSizeF shown = preview_.size * scale;
-    const QPointF corner((width() - shown.width()) / 2, (height() - shown.height()) / 2);
-    painter.fillRect(QRectF(corner, shown), Qt::white);
+    const QPointF corner = Corner();
+    painter.fillRect(QRectF(corner, preview_.size * scale), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(corner);
@@ -56,6 +67,16 @@ void PageView::keyPressEvent(QKeyEvent* event) {
         TurnTo(page_ - 1);
     else
         QWidget::keyPressEvent(event);
+}
+
+void PageView::mouseMoveEvent(QMouseEvent* event) {
+    if (!preview_.hint || preview_.pages == 0 || Scale() <= 0)
+        return;
+    const QString hint = preview_.hint(page_, (event->position() - Corner()) / Scale());
+    if (hint.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPosition().toPoint(), hint, this);
 }
 
 void PageView::wheelEvent(QWheelEvent* event) {

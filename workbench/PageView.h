@@ -13,6 +13,9 @@ struct PagePreview {
     QSizeF size;
     int pages = 0;
     std::function<void(QPainter& painter, int page)> paint;
+    // What to tell of the place `point` (in points) of page `page` when the mouse rests there;
+    // empty for nothing.
+    std::function<QString(int page, QPointF point)> hint = {};
 };
 
 // Shows one page of a preview at a time, scaled to fit, white on the window's background; Page
@@ -30,8 +33,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Where the page lies in the view, and its points per pixel.
+    QPointF Corner() const;
+    double Scale() const;
     void TurnTo(int page);
 
     PagePreview preview_;

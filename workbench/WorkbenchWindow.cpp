@@ -1,5 +1,6 @@
 #include "workbench/WorkbenchWindow.h"
 
+#include "acoustics/NoteTargets.h"
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
 #include "chart/BenchSheetPlot.h"
@@ -220,10 +221,14 @@ void WorkbenchWindow::UpdateView(int tab) {
             bore_->SetSheet(shown_->sheet);
             break;
         case TuningTab: {
-            TuningPage page = TuningPageOf(source);
-            const int pages = TuningPages(page);
-            tuning_->SetPreview({QSizeF(sheet::kPageWidth, sheet::kPageHeight), pages,
-                                 TuningPainter{std::move(page)}});
+            auto page = std::make_shared<const TuningPage>(TuningPageOf(source));
+            tuning_->SetPreview(
+                {QSizeF(sheet::kPageWidth, sheet::kPageHeight), TuningPages(*page),
+                 [page](QPainter& painter, int index) { PaintTuningPage(painter, *page, index); },
+                 [this, page](int index, QPointF point) {
+                     const auto row = TuningRowAt(*page, index, point);
+                     return row ? TuningHint(page->rows[*row]) : QString();
+                 }});
             break;
         }
         case SensitivityTab:
@@ -250,6 +255,20 @@ void WorkbenchWindow::UpdateView(int tab) {
         problem_ = TellError(error);
         statusBar()->showMessage(problem_);
     }
+}
+
+QString WorkbenchWindow::TuningHint(const TuningRow& row) const {
+    const auto played = [](std::optional<double> hz, std::optional<double> cents) {
+        return hz ? tr("%1 Hz, %2 c").arg(*hz, 0, 'f', 2).arg(*cents, 0, 'f', 1) : tr("none");
+    };
+    QString hint = tr("%1, register %2: %3 (target %4, %5 Hz)")
+                       .arg(QString::fromStdString(row.fingering->name))
+                       .arg(row.registerNumber)
+                       .arg(played(row.hz, row.Cents()), QString::fromStdString(NoteName(row.note)))
+                       .arg(row.targetHz, 0, 'f', 2);
+    if (shown_ && shown_->inputs.measured)
+        hint += tr("; measured %1").arg(played(row.measuredHz, row.MeasuredCents()));
+    return hint;
 }
 
 void WorkbenchWindow::ShowHover(double positionMm) {

@@ -59,6 +59,8 @@ private:
     void Refresh();
     void UpdateView(int tab);
     void ShowHover(double positionMm);
+    // What a bar of the tuning tells when the mouse rests on it.
+    QString TuningHint(const TuningRow& row) const;
     void Save();
     void Print(bool fullSize);
     void MakeProfile();

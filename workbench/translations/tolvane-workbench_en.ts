@@ -210,5 +210,21 @@
         <source>%1 is already there. Replace it?</source>
         <translation>%1 is already there. Replace it?</translation>
     </message>
+    <message>
+        <source>%1 Hz, %2 c</source>
+        <translation>%1 Hz, %2 c</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1, register %2: %3 (target %4, %5 Hz)</source>
+        <translation>%1, register %2: %3 (target %4, %5 Hz)</translation>
+    </message>
+    <message>
+        <source>; measured %1</source>
+        <translation>; measured %1</translation>
+    </message>
 </context>
 </TS>

@@ -210,5 +210,21 @@
         <source>%1 is already there. Replace it?</source>
         <translation>%1 はすでにあります。置き換えますか？</translation>
     </message>
+    <message>
+        <source>%1 Hz, %2 c</source>
+        <translation>%1 Hz、%2 セント</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1, register %2: %3 (target %4, %5 Hz)</source>
+        <translation>%1 第%2音域: %3 (目標 %4、%5 Hz)</translation>
+    </message>
+    <message>
+        <source>; measured %1</source>
+        <translation>、実測 %1</translation>
+    </message>
 </context>
 </TS>
