@@ -29,17 +29,31 @@ BorePlotView::BorePlotView(QWidget* parent)
 }
 
 void BorePlotView::SetSheet(std::optional<BenchSheet> sheet) {
+    if (!sheet) {
+        sheet_.reset();
+        axes_.reset();
+        update();
+        return;
+    }
+    const PlotAxes axes = SheetPlotAxes(*sheet);
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        PaintSheetPlot(painter, *sheet);
+        if (!sheet->measured.empty())
+            PaintDifferenceStrip(painter, *sheet, axes,
+                                 axes.plotTop + axes.plotHeight + 46 + kStripGap, kStripHeight);
+    }
     const bool first = !sheet_;
     sheet_ = std::move(sheet);
-    if (sheet_) {
-        const PlotAxes axes = SheetPlotAxes(*sheet_);
-        // Room for the numbers beside and under the plot, and the legend line.
-        whole_ = QRectF(axes.plotLeft - 40, axes.plotTop - 14, axes.plotWidth + 56,
-                        axes.plotHeight + 46 +
-                            (sheet_->measured.empty() ? 0 : kStripGap + kStripHeight));
-        if (first || !whole_.contains(area_))
-            ShowArea(whole_);
-    }
+    axes_ = axes;
+    picture_ = std::move(picture);
+    // Room for the numbers beside and under the plot, the legend line and the strip.
+    whole_ =
+        QRectF(axes.plotLeft - 40, axes.plotTop - 14, axes.plotWidth + 56,
+               axes.plotHeight + 46 + (sheet_->measured.empty() ? 0 : kStripGap + kStripHeight));
+    if (first || !whole_.contains(area_))
+        ShowArea(whole_);
     update();
 }
 
@@ -73,12 +87,7 @@ void BorePlotView::paintEvent(QPaintEvent*) {
     painter.translate(Corner());
     painter.scale(Scale(), Scale());
     painter.translate(-area_.topLeft());
-    PaintSheetPlot(painter, *sheet_);
-    if (!sheet_->measured.empty()) {
-        const PlotAxes axes = SheetPlotAxes(*sheet_);
-        PaintDifferenceStrip(painter, *sheet_, axes,
-                             axes.plotTop + axes.plotHeight + 46 + kStripGap, kStripHeight);
-    }
+    painter.drawPicture(0, 0, picture_);
 }
 
 void BorePlotView::wheelEvent(QWheelEvent* event) {
@@ -109,7 +118,7 @@ void BorePlotView::mouseMoveEvent(QMouseEvent* event) {
     if (!sheet_)
         return;
     const QPointF page = PageAt(event->position());
-    const PlotAxes axes = SheetPlotAxes(*sheet_);
+    const PlotAxes& axes = *axes_;
     const bool inside = page.x() >= axes.plotLeft && page.x() <= axes.plotLeft + axes.plotWidth &&
                         page.y() >= axes.plotTop && page.y() <= axes.plotTop + axes.plotHeight;
     emit Hovered(inside ? axes.FromPage({page.x(), page.y()}).position

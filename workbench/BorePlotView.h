@@ -2,6 +2,7 @@
 
 #include "chart/BenchSheetPlot.h"
 
+#include <QPicture>
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
@@ -22,6 +23,8 @@ class BorePlotView : public QWidget {
 public:
     explicit BorePlotView(QWidget* parent = nullptr);
 
+    // Draws the sheet's plot once (what goes wrong is thrown here, the view then as it was); the
+    // screen replays it at its own resolution.
     void SetSheet(std::optional<BenchSheet> sheet);
     double zoom() const { return zoom_; }
 
@@ -45,6 +48,8 @@ private:
     void ShowArea(QRectF area);
 
     std::optional<BenchSheet> sheet_;
+    std::optional<PlotAxes> axes_;
+    QPicture picture_;
     QRectF whole_; // the plot with its numbers, in points
     QRectF area_;  // what is shown of it now
     double zoom_ = 1;

@@ -18,6 +18,12 @@ PageView::PageView(QWidget* parent)
 }
 
 void PageView::SetPreview(PagePreview preview) {
+    std::vector<QPicture> pictures(std::size_t(std::max(0, preview.pages)));
+    for (std::size_t page = 0; page < pictures.size(); ++page) {
+        QPainter painter(&pictures[page]);
+        preview.paint(painter, int(page));
+    }
+    pictures_ = std::move(pictures);
     preview_ = std::move(preview);
     page_ = std::clamp(page_, 0, std::max(0, preview_.pages - 1));
     update();
@@ -45,7 +51,7 @@ QPointF PageView::Corner() const {
 void PageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
-    if (preview_.pages == 0 || preview_.size.isEmpty())
+    if (pictures_.empty() || preview_.size.isEmpty())
         return;
     const double scale = Scale();
     if (scale <= 0)
@@ -57,7 +63,7 @@ void PageView::paintEvent(QPaintEvent*) {
     painter.translate(corner);
     painter.scale(scale, scale);
     painter.setClipRect(QRectF(QPointF(), preview_.size));
-    preview_.paint(painter, page_);
+    painter.drawPicture(0, 0, pictures_[std::size_t(page_)]);
 }
 
 void PageView::keyPressEvent(QKeyEvent* event) {

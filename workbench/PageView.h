@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPicture>
 #include <QSizeF>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace tolvane {
 
@@ -19,12 +21,15 @@ struct PagePreview {
 };
 
 // Shows one page of a preview at a time, scaled to fit, white on the window's background; Page
-// Up and Page Down (or the wheel) turn the pages.
+// Up and Page Down (or the wheel) turn the pages. The pages are drawn once, when the preview is
+// set (so that what goes wrong in drawing them is told there), and replayed on screen at its
+// own resolution.
 class PageView : public QWidget {
     Q_OBJECT
 public:
     explicit PageView(QWidget* parent = nullptr);
 
+    // Throws what drawing the pages throws; the view is then as it was.
     void SetPreview(PagePreview preview);
     int page() const { return page_; }
     int pages() const { return preview_.pages; }
@@ -42,6 +47,7 @@ private:
     void TurnTo(int page);
 
     PagePreview preview_;
+    std::vector<QPicture> pictures_;
     int page_ = 0;
 };
 
