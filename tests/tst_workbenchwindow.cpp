@@ -25,6 +25,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 using namespace tolvane;
 
 namespace {
@@ -327,6 +329,14 @@ private slots:
         QCOMPARE(window->statusBar()->currentMessage(), window->Problem());
         QCOMPARE(window->Inputs().holesPath, bench.folder.path("holes.csv"));
         QVERIFY(!AnErrorBoxIsOpen());
+        // A FIFO or a device dropped on the window is no file of the maker's: told, never
+        // waited on.
+        QVERIFY(mkfifo(bench.folder.stdPath("fifo").c_str(), 0600) == 0);
+        window->OpenFiles({bench.folder.path("fifo"), "/dev/zero"});
+        QVERIFY2(window->statusBar()->currentMessage().startsWith(
+                     "Not a gauge, profile, holes, fingerings or marks file: " +
+                     bench.folder.path("fifo") + ", /dev/zero"),
+                 qPrintable(window->statusBar()->currentMessage()));
         // Nothing is written when a file is wrong.
         QVERIFY(!window->SaveInto(bench.folder.path("out")));
         QCOMPARE(bench.told.size(), 1);
