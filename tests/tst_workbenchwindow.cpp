@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QUrl>
@@ -378,6 +380,73 @@ private slots:
         QCOMPARE(TuningRowAt(page, 1, QPointF(300, 180)), std::optional<std::size_t>(18));
         QCOMPARE(TuningRowAt(page, 1, QPointF(300, 240)), std::optional<std::size_t>());
         QCOMPARE(TuningRowAt(page, 0, QPointF(20, 180)), std::optional<std::size_t>());
+    }
+
+    // Every input is reached with Tab, in the panel's order, and then the views.
+    void everyInputIsReachedWithTab() {
+        Bench bench;
+        const auto window = bench.Window();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QWidget* first = window->findChild<QComboBox*>();
+        first->setFocus();
+        QStringList reached;
+        QWidget* focus = first;
+        for (int i = 0; i < 40 && !qobject_cast<QTabBar*>(focus); ++i) {
+            reached << (qobject_cast<QAbstractButton*>(focus)
+                            ? QStringLiteral("button ") + focus->toolTip()
+                            : QString::fromLatin1(focus->metaObject()->className()));
+            QTest::keyClick(focus, Qt::Key_Tab);
+            focus = QApplication::focusWidget();
+        }
+        QVERIFY2(qobject_cast<QTabBar*>(focus), qPrintable(reached.join(" | ")));
+        const QStringList expected = {"QComboBox",
+                                      "QSpinBox",
+                                      "button Choose a reference profile",
+                                      "button Use none",
+                                      "QDoubleSpinBox",
+                                      "button Choose the gauge file of a measured bore",
+                                      "button Use none",
+                                      "button Choose a holes file",
+                                      "button Use none",
+                                      "button Choose a fingerings file",
+                                      "button Use none",
+                                      "button Choose a marks file",
+                                      "button Use none",
+                                      "QDoubleSpinBox",
+                                      "QDoubleSpinBox"};
+        QStringList inputs = reached;
+        inputs.removeIf([](const QString& name) { return name == "QLineEdit"; });
+        QCOMPARE(inputs, expected);
+    }
+
+    // With a dark palette the panel's texts are light on dark, and the pages still white paper.
+    void readableWithADarkPalette() {
+        const QPalette before = QApplication::palette();
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Base, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+        QApplication::setPalette(dark);
+        Bench bench;
+        const auto window = bench.Window();
+        window->resize(1000, 700);
+        window->show();
+        QTabWidget* tabs = window->findChild<QTabWidget*>();
+        tabs->setCurrentIndex(3);
+        const QImage label = window->findChildren<QLabel*>().first()->grab().toImage();
+        const QImage sheet = tabs->currentWidget()->grab().toImage();
+        QApplication::setPalette(before);
+        int lightest = 0;
+        for (int y = 0; y < label.height(); ++y)
+            for (int x = 0; x < label.width(); ++x)
+                lightest = std::max(lightest, qGray(label.pixel(x, y)));
+        QVERIFY(qGray(label.pixel(0, 0)) < 60 && lightest > 180);
+        QCOMPARE(sheet.pixelColor(sheet.width() / 2, sheet.height() / 2 - 100), QColor(Qt::white));
     }
 
     // A reference profile made from the measured flute asks before it replaces one.
