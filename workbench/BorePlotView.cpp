@@ -59,7 +59,6 @@ void BorePlotView::SetSheet(std::optional<BenchSheet> sheet) {
 
 void BorePlotView::ShowArea(QRectF area) {
     area_ = area.intersected(whole_);
-    zoom_ = whole_.width() / std::max(area_.width(), 1e-6);
     update();
 }
 

@@ -26,7 +26,6 @@ public:
     // Draws the sheet's plot once (what goes wrong is thrown here, the view then as it was); the
     // screen replays it at its own resolution.
     void SetSheet(std::optional<BenchSheet> sheet);
-    double zoom() const { return zoom_; }
 
 signals:
     void Hovered(double positionMm); // NaN when the mouse leaves the plot
@@ -52,7 +51,6 @@ private:
     QPicture picture_;
     QRectF whole_; // the plot with its numbers, in points
     QRectF area_;  // what is shown of it now
-    double zoom_ = 1;
     QRubberBand* band_ = nullptr;
     QPoint bandStart_;
 };

@@ -31,8 +31,6 @@ public:
 
     // Throws what drawing the pages throws; the view is then as it was.
     void SetPreview(PagePreview preview);
-    int page() const { return page_; }
-    int pages() const { return preview_.pages; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -23,8 +23,6 @@ struct WorkbenchInputs {
     QString marksPath;
     double celsius = kDefaultCelsius;
     double a4 = kDefaultA4;
-
-    friend bool operator==(const WorkbenchInputs&, const WorkbenchInputs&) = default;
 };
 
 // The request that writes what the window shows for these inputs, into `outputFolder`: the
