@@ -382,6 +382,31 @@ private slots:
         QCOMPARE(TuningRowAt(page, 0, QPointF(20, 180)), std::optional<std::size_t>());
     }
 
+    // The place under the mouse on the bore is told with its target, measured diameter and
+    // difference; off the plot, nothing.
+    void hoveringTheBoreTellsThePlace() {
+        Bench bench;
+        bench.folder.write("gauges.csv", kGauges);
+        const auto window = bench.Window();
+        WorkbenchInputs inputs = window->Inputs();
+        inputs.measuredPath = bench.folder.path("gauges.csv");
+        window->SetInputs(inputs);
+        window->show();
+        QWidget* bore = window->findChild<QTabWidget*>()->currentWidget();
+        QTest::mouseMove(bore, bore->rect().center());
+        const QRegularExpression told(QStringLiteral(
+            "^([0-9.]+) mm from the top end, ([0-9.]+) on the chart: target ([0-9.]+) mm, "
+            "measured ([0-9.]+) mm, difference (-?[0-9.]+) mm$"));
+        const QRegularExpressionMatch match = told.match(window->statusBar()->currentMessage());
+        QVERIFY2(match.hasMatch(), qPrintable(window->statusBar()->currentMessage()));
+        const double mm = match.captured(1).toDouble();
+        QVERIFY(mm > 100 && mm < 450); // the middle of the view is about the middle of the bore
+        QVERIFY(std::abs(match.captured(4).toDouble() - match.captured(3).toDouble() -
+                         match.captured(5).toDouble()) <= 0.011);
+        QTest::mouseMove(bore, QPoint(2, 2));
+        QCOMPARE(window->statusBar()->currentMessage(), QString());
+    }
+
     // Every input is reached with Tab, in the panel's order, and then the views.
     void everyInputIsReachedWithTab() {
         Bench bench;

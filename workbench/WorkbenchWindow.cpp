@@ -7,6 +7,7 @@
 #include "chart/SensitivityPlot.h"
 #include "chart/TemplatePlot.h"
 #include "chart/TuningPlot.h"
+#include "curve/BoreScale.h"
 #include "curve/SheetPages.h"
 #include "curve/SheetRows.h"
 #include "export/LengthPages.h"
@@ -278,7 +279,10 @@ void WorkbenchWindow::ShowHover(double positionMm) {
     }
     const BenchSheet& sheet = *shown_->sheet;
     const double target = TargetDiameterAt(sheet.target, positionMm);
-    QString text = tr("%1 mm from the top end: target %2 mm").arg(Mm(positionMm), Mm(target));
+    // The place in the units of the chart's distance numbers too, as its table gives it.
+    const double units = UnitsFromMillimetres(positionMm, sheet.sun, sheet.lengthMm);
+    QString text = tr("%1 mm from the top end, %2 on the chart: target %3 mm")
+                       .arg(Mm(positionMm), QString::number(units, 'f', 3), Mm(target));
     if (!sheet.measured.empty()) {
         const double measured = TargetDiameterAt(sheet.measured, positionMm);
         text += tr(", measured %1 mm, difference %2 mm").arg(Mm(measured), Mm(measured - target));

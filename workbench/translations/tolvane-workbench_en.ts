@@ -179,10 +179,6 @@
         <translation>Not a gauge, profile, holes, fingerings or marks file: %1</translation>
     </message>
     <message>
-        <source>%1 mm from the top end: target %2 mm</source>
-        <translation>%1 mm from the top end: target %2 mm</translation>
-    </message>
-    <message>
         <source>, measured %1 mm, difference %2 mm</source>
         <translation>, measured %1 mm, difference %2 mm</translation>
     </message>
@@ -225,6 +221,10 @@
     <message>
         <source>; measured %1</source>
         <translation>; measured %1</translation>
+    </message>
+    <message>
+        <source>%1 mm from the top end, %2 on the chart: target %3 mm</source>
+        <translation>%1 mm from the top end, %2 on the chart: target %3 mm</translation>
     </message>
 </context>
 </TS>

@@ -179,10 +179,6 @@
         <translation>実測・プロファイル・指孔・運指・印のどのファイルでもありません: %1</translation>
     </message>
     <message>
-        <source>%1 mm from the top end: target %2 mm</source>
-        <translation>上端から %1 mm: 目標 %2 mm</translation>
-    </message>
-    <message>
         <source>, measured %1 mm, difference %2 mm</source>
         <translation>、実測 %1 mm、差 %2 mm</translation>
     </message>
@@ -225,6 +221,10 @@
     <message>
         <source>; measured %1</source>
         <translation>、実測 %1</translation>
+    </message>
+    <message>
+        <source>%1 mm from the top end, %2 on the chart: target %3 mm</source>
+        <translation>上端から %1 mm、チャート上 %2: 目標 %3 mm</translation>
     </message>
 </context>
 </TS>
