@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QSettings>
 #include <QStatusBar>
@@ -80,6 +81,13 @@ void Drop(QWidget& window, const QStringList& paths) {
     QApplication::sendEvent(&window, &enter);
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &drop);
+}
+
+// The mouse moved to `at` on `widget`, as the window system tells it, on any screen scale.
+void MoveMouse(QWidget& widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget.mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &move);
 }
 
 // The translations of a .ts file (or its sources, for English, whose texts are the sources).
@@ -393,7 +401,7 @@ private slots:
         window->SetInputs(inputs);
         window->show();
         QWidget* bore = window->findChild<QTabWidget*>()->currentWidget();
-        QTest::mouseMove(bore, bore->rect().center());
+        MoveMouse(*bore, bore->rect().center());
         const QRegularExpression told(QStringLiteral(
             "^([0-9.]+) mm from the top end, ([0-9.]+) on the chart: target ([0-9.]+) mm, "
             "measured ([0-9.]+) mm, difference (-?[0-9.]+) mm$"));
@@ -403,7 +411,7 @@ private slots:
         QVERIFY(mm > 100 && mm < 450); // the middle of the view is about the middle of the bore
         QVERIFY(std::abs(match.captured(4).toDouble() - match.captured(3).toDouble() -
                          match.captured(5).toDouble()) <= 0.011);
-        QTest::mouseMove(bore, QPoint(2, 2));
+        MoveMouse(*bore, QPoint(2, 2));
         QCOMPARE(window->statusBar()->currentMessage(), QString());
     }
 
