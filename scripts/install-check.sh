@@ -72,7 +72,8 @@ echo "install-check: installed tolvane-chart wrote 23.bmp and created $profile"
 # window of the program's class, titled after the program (Qt's own 1x1 leader window bears that
 # title too, but no class).
 exec 3>"$work/display"
-Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 1280x800x24 &
+# -noreset: the server stays up between the two programs instead of restarting after the first.
+Xvfb -displayfd 3 -ac -noreset -nolisten tcp -screen 0 1280x800x24 &
 xvfb=$!
 exec 3>&-
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
@@ -87,6 +88,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 kill "$window"
+wait "$window" 2>/dev/null || true
 grep -q '" Tolvane Ver.3"' <<<"$windows" ||
     { echo "install-check: the window did not open" >&2; exit 1; }
 if grep -q '"tolvane": ("tolvane" "tolvane")' <<<"$windows"; then
@@ -107,6 +109,7 @@ done
 sleep 0.5
 windows="$(DISPLAY="$display" xwininfo -root -tree)"
 kill "$window"
+wait "$window" 2>/dev/null || true
 grep -q '"Tolvane workbench"' <<<"$windows" ||
     { echo "install-check: the workbench did not open" >&2; exit 1; }
 if [ "$(grep -c '("tolvane-workbench" "tolvane-workbench")' <<<"$windows")" -gt 1 ]; then
