@@ -92,24 +92,37 @@ void PaintMarks(QPainter& painter, const BoreTemplate& bore, const PageMap& map,
         }
 }
 
-// Where a box `width` wide that would begin at `left` begins instead so that none of the lines
-// across at `lines` runs through it or comes closer than `gap`: the nearest such place.
-double ClearOfLines(double left, double width, const std::vector<double>& lines, double gap) {
+// What a text keeps clear of along the page: a line across (from = to) or a drill mark's circle.
+using Span = std::pair<double, double>;
+
+// Where a box `width` wide that would begin at `left` begins instead so that none of `spans`
+// reaches into it or comes closer than `gap`: the nearest such place.
+double ClearOf(double left, double width, const std::vector<Span>& spans, double gap) {
     const auto clear = [&](double from) {
-        return std::none_of(lines.begin(), lines.end(),
-                            [&](double x) { return Crosses(x, from - gap, from + width + gap); });
+        return std::none_of(spans.begin(), spans.end(), [&](const Span& span) {
+            return span.first == span.second
+                       ? Crosses(span.first, from - gap, from + width + gap)
+                       : span.first < from + width + gap && span.second > from - gap;
+        });
     };
     if (clear(left))
         return left;
     double best = left;
     double moved = std::numeric_limits<double>::infinity();
-    for (const double x : lines)
-        for (const double from : {x + gap, x - gap - width})
-            if (std::abs(from - left) < moved && clear(from)) {
-                best = from;
-                moved = std::abs(from - left);
+    for (const auto& [from, to] : spans)
+        for (const double start : {to + gap, from - gap - width})
+            if (std::abs(start - left) < moved && clear(start)) {
+                best = start;
+                moved = std::abs(start - left);
             }
     return best;
+}
+
+std::vector<Span> AsSpans(const std::vector<double>& lines) {
+    std::vector<Span> spans;
+    for (const double x : lines)
+        spans.push_back({x, x});
+    return spans;
 }
 
 QRectF TextBox(const QFontMetricsF& metrics, QPointF baseline, const QString& text) {
@@ -181,7 +194,7 @@ TemplateDrawing TemplateDrawingOf(const BoreTemplate& bore, int page) {
         const double top = map.At(mm, -(diameter / 2 + kStationTickMm + 0.5)).y();
         drawing.texts.push_back(
             {text,
-             QRectF(ClearOfLines(left, width, lines, 1), top, width, small.height()),
+             QRectF(ClearOf(left, width, AsSpans(lines), 1), top, width, small.height()),
              {},
              kDiameterFont});
     }
@@ -193,14 +206,25 @@ TemplateDrawing TemplateDrawingOf(const BoreTemplate& bore, int page) {
         const double top =
             map.At(mm, -(TargetDiameterAt(bore.target, mm) / 2 + kEndNameLowerMm)).y();
         drawing.texts.push_back({text,
-                                 QRectF(ClearOfLines(atEnd ? x - width : x, width, lines, 1), top,
-                                        width, named.height()),
+                                 QRectF(ClearOf(atEnd ? x - width : x, width, AsSpans(lines), 1),
+                                        top, width, named.height()),
                                  {},
                                  kEndNameFont});
     };
     endName(Pages::tr("top end (utaguchi)"), 0, false);
     endName(Pages::tr("bottom end"), length, true);
-    // The ruler's numbers under the centre line, beside the lines and the bore's ends.
+    // Each hole's drill mark on the centre line: its circle at actual size and a cross.
+    std::vector<Span> rulerSpans = AsSpans(lines);
+    for (const BoreMark& mark : bore.marks)
+        if (mark.hole > 0 && mark.holeDiameterMm > 0) {
+            const double radius = mark.holeDiameterMm / 2 * kPointsPerMm;
+            const QPointF centre = map.At(mark.positionMm, 0);
+            drawing.drills.push_back(
+                QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)));
+            rulerSpans.push_back({centre.x() - radius, centre.x() + radius});
+        }
+    // The ruler's numbers under the centre line, beside the lines, the drill marks and the
+    // bore's ends.
     const QFontMetricsF ruler(PageFont(kRulerFont));
     for (int k = 0; k * kRulerNumberMm <= length + 1e-9; ++k) {
         const double mm = k * kRulerNumberMm;
@@ -210,7 +234,7 @@ TemplateDrawing TemplateDrawingOf(const BoreTemplate& bore, int page) {
         const double top = map.At(mm, -kRulerNumberArmMm).y();
         drawing.texts.push_back(
             {text,
-             QRectF(ClearOfLines(x - width / 2, width, lines, kEndLabelGapMm * kPointsPerMm), top,
+             QRectF(ClearOf(x - width / 2, width, rulerSpans, kEndLabelGapMm * kPointsPerMm), top,
                     width, ruler.height()),
              {},
              kRulerFont});
@@ -245,6 +269,13 @@ TemplateDrawing TemplateDrawingOf(const BoreTemplate& bore, int page) {
 namespace {
 
 void PaintDrawing(QPainter& painter, const TemplateDrawing& drawing) {
+    painter.setPen(QPen(Qt::black, 0.4));
+    for (const QRectF& drill : drawing.drills) {
+        painter.drawEllipse(drill);
+        const QPointF centre = drill.center();
+        const double arm = drill.width() / 2 + 1.5 * kPointsPerMm;
+        painter.drawLine(centre - QPointF(arm, 0), centre + QPointF(arm, 0));
+    }
     for (const TemplateLine& line : drawing.lines) {
         painter.setPen(QPen(Qt::black, line.joint ? 1.2 : 0.4));
         painter.drawLine(line.line);

@@ -6,6 +6,7 @@
 
 #include <QLineF>
 #include <QPageLayout>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -43,6 +44,7 @@ struct TemplateLine {
 };
 struct TemplateDrawing {
     std::vector<TemplateLine> lines;
+    std::vector<QRectF> drills; // each hole's circle at actual size, on the centre line
     std::vector<QLineF> trim;
     std::vector<PlacedText> texts;
 };

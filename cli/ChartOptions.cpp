@@ -1,6 +1,7 @@
 #include "cli/ChartOptions.h"
 
 #include "acoustics/Air.h"
+#include "acoustics/HoleDesign.h"
 #include "acoustics/NoteTargets.h"
 #include "acoustics/PlayingFrequencies.h"
 #include "base/AppError.h"
@@ -206,6 +207,43 @@ struct Options {
                     "the bore)."),
         QStringLiteral("MM")};
 
+    QCommandLineOption designHoles{
+        QStringLiteral("design-holes"),
+        Command::tr("Also write NN-holes.csv and NN-design.pdf: the holes that make every "
+                    "fingering that opens one play its target, within the limits of --hole-mm, "
+                    "and print a line per length.")};
+    QCommandLineOption design{
+        QStringLiteral("design"),
+        Command::tr("What --design-holes finds: diameters (the places kept, the traditional "
+                    "way), places (the diameters kept) or both (default diameters)."),
+        QStringLiteral("WHAT"), QStringLiteral("diameters")};
+    QCommandLineOption holeMm{
+        QStringLiteral("hole-mm"),
+        Command::tr("The smallest and largest hole diameters in mm, MIN:MAX, 1 to 40 (default "
+                    "6:13 at 18 sun, scaled like the bore)."),
+        QStringLiteral("MIN:MAX")};
+    QCommandLineOption kanWeight{
+        QStringLiteral("kan-weight"),
+        Command::tr("How much a kan's cents weigh against an otsu's in a design or ream plan, "
+                    "0 to 10 (default 0.25)."),
+        QStringLiteral("W"), QStringLiteral("0.25")};
+    QCommandLineOption reamPlan{
+        QStringLiteral("ream-plan"),
+        Command::tr("With --measured: also write NN-ream.csv, NN-ream-tuning.csv and "
+                    "NN-ream.pdf: how much to widen the measured bore, and where, to bring its "
+                    "notes to their targets, and print a line per length.")};
+    QCommandLineOption reamBand{QStringLiteral("ream-band"),
+                                Command::tr("The ream plan's bands in mm, 2 to 100 (default 10)."),
+                                QStringLiteral("MM"), QStringLiteral("10")};
+    QCommandLineOption maxReam{
+        QStringLiteral("max-ream"),
+        Command::tr("The most a band's diameter changes in one pass, in mm, 0.01 to 2 (default "
+                    "0.3)."),
+        QStringLiteral("MM"), QStringLiteral("0.3")};
+    QCommandLineOption allowFill{
+        QStringLiteral("allow-fill"),
+        Command::tr("Let the ream plan narrow the bore too (with ji paste), not only widen it.")};
+
     Options() {
         parser.setApplicationDescription(Command::tr(
             "Writes the bore chart of a shakuhachi of 10 to 27 sun as a bitmap, and optionally "
@@ -216,6 +254,8 @@ struct Options {
                            marks,  makeProfile, replace, flute,    language});
         parser.addOptions({tuning, sensitivity, impedance, tuneLength, temperature, humidity, a4,
                            utaguchi, holes, fingerings, outerMm});
+        parser.addOptions(
+            {designHoles, design, holeMm, kanWeight, reamPlan, reamBand, maxReam, allowFill});
     }
 
     std::optional<int> Integer(const QCommandLineOption& option, int low, int high,
@@ -286,9 +326,11 @@ struct Options {
 QString ReadMakeProfile(const Options& o, ChartRequest& request) {
     const QCommandLineParser& p = o.parser;
     for (const QCommandLineOption* other :
-         {&o.all, &o.lengths, &o.family, &o.table, &o.measured, &o.sheet, &o.step,
-          &o.fullSizeTemplate, &o.paper, &o.format, &o.dpi, &o.profile, &o.marks, &o.tuning,
-          &o.sensitivity, &o.impedance, &o.tuneLength, &o.holes})
+         {&o.all,        &o.lengths, &o.family,      &o.table,
+          &o.measured,   &o.sheet,   &o.step,        &o.fullSizeTemplate,
+          &o.paper,      &o.format,  &o.dpi,         &o.profile,
+          &o.marks,      &o.tuning,  &o.sensitivity, &o.impedance,
+          &o.tuneLength, &o.holes,   &o.designHoles, &o.reamPlan})
         if (p.isSet(*other))
             return Command::tr("--make-profile takes only --length, --coefficient, --length-mm "
                                "and --output, not --%1")
@@ -314,7 +356,8 @@ QString ReadFamily(const Options& o, ChartRequest& request) {
     if (p.isSet(o.measured))
         return Command::tr("--measured goes with --length or --all, not --family");
     for (const QCommandLineOption* acoustic :
-         {&o.tuning, &o.sensitivity, &o.impedance, &o.tuneLength, &o.holes})
+         {&o.tuning, &o.sensitivity, &o.impedance, &o.tuneLength, &o.holes, &o.designHoles,
+          &o.reamPlan})
         if (p.isSet(*acoustic))
             return Command::tr("--%1 goes with --length or --all, not --family")
                 .arg(acoustic->names().last());
@@ -393,6 +436,65 @@ QString ReadLengthMm(const Options& o, ChartRequest& request) {
     return problem;
 }
 
+// The problem with the options of a hole design and a ream plan, or an empty text; fills the
+// request.
+QString ReadDesign(const Options& o, ChartRequest& request) {
+    const QCommandLineParser& p = o.parser;
+    AcousticRequest& acoustics = request.acoustics;
+    for (const QCommandLineOption* option : {&o.design, &o.holeMm})
+        if (p.isSet(*option) && !acoustics.designHoles)
+            return Command::tr("--%1 goes with --design-holes").arg(option->names().last());
+    for (const QCommandLineOption* option : {&o.reamBand, &o.maxReam, &o.allowFill})
+        if (p.isSet(*option) && !acoustics.reamPlan)
+            return Command::tr("--%1 goes with --ream-plan").arg(option->names().last());
+    if (p.isSet(o.kanWeight) && !acoustics.designHoles && !acoustics.reamPlan)
+        return Command::tr("--kan-weight goes with --design-holes or --ream-plan");
+    if (acoustics.reamPlan && !p.isSet(o.measured))
+        return Command::tr("--ream-plan needs the --measured bore to plan for");
+    const QString mode = p.value(o.design);
+    if (mode == QLatin1String("diameters"))
+        acoustics.designMode = HoleDesignMode::Diameters;
+    else if (mode == QLatin1String("places"))
+        acoustics.designMode = HoleDesignMode::Places;
+    else if (mode == QLatin1String("both"))
+        acoustics.designMode = HoleDesignMode::Both;
+    else
+        return Command::tr("--design must be diameters, places or both, not \"%1\"")
+            .arg(Shown(mode));
+    if (p.isSet(o.holeMm)) {
+        const QStringList parts = p.value(o.holeMm).split(QLatin1Char(':'));
+        bool ok = parts.size() == 2 && IsDecimalNumber(Bytes(parts[0])) &&
+                  IsDecimalNumber(Bytes(parts[1]));
+        double low = 0;
+        double high = 0;
+        if (ok) {
+            low = parts[0].toDouble();
+            high = parts[1].toDouble();
+            ok = low >= 1 && high <= 40 && low < high;
+        }
+        if (!ok)
+            return Command::tr("--hole-mm must be two numbers of mm from 1 to 40, the smaller "
+                               "first, as MIN:MAX, not \"%1\"")
+                .arg(Shown(p.value(o.holeMm)));
+        acoustics.holeMm = std::pair{low, high};
+    }
+    QString problem;
+    if (const auto weight = o.Number(o.kanWeight, 0, 10, Command::tr("a number"), problem))
+        acoustics.kanWeight = *weight;
+    else
+        return problem;
+    if (const auto band = o.Millimetres(o.reamBand, 2, 100, problem))
+        acoustics.reamBandMm = *band;
+    else
+        return problem;
+    if (const auto most = o.Millimetres(o.maxReam, 0.01, 2, problem))
+        acoustics.maxReamMm = *most;
+    else
+        return problem;
+    acoustics.allowFill = p.isSet(o.allowFill);
+    return {};
+}
+
 // The problem with the options of the tuning, or an empty text; fills the request.
 QString ReadAcoustics(const Options& o, ChartRequest& request) {
     const QCommandLineParser& p = o.parser;
@@ -401,7 +503,11 @@ QString ReadAcoustics(const Options& o, ChartRequest& request) {
     acoustics.sensitivity = p.isSet(o.sensitivity);
     acoustics.impedance = p.isSet(o.impedance);
     acoustics.tuneLength = p.isSet(o.tuneLength);
+    acoustics.designHoles = p.isSet(o.designHoles);
+    acoustics.reamPlan = p.isSet(o.reamPlan);
     acoustics.holesPath = Bytes(p.value(o.holes));
+    if (const QString problem = ReadDesign(o, request); !problem.isEmpty())
+        return problem;
     acoustics.fingeringsPath = Bytes(p.value(o.fingerings));
     if (p.isSet(o.holes) && !acoustics.Any() && !request.sheet && !request.fullSizeTemplate)
         return Command::tr("--holes goes with --tuning, --sensitivity, --impedance, "

@@ -52,8 +52,9 @@ std::vector<SheetRow> SheetRows(const Bore& bore, double ratio, int sun, double 
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<SheetRow> rows;
     for (const auto& [mm, atPlace] : places) {
-        SheetRow row{mm, lengthMm - mm, *DiameterAtMillimetres(diameters, mm, lengthMm), {},
-                     {}, atPlace};
+        SheetRow row{
+            mm, lengthMm - mm, *DiameterAtMillimetres(diameters, mm, lengthMm), {}, {}, atPlace,
+            {}};
         if (measured)
             row.measured = MeasuredAtMillimetres(*measured, mm, sun, lengthMm);
         if (row.measured)

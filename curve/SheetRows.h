@@ -21,7 +21,8 @@ struct SheetRow {
     double target = 0;
     std::optional<double> measured;
     std::optional<double> difference;
-    std::vector<BoreMark> marks; // the marks at this place
+    std::vector<BoreMark> marks;  // the marks at this place
+    std::optional<double> reamMm; // a ream plan's change of the diameter here, when planned
 
     // The marks' labels as data files write them, joined by ", "; empty for none.
     std::string MarkLabels() const;

@@ -3,8 +3,10 @@
 #include "acoustics/Air.h"
 #include "acoustics/AirColumn.h"
 #include "acoustics/FluteTuning.h"
+#include "acoustics/HoleDesign.h"
 #include "acoustics/NoteTargets.h"
 #include "acoustics/PlayingFrequencies.h"
+#include "acoustics/ReamPlan.h"
 #include "curve/MeasuredPlaces.h"
 #include "profile/Fingerings.h"
 #include "profile/ProfileFormat.h"
@@ -30,6 +32,12 @@ struct AcousticSetup {
     // The bamboo's outer diameter in mm (the default holes' chimneys and the bottom end's
     // flange), instead of 34 mm scaled like the bore.
     std::optional<double> outerMm;
+    // A hole design asked for: its limits are the 18-sun flute's, scaled like the bore, unless
+    // `designLimitsGiven`.
+    std::optional<HoleDesignGoal> design;
+    bool designLimitsGiven = false;
+    // A ream plan of the measured bore asked for.
+    std::optional<ReamGoal> ream;
 };
 
 // The target flute of `sun` sun, `lengthMm` long, from `bore` at `coefficient`, with its holes:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "acoustics/Air.h"
+#include "acoustics/HoleDesign.h"
 #include "acoustics/NoteTargets.h"
 #include "curve/ChartChoices.h"
 #include "curve/TemplateTiles.h"
@@ -12,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tolvane {
 
@@ -28,8 +30,23 @@ struct AcousticRequest {
     std::optional<double> outerMm;
     std::string holesPath;      // empty: the default holes
     std::string fingeringsPath; // empty: the default fingerings
+    // The holes designed so that the flute plays its scale: NN-holes.csv and NN-design.pdf.
+    bool designHoles = false;
+    HoleDesignMode designMode = HoleDesignMode::Diameters;
+    // The drill's smallest and largest diameters in mm; none: 6 to 13 mm at 18 sun, scaled like
+    // the bore.
+    std::optional<std::pair<double, double>> holeMm;
+    double kanWeight = 0.25; // of a kan's cents against an otsu's, in a design or a ream plan
+    // How much to ream the measured bore, and where: NN-ream.csv, NN-ream-tuning.csv and
+    // NN-ream.pdf.
+    bool reamPlan = false;
+    double reamBandMm = 10;
+    double maxReamMm = 0.3;
+    bool allowFill = false;
 
-    bool Any() const { return tuning || sensitivity || impedance || tuneLength; }
+    bool Any() const {
+        return tuning || sensitivity || impedance || tuneLength || designHoles || reamPlan;
+    }
 };
 
 // What tolvane-chart is asked to write. Paths are bytes as the file system names them.

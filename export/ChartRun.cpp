@@ -74,6 +74,10 @@ LengthOutputs OutputsOf(const ChartRequest& request) {
         append(SensitivityOutputs());
     if (request.acoustics.impedance)
         outputs.push_back(ImpedanceOutput());
+    if (request.acoustics.designHoles)
+        append(DesignOutputs());
+    if (request.acoustics.reamPlan)
+        append(ReamOutputs());
     return outputs;
 }
 
@@ -98,6 +102,10 @@ QString WriteLengths(const ChartRequest& request, const RunInputs& inputs) {
                                QLatin1Char('\n');
             if (request.acoustics.tuning)
                 summaries[i] += TuningLine(source) + QLatin1Char('\n');
+            if (request.acoustics.designHoles)
+                summaries[i] += DesignLine(source) + QLatin1Char('\n');
+            if (request.acoustics.reamPlan)
+                summaries[i] += ReamLine(source) + QLatin1Char('\n');
         });
     StopIfRequested();
     saved.Commit();

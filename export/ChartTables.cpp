@@ -39,10 +39,11 @@ QByteArray ChartTable(const Bore& bore, double ratio, int sun, double lengthMm,
     return table.toUtf8();
 }
 
-QByteArray SheetTable(const std::vector<SheetRow>& rows, bool marks) {
+QByteArray SheetTable(const std::vector<SheetRow>& rows, bool marks, bool ream) {
     QString table =
         QStringLiteral("position_mm,from_bottom_mm,target_mm,measured_mm,difference_mm");
-    table += marks ? QStringLiteral(",mark\n") : QStringLiteral("\n");
+    table += marks ? QStringLiteral(",mark") : QString();
+    table += ream ? QStringLiteral(",ream_mm\n") : QStringLiteral("\n");
     for (const SheetRow& row : rows) {
         table += TwoDecimals(row.mm) + QLatin1Char(',') + TwoDecimals(row.fromBottom) +
                  QLatin1Char(',') + TwoDecimals(row.target) + QLatin1Char(',');
@@ -52,6 +53,8 @@ QByteArray SheetTable(const std::vector<SheetRow>& rows, bool marks) {
             table += QLatin1Char(',');
         if (marks)
             table += QLatin1Char(',') + CsvText(QString::fromStdString(row.MarkLabels()));
+        if (ream)
+            table += QLatin1Char(',') + TwoDecimals(row.reamMm.value_or(0));
         table += QLatin1Char('\n');
     }
     return table.toUtf8();

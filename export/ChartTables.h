@@ -23,8 +23,9 @@ QByteArray ChartTable(const Bore& bore, double ratio, int sun, double lengthMm,
 
 // A bench sheet's rows as CSV: position_mm, from_bottom_mm, target_mm, measured_mm and
 // difference_mm, two decimals; the last two empty without a measured diameter there. With
-// `marks`, last a column mark with the labels of the marks at the row (quoted as CSV quotes).
-QByteArray SheetTable(const std::vector<SheetRow>& rows, bool marks = false);
+// `marks`, a column mark with the labels of the marks at the row (quoted as CSV quotes); with
+// `ream`, last a column ream_mm with a ream plan's change of the diameter at the row.
+QByteArray SheetTable(const std::vector<SheetRow>& rows, bool marks = false, bool ream = false);
 
 // One row per station: the station, the scaled diameter of each length in mm, then where the
 // station lies in each flute of its pitch length, in mm from its top end.

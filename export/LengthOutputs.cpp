@@ -11,6 +11,7 @@
 #include "export/PageExport.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tolvane {
 namespace {
@@ -53,7 +54,8 @@ public:
         return ChartFileName(sun, QStringLiteral("csv"), QStringLiteral("sheet")).toStdString();
     }
     QByteArray Content(const LengthSource& source, OutputWorkspace&) const override {
-        return SheetTable(SheetRowsOf(source, stepMm_), source.PageMarks().has_value());
+        return SheetTable(SheetRowsOf(source, stepMm_), source.PageMarks().has_value(),
+                          source.acoustics && source.acoustics->ream && source.measured);
     }
 
 private:
@@ -108,7 +110,8 @@ std::optional<std::vector<BoreMark>> LengthSource::PageMarks() const {
     if (!acoustics)
         return marks ? std::optional(*marks) : std::nullopt;
     std::vector<BoreMark> all = marks ? *marks : std::vector<BoreMark>();
-    for (const ToneHole& hole : PlayedFlute().holes)
+    // A design's holes where one is asked for: they are the ones to drill.
+    for (const ToneHole& hole : acoustics->design ? Design().holes : PlayedFlute().holes)
         all.push_back({hole.positionMm,
                        QStringLiteral("hole %1%2, %3 mm")
                            .arg(hole.number)
@@ -177,6 +180,34 @@ const SensitivityTable& LengthSource::Sensitivity() const {
                                  acoustics->Played());
         });
     return *worked.sensitivity;
+}
+
+HoleDesignGoal LengthSource::DesignGoal() const {
+    HoleDesignGoal goal = *acoustics->design;
+    if (!acoustics->designLimitsGiven) {
+        const double scale = std::pow(Ratio(), sun - 18);
+        goal.limits.smallestMm *= scale;
+        goal.limits.largestMm *= scale;
+    }
+    return goal;
+}
+
+const HoleDesign& LengthSource::Design() const {
+    if (!worked.design)
+        worked.design = AboutFile(flutePath, [&] {
+            return DesignHoles(PlayedFlute(), acoustics->fingerings, acoustics->Played(), sun,
+                               DesignGoal());
+        });
+    return *worked.design;
+}
+
+const ReamPlan& LengthSource::Ream() const {
+    if (!worked.ream)
+        worked.ream = AboutFile(measuredPath, [&] {
+            return PlanReaming(*MeasuredFlute(), acoustics->fingerings, acoustics->Played(), sun,
+                               *acoustics->ream);
+        });
+    return *worked.ream;
 }
 
 std::unique_ptr<const LengthOutput> ChartOutput(const QByteArray& format) {

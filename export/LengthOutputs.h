@@ -56,6 +56,12 @@ struct LengthSource {
     const std::optional<FluteNotes>& MeasuredNotes() const;
     const std::vector<TuningRow>& Tuning() const;
     const SensitivityTable& Sensitivity() const;
+    // The holes designed for the played flute, when a design is asked for; the ream plan of the
+    // measured flute, when one is asked for (and a measured bore given).
+    const HoleDesign& Design() const;
+    // The design's goal for this length: the drill's limits scaled like the bore unless given.
+    HoleDesignGoal DesignGoal() const;
+    const ReamPlan& Ream() const;
 
     // What those above have worked out so far.
     struct Worked {
@@ -65,6 +71,8 @@ struct LengthSource {
         std::optional<std::optional<FluteNotes>> measuredNotes;
         std::optional<std::vector<TuningRow>> tuning;
         std::optional<SensitivityTable> sensitivity;
+        std::optional<HoleDesign> design;
+        std::optional<ReamPlan> ream;
     };
     mutable Worked worked = {};
 };
@@ -100,5 +108,10 @@ LengthOutputs TuningOutputs();
 LengthOutputs SensitivityOutputs();
 // NN-impedance.csv: the input impedance at the top end per fingering.
 std::unique_ptr<const LengthOutput> ImpedanceOutput();
+// NN-holes.csv and NN-design.pdf: the designed holes, and their tuning before and after.
+LengthOutputs DesignOutputs();
+// NN-ream.csv, NN-ream-tuning.csv and NN-ream.pdf: the ream plan of the measured bore, the notes
+// of the bore so reamed, and both on a page.
+LengthOutputs ReamOutputs();
 
 } // namespace tolvane

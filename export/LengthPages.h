@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/BenchSheetPlot.h"
+#include "chart/DesignPlot.h"
 #include "chart/SensitivityPlot.h"
 #include "chart/TemplatePlot.h"
 #include "chart/TuningPlot.h"
@@ -19,5 +20,8 @@ BoreTemplate TemplateOf(const LengthSource& source, const Paper& paper);
 // The tuning's pages and the page of where to ream; the source must have its acoustics.
 TuningPage TuningPageOf(const LengthSource& source);
 SensitivityPage SensitivityPageOf(const LengthSource& source);
+// The page of the hole design and of the ream plan, when asked for.
+DesignPage DesignPageOf(const LengthSource& source);
+ReamPage ReamPageOf(const LengthSource& source);
 
 } // namespace tolvane

@@ -87,6 +87,19 @@ std::optional<AcousticSetup> AcousticsOf(const ChartRequest& request) {
         asked.fingeringsPath.empty() ? DefaultFingerings() : ReadFingerings(asked.fingeringsPath);
     if (!asked.holesPath.empty())
         setup.holes = ReadToneHoles(asked.holesPath);
+    if (asked.designHoles) {
+        HoleDesignGoal goal;
+        goal.mode = asked.designMode;
+        goal.kanWeight = asked.kanWeight;
+        if (asked.holeMm) {
+            goal.limits.smallestMm = asked.holeMm->first;
+            goal.limits.largestMm = asked.holeMm->second;
+        }
+        setup.design = goal;
+        setup.designLimitsGiven = asked.holeMm.has_value();
+    }
+    if (asked.reamPlan)
+        setup.ream = ReamGoal{asked.reamBandMm, asked.maxReamMm, asked.allowFill, asked.kanWeight};
     return setup;
 }
 

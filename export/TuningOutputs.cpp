@@ -12,6 +12,7 @@
 #include "export/LengthOutputs.h"
 #include "export/LengthPages.h"
 #include "export/PageExport.h"
+#include "export/TuningCsv.h"
 
 #include <QByteArray>
 
@@ -29,31 +30,13 @@ QByteArray Cell(const std::string& text) {
     return CsvText(QString::fromStdString(text)).toUtf8();
 }
 
-QByteArray HoleList(const std::vector<int>& holes) {
-    QByteArray list;
-    for (const int hole : holes)
-        list += (list.isEmpty() ? "" : " ") + QByteArray::number(hole);
-    return list;
-}
-
 class TuningTable : public LengthOutput {
 public:
     std::string Name(int sun) const override {
         return ChartFileName(sun, QStringLiteral("csv"), QStringLiteral("tuning")).toStdString();
     }
     QByteArray Content(const LengthSource& source, OutputWorkspace&) const override {
-        QByteArray table = "fingering,register,open_holes,frequency_hz,target_note,target_hz,cents";
-        table += source.measured ? ",measured_hz,measured_cents\n" : "\n";
-        for (const TuningRow& row : source.Tuning()) {
-            table += Cell(row.fingering->name) + ',' + QByteArray::number(row.registerNumber) +
-                     ',' + HoleList(row.fingering->openHoles) + ',' + Fixed(row.hz, 2) + ',' +
-                     QByteArray::fromStdString(NoteName(row.note)) + ',' +
-                     QByteArray::number(row.targetHz, 'f', 2) + ',' + Fixed(row.Cents(), 1);
-            if (source.measured)
-                table += ',' + Fixed(row.measuredHz, 2) + ',' + Fixed(row.MeasuredCents(), 1);
-            table += '\n';
-        }
-        return table;
+        return TuningCsv(source.Tuning(), source.measured != nullptr);
     }
 };
 

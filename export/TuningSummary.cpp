@@ -2,9 +2,11 @@
 
 #include "acoustics/NoteTargets.h"
 #include "base/FigureText.h"
+#include "chart/DesignPlot.h"
 #include "chart/PageCaptions.h"
 #include "export/Language.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tolvane {
@@ -38,6 +40,100 @@ QString TuningLine(const LengthSource& source) {
              Cents(rows[0].Cents()), Cents(rows[1].Cents()), Cents(OctaveBalance(rows[0], rows[1])),
              widest ? NoteOf(*widest) + QLatin1Char(' ') + Cents(widest->Cents())
                     : Lines::tr("none"));
+}
+
+namespace {
+
+QString HoleNumbers(const std::vector<int>& holes) {
+    bool runs = holes.size() > 2;
+    for (std::size_t i = 1; i < holes.size(); ++i)
+        runs = runs && holes[i] == holes[i - 1] + 1;
+    if (runs)
+        return QStringLiteral("%1–%2").arg(holes.front()).arg(holes.back());
+    QStringList numbers;
+    for (const int hole : holes)
+        numbers << QString::number(hole);
+    return numbers.join(QStringLiteral(", "));
+}
+
+// The row of `rows` of `registerNumber` furthest from its target, among the fingerings that open
+// a hole; none when no such note is played.
+const TuningRow* Furthest(const std::vector<TuningRow>& rows, int registerNumber) {
+    const TuningRow* furthest = nullptr;
+    for (const TuningRow& row : rows)
+        if (row.registerNumber == registerNumber && !row.fingering->openHoles.empty() &&
+            row.Cents() && (!furthest || std::abs(*row.Cents()) > std::abs(*furthest->Cents())))
+            furthest = &row;
+    return furthest;
+}
+
+QString Within(const TuningRow* furthest) {
+    return furthest ? QString::number(std::abs(*furthest->Cents()), 'f', 1) : Lines::tr("none");
+}
+
+} // namespace
+
+QString DesignLine(const LengthSource& source) {
+    const HoleDesign& design = source.Design();
+    const AcousticSetup& setup = *source.acoustics;
+    const HoleDesignMode mode = setup.design->mode;
+    QStringList holes;
+    for (const ToneHole& hole : design.holes) {
+        if (std::find(design.designed.begin(), design.designed.end(), hole.number) ==
+            design.designed.end())
+            continue;
+        const QString diameter = QStringLiteral("⌀%1").arg(hole.diameterMm, 0, 'f', 2);
+        const QString place = Lines::tr("at %1").arg(hole.positionMm, 0, 'f', 1);
+        holes << (mode == HoleDesignMode::Diameters ? diameter
+                  : mode == HoleDesignMode::Places  ? place
+                                                    : diameter + QLatin1Char(' ') + place);
+    }
+    const std::vector<TuningRow> rows =
+        TuneFlute(design.after, nullptr, setup.fingerings, setup.Played(), source.sun);
+    const TuningRow* otsu = Furthest(rows, 1);
+    const TuningRow* kan = Furthest(rows, 2);
+    QString line = Lines::tr("%1 sun: holes %2 %3 mm; otsu within %4 c, kan within %5 c%6")
+                       .arg(source.sun)
+                       .arg(HoleNumbers(design.designed), holes.join(QLatin1Char(' ')),
+                            Within(otsu), Within(kan),
+                            kan ? QStringLiteral(" (%1 %2)").arg(NoteOf(*kan), Cents(kan->Cents()))
+                                : QString());
+    if (!design.kept.empty())
+        line += Lines::tr("; hole %1 kept as given (no fingering opens it)")
+                    .arg(HoleNumbers(design.kept));
+    for (const LimitReached& limit : design.limits)
+        line += QStringLiteral("; ") + LimitText(limit);
+    return line;
+}
+
+QString ReamLine(const LengthSource& source) {
+    const ReamPlan& plan = source.Ream();
+    const AcousticSetup& setup = *source.acoustics;
+    const std::vector<TuningRow> rows =
+        TuneFlute(plan.after, &plan.before, setup.fingerings, setup.Played(), source.sun);
+    // The measured note furthest from its target, and ro, before and after.
+    const TuningRow* furthest = nullptr;
+    for (const TuningRow& row : rows)
+        if (row.MeasuredCents() &&
+            (!furthest || std::abs(*row.MeasuredCents()) > std::abs(*furthest->MeasuredCents())))
+            furthest = &row;
+    const auto change = [&](const TuningRow& row) {
+        return Lines::tr("%1 %2 → %3")
+            .arg(NoteOf(row), Cents(row.MeasuredCents()), Cents(row.Cents()));
+    };
+    double most = 0;
+    for (const ReamBand& band : plan.bands)
+        most = std::max(most, std::abs(band.changeMm));
+    QString line = plan.bands.empty() ? Lines::tr("%1 sun: nothing to ream").arg(source.sun)
+                                      : Lines::tr("%1 sun: ream %2 bands, at most %3 mm")
+                                            .arg(source.sun)
+                                            .arg(plan.bands.size())
+                                            .arg(most, 0, 'f', 2);
+    if (furthest)
+        line += QStringLiteral("; ") + change(*furthest);
+    if (&rows[0] != furthest && rows[0].MeasuredCents())
+        line += QStringLiteral(", ") + change(rows[0]);
+    return line;
 }
 
 QString TunedLengthLine(int sun, double lengthMm, double a4) {

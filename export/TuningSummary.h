@@ -11,6 +11,15 @@ namespace tolvane {
 // target.
 QString TuningLine(const LengthSource& source);
 
+// "23 sun: holes 1–4 ⌀10.90 ⌀10.20 ⌀10.60 ⌀9.80 mm; otsu within 0.3 c, kan within 12.0 c
+// (kan chi +12 c)": the designed holes (diameters, places or both, as designed), the otsu and kan
+// furthest from their targets, the holes kept, and each limit reached.
+QString DesignLine(const LengthSource& source);
+
+// "23 sun: ream 3 bands, at most 0.21 mm; kan ro +38 c → +6 c, ro +2 c → +1 c": the plan, and the
+// measured note furthest from its target and ro, before and after.
+QString ReamLine(const LengthSource& source);
+
 // "23 sun: cut to 741.8 mm for A3 at 440 Hz".
 QString TunedLengthLine(int sun, double lengthMm, double a4);
 

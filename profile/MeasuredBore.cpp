@@ -101,7 +101,9 @@ Layout HeaderLayout(const std::vector<std::string_view>& fields, std::size_t lin
 }
 
 constexpr std::string_view kSheetColumns[] = {"position_mm", "from_bottom_mm", "target_mm",
-                                              "measured_mm", "difference_mm",  "mark"};
+                                              "measured_mm", "difference_mm"};
+// The sheet's optional columns after those, in their order.
+constexpr std::string_view kSheetExtras[] = {"mark", "ream_mm"};
 
 // A CSV row's cells, split at commas outside quotes.
 std::vector<std::string_view> Cells(std::string_view line) {
@@ -169,11 +171,18 @@ MeasuredBore ParseBenchSheet(const std::vector<TextLine>& lines) {
 
 bool IsBenchSheetHeader(std::string_view line) {
     const std::vector<std::string_view> cells = Cells(Trimmed(line));
-    if (cells.size() != 5 && cells.size() != 6)
+    if (cells.size() < std::size(kSheetColumns))
         return false;
-    for (std::size_t i = 0; i < cells.size(); ++i)
+    for (std::size_t i = 0; i < std::size(kSheetColumns); ++i)
         if (HeaderName(cells[i]) != kSheetColumns[i])
             return false;
+    std::size_t extra = 0;
+    for (std::size_t i = std::size(kSheetColumns); i < cells.size(); ++i) {
+        while (extra < std::size(kSheetExtras) && HeaderName(cells[i]) != kSheetExtras[extra])
+            ++extra;
+        if (extra++ == std::size(kSheetExtras))
+            return false;
+    }
     return true;
 }
 

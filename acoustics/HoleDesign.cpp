@@ -1,0 +1,203 @@
+#include "acoustics/HoleDesign.h"
+
+#include "acoustics/DefaultFlute.h"
+#include "acoustics/Minimiser.h"
+#include "acoustics/NoteTargets.h"
+#include "base/HeldSignals.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvane {
+namespace {
+
+constexpr double kUnplayedCents = 200;
+// How far a hole may move from where it was given, as a share of the flute's length, and how
+// near the ends it may come.
+constexpr double kMostMove = 0.1;
+constexpr double kNearestEnd = 0.05;
+constexpr double kAtLimit = 1e-3; // mm
+
+// The holes a design changes, in the flute's order of holes.
+std::vector<std::size_t> OpenedHoles(const Flute& flute, const std::vector<Fingering>& fingerings) {
+    std::vector<std::size_t> opened;
+    for (const Fingering& fingering : fingerings) {
+        const OpenHoles open = OpenFor(fingering, flute.holes);
+        for (std::size_t i = 0; i < open.size(); ++i)
+            if (open[i] && std::find(opened.begin(), opened.end(), i) == opened.end())
+                opened.push_back(i);
+    }
+    std::sort(opened.begin(), opened.end());
+    return opened;
+}
+
+// Neighbouring front holes along the bore, as indices into the flute's holes.
+std::vector<std::pair<std::size_t, std::size_t>> Neighbours(const std::vector<ToneHole>& holes) {
+    std::vector<std::size_t> front;
+    for (std::size_t i = 0; i < holes.size(); ++i)
+        if (!holes[i].IsBackHole())
+            front.push_back(i);
+    std::sort(front.begin(), front.end(), [&](std::size_t a, std::size_t b) {
+        return holes[a].positionMm < holes[b].positionMm;
+    });
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t k = 1; k < front.size(); ++k)
+        pairs.push_back({front[k - 1], front[k]});
+    return pairs;
+}
+
+// The unknowns of a design: for each designed hole its diameter, its place, or both.
+struct Unknowns {
+    std::vector<std::size_t> holes; // indices into the flute's holes
+    bool diameters = false;
+    bool places = false;
+
+    std::size_t Count() const { return holes.size() * ((diameters ? 1 : 0) + (places ? 1 : 0)); }
+    std::vector<ToneHole> Applied(std::vector<ToneHole> all, const std::vector<double>& x) const {
+        std::size_t k = 0;
+        for (const std::size_t i : holes) {
+            if (diameters)
+                all[i].diameterMm = x[k++];
+            if (places)
+                all[i].positionMm = x[k++];
+        }
+        return all;
+    }
+};
+
+} // namespace
+
+double DesignError(const FluteNotes& notes, const std::vector<Fingering>& fingerings,
+                   const Playing& playing, int sun, double kanWeight) {
+    double error = 0;
+    for (std::size_t f = 0; f < fingerings.size(); ++f) {
+        if (std::none_of(notes.opened[f].begin(), notes.opened[f].end(), [](bool o) { return o; }))
+            continue;
+        const int note = NoteOf(sun, fingerings[f].semitones);
+        const auto off = [&](const std::optional<double>& hz, int target) {
+            return hz ? Cents(*hz, NoteHz(target, playing.a4)) : kUnplayedCents;
+        };
+        const double otsu = off(notes.notes[f].otsu, note);
+        const double kan = off(notes.notes[f].kan, note + 12);
+        error += otsu * otsu + kanWeight * kan * kan;
+    }
+    return error;
+}
+
+HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingerings,
+                       const Playing& playing, int sun, const HoleDesignGoal& goal) {
+    HoleDesign design;
+    design.before = NotesOf(flute, fingerings, playing);
+    Unknowns unknowns{OpenedHoles(flute, fingerings), goal.mode != HoleDesignMode::Places,
+                      goal.mode != HoleDesignMode::Diameters};
+    for (std::size_t i = 0; i < flute.holes.size(); ++i)
+        (std::find(unknowns.holes.begin(), unknowns.holes.end(), i) != unknowns.holes.end()
+             ? design.designed
+             : design.kept)
+            .push_back(flute.holes[i].number);
+    const HoleLimits& limits = goal.limits;
+    const double length = flute.LengthMm();
+    const auto pairs = Neighbours(flute.holes);
+
+    // Bounds: the drill's sizes (less where fixed places leave less room between holes), and
+    // places near where the holes were given.
+    MinimiserProblem problem;
+    for (const std::size_t i : unknowns.holes) {
+        const ToneHole& hole = flute.holes[i];
+        if (unknowns.diameters) {
+            double largest = limits.largestMm;
+            if (!unknowns.places)
+                for (const auto& [a, b] : pairs)
+                    if (a == i || b == i)
+                        largest = std::min(largest, std::abs(flute.holes[a].positionMm -
+                                                             flute.holes[b].positionMm) -
+                                                        limits.gapMm);
+            largest = std::max(largest, limits.smallestMm);
+            problem.lower.push_back(limits.smallestMm);
+            problem.upper.push_back(largest);
+            problem.start.push_back(std::clamp(hole.diameterMm, limits.smallestMm, largest));
+            problem.step.push_back(0.5);
+        }
+        if (unknowns.places) {
+            const double lowest =
+                std::max(hole.positionMm - kMostMove * length, kNearestEnd * length);
+            const double highest =
+                std::min(hole.positionMm + kMostMove * length, (1 - kNearestEnd) * length);
+            problem.lower.push_back(lowest);
+            problem.upper.push_back(highest);
+            problem.start.push_back(std::clamp(hole.positionMm, lowest, highest));
+            problem.step.push_back(3);
+        }
+    }
+    problem.objective = [&](const std::vector<double>& x, std::vector<double>*) {
+        StopIfRequested();
+        Flute trial = flute;
+        trial.holes = unknowns.Applied(flute.holes, x);
+        return DesignError(NotesOf(trial, fingerings, playing), fingerings, playing, sun,
+                           goal.kanWeight);
+    };
+    // Where places move, neighbouring front holes keep their distances within the hand's.
+    const auto distance = [&](const std::vector<double>& x, std::size_t a, std::size_t b) {
+        const std::vector<ToneHole> holes = unknowns.Applied(flute.holes, x);
+        return std::pair{std::abs(holes[a].positionMm - holes[b].positionMm),
+                         std::max(holes[a].diameterMm, holes[b].diameterMm)};
+    };
+    if (unknowns.places) {
+        problem.method = MinimiserMethod::Cobyla;
+        for (const auto& [a, b] : pairs) {
+            problem.constraints.push_back(
+                [&, a = a, b = b](const std::vector<double>& x, std::vector<double>*) {
+                    const auto [apart, wider] = distance(x, a, b);
+                    return wider + limits.gapMm - apart;
+                });
+            problem.constraints.push_back(
+                [&, a = a, b = b](const std::vector<double>& x, std::vector<double>*) {
+                    return distance(x, a, b).first - limits.reachMm;
+                });
+        }
+    }
+    problem.unknownTolerance = 1e-3;
+    problem.valueTolerance = 1e-4;
+    problem.mostEvaluations = 400;
+    const Minimum minimum = Minimise(problem);
+    design.evaluations = minimum.evaluations;
+    design.holes = unknowns.Applied(flute.holes, minimum.x);
+    Flute designed = flute;
+    designed.holes = design.holes;
+    design.after = NotesOf(designed, fingerings, playing);
+
+    // The limits the design ended against.
+    std::size_t k = 0;
+    for (const std::size_t i : unknowns.holes) {
+        const int number = flute.holes[i].number;
+        if (unknowns.diameters) {
+            const double d = minimum.x[k];
+            if (d <= problem.lower[k] + kAtLimit)
+                design.limits.push_back({number, LimitReached::Kind::Smallest, d});
+            else if (d >= problem.upper[k] - kAtLimit)
+                design.limits.push_back({number,
+                                         problem.upper[k] < limits.largestMm - kAtLimit
+                                             ? LimitReached::Kind::Gap
+                                             : LimitReached::Kind::Largest,
+                                         d});
+            ++k;
+        }
+        if (unknowns.places) {
+            const double p = minimum.x[k];
+            if (p <= problem.lower[k] + kAtLimit || p >= problem.upper[k] - kAtLimit)
+                design.limits.push_back({number, LimitReached::Kind::Place, p});
+            ++k;
+        }
+    }
+    if (unknowns.places)
+        for (const auto& [a, b] : pairs) {
+            const auto [apart, wider] = distance(minimum.x, a, b);
+            if (apart <= wider + limits.gapMm + 0.01)
+                design.limits.push_back({flute.holes[b].number, LimitReached::Kind::Gap, apart});
+            else if (apart >= limits.reachMm - 0.01)
+                design.limits.push_back({flute.holes[b].number, LimitReached::Kind::Reach, apart});
+        }
+    return design;
+}
+
+} // namespace tolvane

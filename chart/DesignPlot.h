@@ -1,0 +1,55 @@
+#pragma once
+
+#include "acoustics/HoleDesign.h"
+#include "acoustics/ReamPlan.h"
+#include "chart/TuningPlot.h"
+#include "curve/PlotAxes.h"
+
+#include <vector>
+
+class QPainter;
+
+namespace tolvane {
+
+// A hole design on one A4 page: the bore drawn at one scale along and across with the holes
+// as given (dashed) and as designed (solid, their numbers and diameters over them), what was
+// designed within which limits and where a limit was reached, and the tuning before and after on
+// the tuning page's scale (tuning.rows: hz as designed, measuredHz as given).
+struct DesignPage {
+    TuningPage tuning;
+    std::vector<BorePoint> bore; // mm from the top end, diameter
+    std::vector<ToneHole> given;
+    std::vector<ToneHole> designed;
+    std::vector<int> kept;
+    HoleDesignGoal goal;
+    std::vector<LimitReached> reached;
+};
+
+// A ream plan on one A4 page: the measured bore on mm axes with each band to ream shaded and its
+// change written over it, how the plan was found, and the measured bore's tuning before and
+// after (tuning.rows: hz as reamed, measuredHz as measured).
+struct ReamPage {
+    TuningPage tuning;
+    std::vector<BorePoint> measured;
+    std::vector<ReamBand> bands;
+    ReamGoal goal;
+    int rounds = 0;
+    double disagreement = 0;
+};
+
+void PaintDesignPage(QPainter& painter, const DesignPage& page);
+void PaintReamPage(QPainter& painter, const ReamPage& page);
+
+// A limit as the pages and lines name it: "hole 1 at its largest, ⌀13.00 mm".
+QString LimitText(const LimitReached& limit);
+
+struct DesignPainter {
+    DesignPage page;
+    void operator()(QPainter& painter, int) const { PaintDesignPage(painter, page); }
+};
+struct ReamPainter {
+    ReamPage page;
+    void operator()(QPainter& painter, int) const { PaintReamPage(painter, page); }
+};
+
+} // namespace tolvane

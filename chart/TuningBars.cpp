@@ -1,0 +1,144 @@
+#include "chart/TuningBars.h"
+
+#include "acoustics/NoteTargets.h"
+#include "chart/ChartFonts.h"
+#include "chart/PageCaptions.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvane {
+namespace {
+
+constexpr double kMargin = 50;
+constexpr double kScaleLeft = 190;
+constexpr double kScaleRight = 445;
+constexpr double kScaleCents = 100;
+constexpr double kRowHeight = 24;
+constexpr double kFingeringGap = 14;
+constexpr double kBarHeight = 7;
+static_assert(kTuningFingeringHeight == 2 * kRowHeight + kFingeringGap);
+
+double XOf(double cents) {
+    const double clipped = std::clamp(cents, -kScaleCents, kScaleCents);
+    return (kScaleLeft + kScaleRight) / 2 + clipped / kScaleCents * (kScaleRight - kScaleLeft) / 2;
+}
+
+QString SignedCents(double cents) {
+    return QStringLiteral("%1%2 c").arg(cents >= 0 ? "+" : "").arg(cents, 0, 'f', 1);
+}
+
+void PaintScale(QPainter& painter, double top, double bottom) {
+    painter.setFont(PageFont(8));
+    for (int cents = -100; cents <= 100; cents += 25) {
+        const double x = XOf(cents);
+        painter.setPen(QPen(cents == 0 ? Qt::black : Qt::gray, cents == 0 ? 1 : 0.4,
+                            cents == 0 ? Qt::SolidLine : Qt::DotLine));
+        painter.drawLine(QPointF(x, top - 12), QPointF(x, bottom));
+        const QString label = cents > 0 ? QStringLiteral("+%1").arg(cents) : QString::number(cents);
+        painter.setPen(Qt::black);
+        painter.drawText(
+            QPointF(x - painter.fontMetrics().horizontalAdvance(label) / 2.0, top - 16), label);
+    }
+    painter.drawText(QPointF(kMargin, top - 16), Pages::tr("cents off the target"));
+}
+
+// A bar from 0 to `cents`, filled for the target bore and open for the measured one; beyond the
+// scale it ends in an arrow.
+void PaintBar(QPainter& painter, double cents, double y, bool measured) {
+    const double zero = XOf(0);
+    const double end = XOf(cents);
+    painter.setPen(QPen(Qt::black, 0.6));
+    painter.setBrush(measured ? QBrush(Qt::white) : QBrush(Qt::darkGray));
+    painter.drawRect(QRectF(std::min(zero, end), y, std::abs(end - zero), kBarHeight));
+    if (std::abs(cents) > kScaleCents) {
+        const double tip = end + (cents > 0 ? 7 : -7);
+        QPainterPath arrow;
+        arrow.moveTo(end, y - 1.5);
+        arrow.lineTo(tip, y + kBarHeight / 2);
+        arrow.lineTo(end, y + kBarHeight + 1.5);
+        arrow.closeSubpath();
+        painter.setBrush(Qt::black);
+        painter.drawPath(arrow);
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
+void PaintRow(QPainter& painter, const TuningRow& row, double y, bool withMeasured) {
+    painter.setPen(Qt::black);
+    painter.setFont(PageFont(10));
+    painter.drawText(QPointF(kMargin, y + 10), Pages::tr("%1 %2", "fingering and register")
+                                                   .arg(FingeringLabel(row.fingering->name),
+                                                        RegisterName(row.registerNumber)));
+    painter.setFont(PageFont(8));
+    painter.drawText(
+        QPointF(kMargin + 60, y + 10),
+        QStringLiteral("%1  %2 Hz").arg(NoteText(row.note)).arg(row.targetHz, 0, 'f', 1));
+    const auto paintOne = [&](std::optional<double> cents, std::optional<double> hz, double at,
+                              bool measured) {
+        QString text = Pages::tr("none");
+        if (cents) {
+            PaintBar(painter, *cents, at, measured);
+            text = QStringLiteral("%1  %2 Hz").arg(SignedCents(*cents)).arg(*hz, 0, 'f', 1);
+        }
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(kScaleRight + 14, at + kBarHeight - 0.5), text);
+    };
+    paintOne(row.Cents(), row.hz, y + 1, false);
+    if (withMeasured)
+        paintOne(row.MeasuredCents(), row.measuredHz, y + 2 + kBarHeight, true);
+}
+
+// A fingering's two registers, and its octave balance under them.
+void PaintFingering(QPainter& painter, const TuningRow& otsu, const TuningRow& kan, double y,
+                    bool withMeasured, const BarNames& names) {
+    PaintRow(painter, otsu, y, withMeasured);
+    PaintRow(painter, kan, y + kRowHeight, withMeasured);
+    painter.setFont(PageFont(8));
+    painter.setPen(Qt::black);
+    const std::optional<double> balance = OctaveBalance(otsu, kan);
+    QString text = Pages::tr("octave %1").arg(balance ? SignedCents(*balance) : Pages::tr("none"));
+    if (withMeasured)
+        if (const std::optional<double> measured = MeasuredOctaveBalance(otsu, kan))
+            text += names.openBalance.arg(SignedCents(*measured));
+    painter.drawText(QPointF(kMargin, y + 2 * kRowHeight - 4), text);
+}
+
+double PaintLegend(QPainter& painter, double legend, bool withMeasured, const BarNames& names) {
+    painter.setFont(PageFont(8));
+    painter.setPen(QPen(Qt::black, 0.6));
+    painter.setBrush(Qt::darkGray);
+    painter.drawRect(QRectF(kMargin, legend - 7, 14, kBarHeight));
+    painter.setBrush(Qt::white);
+    if (withMeasured)
+        painter.drawRect(QRectF(kMargin + 120, legend - 7, 14, kBarHeight));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawText(QPointF(kMargin + 20, legend), names.filled);
+    if (withMeasured)
+        painter.drawText(QPointF(kMargin + 140, legend), names.open);
+    painter.drawText(QPointF(kMargin, legend + 16),
+                     Pages::tr("Cents off the equal-tempered note; octave = kan − otsu. Bars "
+                               "beyond ±100 c end in an arrow."));
+    painter.drawText(QPointF(kMargin, legend + 28),
+                     Pages::tr("The air column only: meri, kari and the player move a note by "
+                               "tens of cents."));
+    return legend + 32;
+}
+
+} // namespace
+
+double PaintTuningBars(QPainter& painter, const TuningBars& bars, std::span<const TuningRow> rows) {
+    const double bottom = bars.top + double(rows.size() / 2) * kTuningFingeringHeight;
+    PaintScale(painter, bars.top, bottom - kFingeringGap);
+    double y = bars.top;
+    for (std::size_t i = 0; i + 1 < rows.size(); i += 2) {
+        PaintFingering(painter, rows[i], rows[i + 1], y, bars.withOpen, bars.names);
+        y += kTuningFingeringHeight;
+    }
+    return PaintLegend(painter, bottom + 16, bars.withOpen, bars.names);
+}
+
+} // namespace tolvane

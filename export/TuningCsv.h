@@ -1,0 +1,15 @@
+#pragma once
+
+#include "acoustics/FluteTuning.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+namespace tolvane {
+
+// A tuning as its CSV table: fingering,register,open_holes,frequency_hz,target_note,target_hz,
+// cents, and with `measured` also measured_hz,measured_cents.
+QByteArray TuningCsv(const std::vector<TuningRow>& rows, bool measured);
+
+} // namespace tolvane

@@ -1,0 +1,297 @@
+#include "acoustics/PlayingFrequencies.h"
+#include "profile/ProfileFile.h"
+#include "tests/CommandRun.h"
+#include "tests/GuiTestMain.h"
+#include "tests/TempFolder.h"
+
+#include <cmath>
+
+using namespace tolvane;
+
+// tolvane-chart's hole design and ream plan, checked by playing what they write: the designed
+// holes read back with --holes, the planned bands applied to the gauge file.
+namespace {
+
+struct Hole {
+    double positionMm = 0;
+    double diameterMm = 0;
+};
+
+QList<Hole> HolesOf(const QByteArray& csv) {
+    QList<Hole> holes;
+    for (const QByteArrayList& row : ParseCsv(csv).mid(1))
+        holes << Hole{row[1].toDouble(), row[2].toDouble()};
+    return holes;
+}
+
+// The tuning CSV's rows as (fingering, register, cents in `column`); otsu weighs 1, kan ¼, a
+// kan not played is left out, as the ream plan weighs them.
+double WeightedSquares(const QList<QByteArrayList>& rows, int column) {
+    double sum = 0;
+    for (const QByteArrayList& row : rows.mid(1))
+        if (!row[column].isEmpty())
+            sum += (row[1] == "1" ? 1 : 0.25) * std::pow(row[column].toDouble(), 2);
+    return sum;
+}
+
+CommandResult RunIn(const TempFolder& folder, QStringList arguments, const QString& output) {
+    arguments << "--output" << folder.folder() + output;
+    return Run(arguments, folder.folder());
+}
+
+// The target bore of the 18-sun flute as a gauge file read every 1 mm, narrowed by `narrowMm`
+// over 250–290 mm.
+QByteArray NarrowedGauge(const TempFolder& folder, double narrowMm) {
+    RunIn(folder, {"--length", "18", "--table"}, "table");
+    QList<QPair<double, double>> stations;
+    for (const QByteArrayList& row : ParseCsv(folder.read("table/18.csv")).mid(1))
+        if (!row[5].isEmpty())
+            stations << qMakePair(row[5].toDouble(), row[2].toDouble());
+    QByteArray gauge = "position_mm,diameter_mm\n";
+    qsizetype next = 1;
+    for (double mm = 0; mm <= stations.back().first; mm += 1) {
+        while (next + 1 < stations.size() && stations[next].first < mm)
+            ++next;
+        const auto [x0, d0] = stations[next - 1];
+        const auto [x1, d1] = stations[next];
+        const double narrowed = mm >= 250 && mm <= 290 ? narrowMm : 0;
+        gauge += QByteArray::number(mm, 'f', 2) + ',' +
+                 QByteArray::number(d0 + (d1 - d0) * (mm - x0) / (x1 - x0) - narrowed, 'f', 3) +
+                 '\n';
+    }
+    return gauge;
+}
+
+// `gauge` with the plan's bands applied: each reading inside a band changed by its amount, and
+// readings 0.01 mm either side of each band's ends, so that the steps stand where the plan puts
+// them.
+QByteArray Reamed(const QByteArray& gauge, const QList<QByteArrayList>& bands) {
+    QList<QPair<double, double>> readings;
+    for (const QByteArrayList& row : ParseCsv(gauge).mid(1))
+        readings << qMakePair(row[0].toDouble(), row[1].toDouble());
+    const auto diameterAt = [&](double mm) {
+        qsizetype i = 1;
+        while (i + 1 < readings.size() && readings[i].first < mm)
+            ++i;
+        const auto [x0, d0] = readings[i - 1];
+        const auto [x1, d1] = readings[i];
+        return d0 + (d1 - d0) * (mm - x0) / (x1 - x0);
+    };
+    QList<double> places;
+    for (const auto& reading : readings)
+        places << reading.first;
+    for (const QByteArrayList& band : bands.mid(1))
+        for (const double edge : {band[0].toDouble(), band[1].toDouble()})
+            places << edge - 0.01 << edge + 0.01;
+    std::sort(places.begin(), places.end());
+    QByteArray reamed = "position_mm,diameter_mm\n";
+    double last = -1;
+    for (const double mm : places) {
+        if (mm < 0 || mm > readings.back().first || mm - last < 0.005)
+            continue;
+        last = mm;
+        double change = 0;
+        for (const QByteArrayList& band : bands.mid(1))
+            if (mm > band[0].toDouble() && mm < band[1].toDouble())
+                change = band[2].toDouble();
+        reamed += QByteArray::number(mm, 'f', 3) + ',' +
+                  QByteArray::number(diameterAt(mm) + change, 'f', 4) + '\n';
+    }
+    return reamed;
+}
+
+} // namespace
+
+class DesignTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The designed holes, read back with --holes, play every fingering's otsu within 0.5 c of
+    // its target; with the diameters found, the places given stay where they were and the same
+    // diameters come out again.
+    void designedHolesPlayTheirNotes_data() {
+        QTest::addColumn<QString>("sun");
+        QTest::newRow("18 sun") << "18";
+        QTest::newRow("23 sun") << "23";
+    }
+    void designedHolesPlayTheirNotes() {
+        QFETCH(QString, sun);
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        const QStringList design{"--length",     sun, "--design-holes", "--hole-mm", "6:16",
+                                 "--kan-weight", "0"};
+        const CommandResult designed = RunIn(folder, design, "design");
+        QVERIFY2(designed.status == 0, qPrintable(designed.err));
+        QVERIFY2(designed.out.contains(sun + " sun: holes 1–4 ⌀"), qPrintable(designed.out));
+        const QString holesFile = "design/" + sun + "-holes.csv";
+        const QList<Hole> holes = HolesOf(folder.read(holesFile));
+        QCOMPARE(holes.size(), 5);
+
+        const CommandResult played =
+            RunIn(folder, {"--length", sun, "--tuning", "--holes", folder.path(holesFile)}, "play");
+        QVERIFY2(played.status == 0, qPrintable(played.err));
+        for (const QByteArrayList& row : ParseCsv(folder.read("play/" + sun + "-tuning.csv")))
+            if (row[1] == "1" && !row[2].isEmpty())
+                QVERIFY2(std::abs(row[6].toDouble()) < 0.5, row.join(',').constData());
+
+        // The same places with holes 1–4 10 mm wide (the back hole, which no fingering opens,
+        // as it was): designed again, the places stay and the diameters come back.
+        QByteArray given = "hole,position_mm,diameter_mm,chimney_mm\n";
+        for (const QByteArrayList& row : ParseCsv(folder.read(holesFile)).mid(1))
+            given +=
+                row[0] + ',' + row[1] + ',' + (row[0] == "5" ? row[2] : "10") + ',' + row[3] + '\n';
+        folder.write("given.csv", given);
+        const CommandResult again =
+            RunIn(folder, QStringList(design) << "--holes" << folder.path("given.csv"), "again");
+        QVERIFY2(again.status == 0, qPrintable(again.err));
+        const QList<Hole> redesigned = HolesOf(folder.read("again/" + sun + "-holes.csv"));
+        QCOMPARE(redesigned.size(), holes.size());
+        for (qsizetype i = 0; i < holes.size(); ++i) {
+            QCOMPARE(redesigned[i].positionMm, holes[i].positionMm);
+            QVERIFY2(std::abs(redesigned[i].diameterMm - holes[i].diameterMm) < 0.05,
+                     qPrintable(QStringLiteral("hole %1: %2 against %3")
+                                    .arg(i + 1)
+                                    .arg(redesigned[i].diameterMm)
+                                    .arg(holes[i].diameterMm)));
+        }
+    }
+
+    // Every bound holds, and the one that binds is named with the best it reached; the places
+    // found in `places` mode keep the diameters and the front holes' spacing.
+    void designWithinItsBounds_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<double>("smallest");
+        QTest::addColumn<double>("largest");
+        QTest::addColumn<QString>("bound");
+        QTest::newRow("default bounds, hole 1 at the largest")
+            << QStringList{} << 6.0 << 13.0 << "; hole 1 at its largest, ⌀13.00 mm";
+        QTest::newRow("none binds") << QStringList{"--hole-mm", "6:16"} << 6.0 << 16.0 << "";
+        QTest::newRow("hole 3 at the smallest") << QStringList{"--hole-mm", "11.8:16"} << 11.8
+                                                << 16.0 << "; hole 3 at its smallest, ⌀11.80 mm";
+        QTest::newRow("both") << QStringList{"--design", "both", "--hole-mm", "8:12"} << 8.0 << 12.0
+                              << "";
+    }
+    void designWithinItsBounds() {
+        QFETCH(QStringList, options);
+        QFETCH(double, smallest);
+        QFETCH(double, largest);
+        QFETCH(QString, bound);
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        const CommandResult designed =
+            RunIn(folder, QStringList{"--length", "18", "--design-holes"} << options, "design");
+        QVERIFY2(designed.status == 0, qPrintable(designed.err));
+        const QString line = designed.out.split('\n').front();
+        if (bound.isEmpty())
+            QVERIFY2(!line.contains("at its"), qPrintable(line));
+        else
+            QVERIFY2(line.endsWith(bound), qPrintable(line));
+        const QList<Hole> holes = HolesOf(folder.read("design/18-holes.csv"));
+        for (qsizetype i = 0; i + 1 < holes.size(); ++i) {
+            QVERIFY2(holes[i].diameterMm >= smallest - 1e-9 &&
+                         holes[i].diameterMm <= largest + 1e-9,
+                     qPrintable(QString::number(holes[i].diameterMm)));
+            if (i + 2 < holes.size()) {
+                const double apart = holes[i].positionMm - holes[i + 1].positionMm;
+                QVERIFY2(apart >= std::max(holes[i].diameterMm, holes[i + 1].diameterMm) + 4 -
+                                      0.01 &&
+                             apart <= 73.01,
+                         qPrintable(QString::number(apart)));
+            }
+        }
+    }
+
+    // A bore narrowed by 0.3 mm over 250–290 mm: the plan widens only, by at most the most of a
+    // pass; the gauge file so reamed plays as the plan's tuning says, closer to the targets; with
+    // --allow-fill some bands narrow and the result is at least as close.
+    void reamPlanPlaysAsItSays() {
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        RunIn(folder, {"--length", "18", "--design-holes", "--hole-mm", "6:16"}, "design");
+        const QString holes = folder.path("design/18-holes.csv");
+        const QByteArray gauge = NarrowedGauge(folder, 0.3);
+        folder.write("gauge.csv", gauge);
+        const QStringList measured{"--length", "18",         "--holes",
+                                   holes,      "--measured", folder.path("gauge.csv")};
+
+        const CommandResult before = RunIn(folder, QStringList(measured) << "--tuning", "before");
+        QVERIFY2(before.status == 0, qPrintable(before.err));
+        const double missedBefore =
+            WeightedSquares(ParseCsv(folder.read("before/18-tuning.csv")), 8);
+
+        const CommandResult planned = RunIn(folder, QStringList(measured) << "--ream-plan", "plan");
+        QVERIFY2(planned.status == 0, qPrintable(planned.err));
+        QVERIFY2(planned.out.contains("18 sun: ream "), qPrintable(planned.out));
+        const QList<QByteArrayList> bands = ParseCsv(folder.read("plan/18-ream.csv"));
+        QCOMPARE(bands.front(), (QByteArrayList{"from_mm", "to_mm", "change_mm"}));
+        QVERIFY(bands.size() > 1);
+        for (const QByteArrayList& band : bands.mid(1))
+            QVERIFY2(band[2].toDouble() > 0 && band[2].toDouble() <= 0.3,
+                     band.join(',').constData());
+        const QList<QByteArrayList> predicted = ParseCsv(folder.read("plan/18-ream-tuning.csv"));
+        const double missedAfter = WeightedSquares(predicted, 6);
+        QVERIFY2(missedAfter < missedBefore,
+                 qPrintable(QStringLiteral("%1 → %2").arg(missedBefore).arg(missedAfter)));
+
+        folder.write("reamed.csv", Reamed(gauge, bands));
+        const CommandResult reamed = RunIn(folder,
+                                           {"--length", "18", "--holes", holes, "--measured",
+                                            folder.path("reamed.csv"), "--tuning"},
+                                           "reamed");
+        QVERIFY2(reamed.status == 0, qPrintable(reamed.err));
+        const QList<QByteArrayList> played = ParseCsv(folder.read("reamed/18-tuning.csv"));
+        QCOMPARE(played.size(), predicted.size());
+        for (qsizetype row = 1; row < played.size(); ++row) {
+            QCOMPARE(played[row][7].isEmpty(), predicted[row][3].isEmpty());
+            if (!played[row][7].isEmpty())
+                QVERIFY2(std::abs(Cents(played[row][7].toDouble(), predicted[row][3].toDouble())) <
+                             0.5,
+                         qPrintable(played[row].join(',') + " / " + predicted[row].join(',')));
+        }
+
+        const CommandResult filled = RunIn(folder,
+                                           QStringList(measured) << "--ream-plan"
+                                                                 << "--allow-fill",
+                                           "fill");
+        QVERIFY2(filled.status == 0, qPrintable(filled.err));
+        bool narrows = false;
+        for (const QByteArrayList& band : ParseCsv(folder.read("fill/18-ream.csv")).mid(1))
+            narrows = narrows || band[2].toDouble() < 0;
+        QVERIFY(narrows);
+        QVERIFY(WeightedSquares(ParseCsv(folder.read("fill/18-ream-tuning.csv")), 6) <=
+                missedAfter + 1e-6);
+    }
+
+    // Options the design and the plan refuse, with the reason.
+    void refusedOptions_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ream plan without a gauge file")
+            << QStringList{"--ream-plan"} << "--ream-plan needs the --measured bore";
+        QTest::newRow("hole-mm reversed")
+            << QStringList{"--design-holes", "--hole-mm", "13:6"} << "--hole-mm";
+        QTest::newRow("hole-mm out of range")
+            << QStringList{"--design-holes", "--hole-mm", "0.5:13"} << "--hole-mm";
+        QTest::newRow("unknown design")
+            << QStringList{"--design-holes", "--design", "sizes"} << "--design";
+        QTest::newRow("kan weight negative")
+            << QStringList{"--design-holes", "--kan-weight", "-1"} << "--kan-weight";
+        QTest::newRow("max ream nan")
+            << QStringList{"--ream-plan", "--measured", "gauge.csv", "--max-ream", "nan"}
+            << "--max-ream";
+        QTest::newRow("fill without a plan")
+            << QStringList{"--allow-fill"} << "--allow-fill goes with --ream-plan";
+    }
+    void refusedOptions() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, message);
+        TempFolder folder;
+        const CommandResult result = RunIn(folder, QStringList{"--length", "18"} << options, "out");
+        QCOMPARE(result.status, 2);
+        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+        QVERIFY(!QFileInfo::exists(folder.path("out")));
+    }
+};
+
+TOLVANE_GUI_TEST_MAIN(DesignTest)
+#include "tst_design.moc"
