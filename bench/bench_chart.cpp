@@ -76,6 +76,60 @@ void BM_ChartCommandAllWithTables(benchmark::State& state) {
 }
 BENCHMARK(BM_ChartCommandAllWithTables)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The whole tolvane-chart process with `arguments` (in a fresh folder with the profile), for
+// the hole design and the ream plan.
+void RunChartCommand(benchmark::State& state, const QStringList& arguments) {
+    QTemporaryDir folder;
+    const QString profile = folder.filePath(QStringLiteral("18sun.txt"));
+    ReadOrCreateProfile(QFile::encodeName(profile).toStdString());
+    // A gauge file of the 18-sun target narrowed by 0.3 mm over 250–290 mm, read every 1 mm.
+    QFile gauge(folder.filePath(QStringLiteral("gauge.csv")));
+    QProcess table;
+    table.start(QStringLiteral(TOLVANE_CHART_PATH),
+                {QStringLiteral("--length"), QStringLiteral("18"), QStringLiteral("--table"),
+                 QStringLiteral("--profile"), profile, QStringLiteral("--output"),
+                 folder.filePath(QStringLiteral("table"))});
+    if (!table.waitForFinished() || table.exitCode() != 0 || !gauge.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("no gauge file");
+        return;
+    }
+    QFile stations(folder.filePath(QStringLiteral("table/18.csv")));
+    stations.open(QIODevice::ReadOnly);
+    gauge.write("position_mm,diameter_mm\n");
+    for (const QByteArray& line : stations.readAll().split('\n').mid(1)) {
+        const QByteArrayList cells = line.split(',');
+        if (cells.size() > 5 && !cells[5].isEmpty()) {
+            const double mm = cells[5].toDouble();
+            gauge.write(cells[5] + ',' +
+                        QByteArray::number(cells[2].toDouble() - (mm >= 250 && mm <= 290 ? 0.3 : 0),
+                                           'f', 2) +
+                        '\n');
+        }
+    }
+    gauge.close();
+    int run = 0;
+    for (auto _ : state) {
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        process.start(QStringLiteral(TOLVANE_CHART_PATH),
+                      QStringList(arguments)
+                          << QStringLiteral("--profile") << profile << QStringLiteral("--output")
+                          << folder.filePath(QString::number(run++)));
+        if (!process.waitForFinished(60000) || process.exitCode() != 0)
+            state.SkipWithError("tolvane-chart failed");
+    }
+}
+BENCHMARK_CAPTURE(RunChartCommand, design_18, QStringList{"--length", "18", "--design-holes"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(RunChartCommand, design_all, QStringList{"--all", "--design-holes"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(RunChartCommand, ream_18,
+                  QStringList{"--length", "18", "--ream-plan", "--measured", "gauge.csv"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 } // namespace
 
 int main(int argc, char* argv[]) {
