@@ -18,6 +18,7 @@ volatile std::sig_atomic_t arrived = 0;
 
 std::function<void(std::size_t)> stopPointObserver;
 std::atomic<std::size_t> stopPoints{0};
+thread_local const std::atomic<bool>* cancelledHere = nullptr;
 
 extern "C" void KeepSignal(int signal) {
     if (arrived == 0)
@@ -66,8 +67,17 @@ bool StopRequested() {
 void StopIfRequested() {
     if (stopPointObserver)
         stopPointObserver(++stopPoints);
-    if (StopRequested())
+    if (StopRequested() || (cancelledHere && cancelledHere->load()))
         throw Stopped();
+}
+
+CancelledBy::CancelledBy(const std::atomic<bool>& cancelled)
+    : outer_(cancelledHere) {
+    cancelledHere = &cancelled;
+}
+
+CancelledBy::~CancelledBy() {
+    cancelledHere = outer_;
 }
 
 void SetStopPointObserver(std::function<void(std::size_t)> observer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -28,8 +29,22 @@ public:
     const char* what() const noexcept override { return "stopped by a signal"; }
 };
 
-// Throws Stopped when a held signal has arrived.
+// Throws Stopped when a held signal has arrived, or when the work on this thread was cancelled.
 void StopIfRequested();
+
+// While one lives on a thread, StopIfRequested on that thread throws Stopped once `cancelled`
+// is set: work that the user may cancel, such as a window's job off its thread. They may nest;
+// the innermost counts.
+class CancelledBy {
+public:
+    explicit CancelledBy(const std::atomic<bool>& cancelled);
+    ~CancelledBy();
+    CancelledBy(const CancelledBy&) = delete;
+    CancelledBy& operator=(const CancelledBy&) = delete;
+
+private:
+    const std::atomic<bool>* outer_;
+};
 
 // For the tests: called at every StopIfRequested, on the thread that asks, with how many asks
 // there were since it was set (1 for the first), before the ask looks for a signal: a test that

@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTabWidget>
+
 #include <QTemporaryDir>
+#include <iterator>
 
 #include <cmath>
 #include <cstdio>
@@ -71,9 +73,16 @@ void Shoot(const QString& folder, const QString& suffix, Language language) {
     window.resize(1280, 800);
     window.show();
     auto* tabs = window.findChild<QTabWidget*>();
-    const char* names[] = {"bore", "tuning", "ream", "sheet", "template"};
+    const char* names[] = {"bore", "tuning", "ream", "sheet", "template", "design", "ream-plan"};
+    static_assert(std::size(names) == WorkbenchWindow::TabCount);
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
+        if (tab == WorkbenchWindow::DesignTab)
+            window.DesignHoles();
+        else if (tab == WorkbenchWindow::ReamTab)
+            window.PlanReaming();
+        while (window.Working())
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
         QApplication::processEvents();
         const QString path =
             QDir(folder).filePath(QStringLiteral("workbench-%1%2.png").arg(names[tab], suffix));

@@ -25,11 +25,7 @@ public:
         return ChartFileName(sun, QStringLiteral("csv"), QStringLiteral("holes")).toStdString();
     }
     QByteArray Content(const LengthSource& source, OutputWorkspace&) const override {
-        QByteArray table = "hole,position_mm,diameter_mm,chimney_mm\n";
-        for (const ToneHole& hole : source.Design().holes)
-            table += QByteArray::number(hole.number) + ',' + Mm(hole.positionMm) + ',' +
-                     Mm(hole.diameterMm) + ',' + Mm(hole.chimneyMm) + '\n';
-        return table;
+        return DesignedHolesCsv(source);
     }
 };
 
@@ -53,10 +49,7 @@ public:
         return ChartFileName(sun, QStringLiteral("csv"), QStringLiteral("ream")).toStdString();
     }
     QByteArray Content(const LengthSource& source, OutputWorkspace&) const override {
-        QByteArray table = "from_mm,to_mm,change_mm\n";
-        for (const ReamBand& band : source.Ream().bands)
-            table += Mm(band.fromMm) + ',' + Mm(band.toMm) + ',' + Mm(band.changeMm) + '\n';
-        return table;
+        return ReamPlanCsv(source);
     }
 };
 
@@ -89,6 +82,21 @@ public:
 };
 
 } // namespace
+
+QByteArray DesignedHolesCsv(const LengthSource& source) {
+    QByteArray table = "hole,position_mm,diameter_mm,chimney_mm\n";
+    for (const ToneHole& hole : source.Design().holes)
+        table += QByteArray::number(hole.number) + ',' + Mm(hole.positionMm) + ',' +
+                 Mm(hole.diameterMm) + ',' + Mm(hole.chimneyMm) + '\n';
+    return table;
+}
+
+QByteArray ReamPlanCsv(const LengthSource& source) {
+    QByteArray table = "from_mm,to_mm,change_mm\n";
+    for (const ReamBand& band : source.Ream().bands)
+        table += Mm(band.fromMm) + ',' + Mm(band.toMm) + ',' + Mm(band.changeMm) + '\n';
+    return table;
+}
 
 LengthOutputs DesignOutputs() {
     LengthOutputs outputs;

@@ -1,6 +1,7 @@
 #include "export/Language.h"
 
 #include "base/AppError.h"
+#include "base/DisplayPath.h"
 
 #include <QCoreApplication>
 
@@ -101,6 +102,15 @@ QString SaidIn(const Text& text, Language language) {
         const QString translated = Japanese().translate(kMessages, source);
         return translated.isEmpty() ? QString::fromUtf8(source) : translated;
     });
+}
+
+QString Shown(const std::string& path) {
+    return QString::fromStdString(DisplayPath(path));
+}
+
+QString ErrorText(const AppError& error) {
+    return error.path().empty() ? Said(error.text())
+                                : Shown(error.path()) + QStringLiteral(": ") + Said(error.text());
 }
 
 QString Shown(const std::exception& error) {

@@ -8,10 +8,13 @@
 
 #include <exception>
 #include <optional>
+#include <string>
 
 // The language a program speaks to people in: its pages, messages and lines. Data files keep
 // their column names, words and numbers in every language.
 namespace tolvane {
+
+class AppError;
 
 enum class Language { English, Japanese };
 
@@ -51,6 +54,10 @@ QString SaidIn(const Text& text, Language language);
 // The message of `error` as the user is shown it: said in the language in use (or `language`),
 // with "." added as ShownMessage adds it.
 QString Shown(const std::exception& error);
+// A path (bytes) as the user is shown it, its bytes that are not UTF-8 escaped.
+QString Shown(const std::string& path);
+// The message of `error` as the workbench tells it: its file's path, then what it says.
+QString ErrorText(const AppError& error);
 QString ShownIn(const std::exception& error, Language language);
 
 } // namespace tolvane

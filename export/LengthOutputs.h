@@ -110,8 +110,12 @@ LengthOutputs SensitivityOutputs();
 std::unique_ptr<const LengthOutput> ImpedanceOutput();
 // NN-holes.csv and NN-design.pdf: the designed holes, and their tuning before and after.
 LengthOutputs DesignOutputs();
+// The designed holes as a holes file, which reads back with --holes for a flute of this length.
+QByteArray DesignedHolesCsv(const LengthSource& source);
 // NN-ream.csv, NN-ream-tuning.csv and NN-ream.pdf: the ream plan of the measured bore, the notes
 // of the bore so reamed, and both on a page.
 LengthOutputs ReamOutputs();
+// The plan's bands: the bore's diameter between from_mm and to_mm plus change_mm.
+QByteArray ReamPlanCsv(const LengthSource& source);
 
 } // namespace tolvane

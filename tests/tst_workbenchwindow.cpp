@@ -4,6 +4,7 @@
 #include "tests/GuiTestMain.h"
 #include "tests/PdfPages.h"
 #include "tests/WorkbenchBench.h"
+#include "workbench/InputPanel.h"
 #include "workbench/BorePlotView.h"
 #include "workbench/PageView.h"
 #include "workbench/TuningTable.h"
@@ -603,7 +604,7 @@ private slots:
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QWidget* first = window->findChild<QComboBox*>();
+        QWidget* first = window->findChild<InputPanel*>()->findChild<QComboBox*>();
         first->setFocus();
         QStringList reached;
         QWidget* focus = first;
@@ -659,7 +660,8 @@ private slots:
         window->show();
         QTabWidget* tabs = window->findChild<QTabWidget*>();
         tabs->setCurrentIndex(WorkbenchWindow::SheetTab);
-        const QImage label = window->findChildren<QLabel*>().first()->grab().toImage();
+        const QImage label =
+            window->findChild<InputPanel*>()->findChildren<QLabel*>().first()->grab().toImage();
         const QImage sheet = tabs->currentWidget()->grab().toImage();
         QApplication::setPalette(before);
         int lightest = 0;

@@ -29,10 +29,13 @@ QString FluteState::Reason() const {
 }
 
 std::unique_ptr<FluteState> FluteStateOf(const FluteSettings& settings,
-                                         const std::string& programFolder) {
+                                         const std::string& programFolder,
+                                         const std::function<void(AcousticRequest&)>& ask) {
     auto state = std::make_unique<FluteState>();
     state->settings = settings;
     state->request = RequestOf(settings, programFolder);
+    if (ask)
+        ask(state->request.acoustics);
     state->problems = ProblemsOf(state->request, &state->inputs);
     if (state->inputs) {
         // What in the gauge file looks wrong goes with the problems, blocking nothing.

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,9 +36,11 @@ struct FluteState {
     QString Reason() const;
 };
 
-// Reads everything `settings` name, with the program's own profile in `programFolder`.
+// Reads everything `settings` name, with the program's own profile in `programFolder`; `ask`
+// adds to the request what else is asked of the flute (a hole design, a ream plan).
 std::unique_ptr<FluteState> FluteStateOf(const FluteSettings& settings,
-                                         const std::string& programFolder);
+                                         const std::string& programFolder,
+                                         const std::function<void(AcousticRequest&)>& ask = {});
 
 // A problem as the list shows it, with the way to mend it on a line of its own where there is
 // one.

@@ -23,10 +23,6 @@ namespace {
 
 constexpr std::size_t kMostRecent = 8;
 
-QString Shown(const std::string& path) {
-    return QString::fromStdString(DisplayPath(path));
-}
-
 QString NameOf(const std::string& path) {
     return Shown(path.substr(path.rfind('/') + 1));
 }
@@ -126,11 +122,25 @@ bool WorkbenchWindow::SaveFlute(const std::string& named) {
     if (!IsFluteFile(path))
         path += ".tolvane";
     const std::string folder = path.substr(0, path.rfind('/'));
+    std::string text;
     try {
-        WriteWholeFile(path, FluteFileText(Settings(), folder));
+        text = FluteFileText(Settings(), folder);
     } catch (const AppError& error) {
         dialogs_.tell(this, Shown(path) + QStringLiteral(": ") + Said(error.text()));
         return false;
+    }
+    if (!WriteTelling(path, text))
+        return false;
+    flutePath_ = path;
+    UpdateTitle();
+    AddRecent(path);
+    Tell(tr("The flute is saved in %1").arg(Shown(path)));
+    return true;
+}
+
+bool WorkbenchWindow::WriteTelling(const std::string& path, std::string_view bytes) {
+    try {
+        WriteWholeFile(path, bytes);
     } catch (const FileFailure& failure) {
         dialogs_.tell(this, Shown(path) + QStringLiteral(": ") +
                                 Said(failure.step() == FileFailure::Step::Create
@@ -138,10 +148,6 @@ bool WorkbenchWindow::SaveFlute(const std::string& named) {
                                          : WriteErrorText()));
         return false;
     }
-    flutePath_ = path;
-    UpdateTitle();
-    AddRecent(path);
-    Tell(tr("The flute is saved in %1").arg(Shown(path)));
     return true;
 }
 

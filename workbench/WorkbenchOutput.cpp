@@ -22,10 +22,6 @@
 namespace tolvane {
 namespace {
 
-QString Shown(const std::string& path) {
-    return QString::fromStdString(DisplayPath(path));
-}
-
 std::string PathIn(const std::string& folder, const std::string& name) {
     return folder.empty() || folder.back() == '/' ? folder + name : folder + '/' + name;
 }
@@ -33,11 +29,6 @@ std::string PathIn(const std::string& folder, const std::string& name) {
 bool Taken(const std::string& path) {
     struct stat entry {};
     return ::lstat(path.c_str(), &entry) == 0;
-}
-
-QString ErrorText(const AppError& error) {
-    return error.path().empty() ? Said(error.text())
-                                : Shown(error.path()) + QStringLiteral(": ") + Said(error.text());
 }
 
 // The paper the printer is set to, as the template is tiled on it: its whole width and height in

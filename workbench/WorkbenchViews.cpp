@@ -36,6 +36,10 @@ void WorkbenchWindow::UpdateView(int tab) {
     if (tab < 0 || tab >= TabCount || drawn_[std::size_t(tab)])
         return;
     drawn_[std::size_t(tab)] = true;
+    if (tab == DesignTab || tab == ReamTab) {
+        ShowDecision(tab);
+        return;
+    }
     if (state_->Blocked()) {
         const QString reason =
             tr("Nothing to show until this is mended:\n%1").arg(state_->Reason());

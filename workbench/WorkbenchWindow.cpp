@@ -94,6 +94,7 @@ WorkbenchWindow::WorkbenchWindow(std::string programFolder, RememberedSettings& 
     setCentralWidget(split_);
     BuildDock();
     BuildMenus();
+    BuildDecisionTabs();
     problemCount_ = new QLabel(this);
     statusBar()->addPermanentWidget(problemCount_);
     connect(panel_, &InputPanel::Changed, this, [this] { Apply(panel_->Settings(), true); });
@@ -221,6 +222,7 @@ void WorkbenchWindow::Apply(const FluteSettings& settings, bool undoable) {
     }
     undoAction_->setEnabled(!undo_.empty());
     panel_->SetSettings(settings);
+    ForgetDecisions();
     state_ = FluteStateOf(settings, programFolder_);
     Refresh();
 }

@@ -9,9 +9,13 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
 class QDockWidget;
 class QFileSystemWatcher;
 class QLabel;
@@ -23,7 +27,9 @@ class QTabWidget;
 
 namespace tolvane {
 
+class BackgroundJob;
 class BorePlotView;
+class DecisionView;
 class InputPanel;
 class PageView;
 class TuningTable;
@@ -37,7 +43,16 @@ class TuningTable;
 class WorkbenchWindow : public QMainWindow {
     Q_OBJECT
 public:
-    enum Tab { BoreTab, TuningTab, SensitivityTab, SheetTab, TemplateTab, TabCount };
+    enum Tab {
+        BoreTab,
+        TuningTab,
+        SensitivityTab,
+        SheetTab,
+        TemplateTab,
+        DesignTab,
+        ReamTab,
+        TabCount
+    };
     enum class Printed { Sheet, Template };
 
     // `settings` holds what is remembered between runs; `programFolder` the program's profile.
@@ -67,6 +82,13 @@ public:
     // copies, paper and orientation), at actual size; false when the flute is blocked or the
     // printer cannot be started.
     bool Print(Printed what, QPrinter& printer);
+
+    // Starts the hole design or the ream plan of the flute shown, off the window's thread; the
+    // tab shows it when it is done.
+    void DesignHoles();
+    void PlanReaming();
+    // Whether a design or a plan is being worked out.
+    bool Working() const;
 
     // The file names that saving into `folder` writes, and which of them are there already.
     std::vector<std::string> SavedNames() const;
@@ -99,6 +121,19 @@ private:
     void WatchGaugeFile();
     void Remember();
     void Tell(const QString& message);
+    void BuildDecisionTabs();
+    void ShowDecision(int tab);
+    void ForgetDecisions();
+    // Writes `bytes` whole at `path`, or tells why it could not.
+    bool WriteTelling(const std::string& path, std::string_view bytes);
+    // Asks where to save `bytes`, `suggested` first, and saves them there; the path, or empty
+    // when none was chosen or the write failed.
+    std::string SaveDecision(const QString& title, const QString& suggested,
+                             const QByteArray& bytes);
+    void ApplyDesignedHoles();
+    void SaveDesignedHoles();
+    void SaveReamPlan();
+    std::string SuggestedFolder() const;
 
     std::string programFolder_;
     RememberedSettings& settings_;
@@ -117,6 +152,20 @@ private:
     PageView* sensitivity_ = nullptr;
     PageView* sheet_ = nullptr;
     PageView* template_ = nullptr;
+    DecisionView* design_ = nullptr;
+    DecisionView* ream_ = nullptr;
+    QComboBox* designMode_ = nullptr;
+    QDoubleSpinBox* designKan_ = nullptr;
+    QDoubleSpinBox* reamBand_ = nullptr;
+    QDoubleSpinBox* reamMost_ = nullptr;
+    QDoubleSpinBox* reamKan_ = nullptr;
+    QCheckBox* reamFill_ = nullptr;
+    BackgroundJob* designJob_ = nullptr;
+    BackgroundJob* reamJob_ = nullptr;
+    // The flutes the design and the plan were worked out for, with what they found; none until
+    // asked for, and forgotten when the flute changes.
+    std::shared_ptr<const FluteState> designed_;
+    std::shared_ptr<const FluteState> reamed_;
     QDockWidget* dock_ = nullptr;
     QListWidget* problems_ = nullptr;
     QLabel* problemCount_ = nullptr;

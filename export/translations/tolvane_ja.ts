@@ -24,7 +24,7 @@
         <translation>係数、10〜40（既定 25）。</translation>
     </message>
     <message>
-        <source>The profile file, which must exist (default: 18sun.txt beside the program, or in ~/.local/share/tolvane for an installed program or where the program's folder may not be written; made with the built-in values when missing).</source>
+        <source>The profile file, which must exist (default: 18sun.txt beside the program, or in ~/.local/share/tolvane for an installed program or where the program&apos;s folder may not be written; made with the built-in values when missing).</source>
         <translation>プロファイルのファイル（存在すること）。既定はプログラムの隣の 18sun.txt、インストールしたプログラムやプログラムのフォルダに書けないときは ~/.local/share/tolvane のもの。無ければ組み込みの値で作ります。</translation>
     </message>
     <message>
@@ -56,7 +56,7 @@
         <translation>PNG の一覧チャートの解像度、30〜600（既定 150）。</translation>
     </message>
     <message>
-        <source>The bamboo's measured length in mm, 100 to 2000, with one --length (default: the pitch length, 545.45 mm × 2^((L − 18)/12)).</source>
+        <source>The bamboo&apos;s measured length in mm, 100 to 2000, with one --length (default: the pitch length, 545.45 mm × 2^((L − 18)/12)).</source>
         <translation>竹の実測の長さ（mm）、100〜2000、--length ひとつとともに（既定は音高による長さ 545.45 mm × 2^((L − 18)/12)）。</translation>
     </message>
     <message>
@@ -64,15 +64,15 @@
         <translation>作業表 NN-sheet.csv と NN-sheet.pdf も書きます。上端から --step mm ごとの目標の内径と、実測を書き込む欄。</translation>
     </message>
     <message>
-        <source>The bench sheet's step in mm, 1 to 100 (default 10).</source>
+        <source>The bench sheet&apos;s step in mm, 1 to 100 (default 10).</source>
         <translation>作業表の間隔（mm）、1〜100（既定 10）。</translation>
     </message>
     <message>
-        <source>Also write NN-template.pdf: the bore's section at full size, over as many landscape pages as needed, with a 100 mm calibration bar.</source>
+        <source>Also write NN-template.pdf: the bore&apos;s section at full size, over as many landscape pages as needed, with a 100 mm calibration bar.</source>
         <translation>NN-template.pdf も書きます。内径の原寸の断面を必要なだけの横長のページに、100 mm の校正バー付きで。</translation>
     </message>
     <message>
-        <source>The template's paper: a4, a3 or letter (default a4).</source>
+        <source>The template&apos;s paper: a4, a3 or letter (default a4).</source>
         <translation>型紙の用紙：a4、a3 または letter（既定 a4）。</translation>
     </message>
     <message>
@@ -80,7 +80,7 @@
         <translation>--length 寸の良い管の実測ファイルから基準プロファイル 18sun.txt を --output に作ります（--coefficient と --length-mm とともに）。</translation>
     </message>
     <message>
-        <source>With --sheet or --template: a marks file, rows of a position in mm from the top end and a label (position_mm,label), drawn on the sheet's plot and table and on the template; a mark labelled joint gets a cut line.</source>
+        <source>With --sheet or --template: a marks file, rows of a position in mm from the top end and a label (position_mm,label), drawn on the sheet&apos;s plot and table and on the template; a mark labelled joint gets a cut line.</source>
         <translation>--sheet か --template とともに：印のファイル。行は上端からの位置（mm）とラベル（position_mm,label）。作業表の図と表、型紙に描きます。joint というラベルの印には切る線を。</translation>
     </message>
     <message>
@@ -88,7 +88,7 @@
         <translation>--make-profile とともに：--output にある 18sun.txt を置き換えます。</translation>
     </message>
     <message>
-        <source>The language of the pages and messages, ja or en (default: the locale's, from LC_ALL, LC_MESSAGES or LANG).</source>
+        <source>The language of the pages and messages, ja or en (default: the locale&apos;s, from LC_ALL, LC_MESSAGES or LANG).</source>
         <translation>ページとメッセージの言語、ja または en（既定はロケールのもの。LC_ALL、LC_MESSAGES または LANG から）。</translation>
     </message>
     <message>
@@ -108,11 +108,11 @@
         <translation>筒音（ロ）が目標の音に鳴る長さを求め、すべての出力に使います（--length-mm の代わり）。</translation>
     </message>
     <message>
-        <source>The air's temperature in °C, -10 to 45 (default 25).</source>
+        <source>The air&apos;s temperature in °C, -10 to 45 (default 25).</source>
         <translation>気温（°C）、-10〜45（既定 25）。</translation>
     </message>
     <message>
-        <source>The air's relative humidity in %, 0 to 100 (default 60).</source>
+        <source>The air&apos;s relative humidity in %, 0 to 100 (default 60).</source>
         <translation>相対湿度（%）、0〜100（既定 60）。</translation>
     </message>
     <message>
@@ -120,7 +120,7 @@
         <translation>A4 の高さ（Hz）、400〜480（既定 440）。</translation>
     </message>
     <message>
-        <source>The utaguchi's end correction as a multiple of its radius, 0 to 10 (default: the calibrated %1).</source>
+        <source>The utaguchi&apos;s end correction as a multiple of its radius, 0 to 10 (default: the calibrated %1).</source>
         <translation>歌口の開口端補正を半径の倍数で、0〜10（既定は較正した %1）。</translation>
     </message>
     <message>
@@ -132,7 +132,7 @@
         <translation>運指のファイル。行は name,open_holes,semitones（既定はロ、ツ、レ、チ、リ）。</translation>
     </message>
     <message>
-        <source>The bamboo's outer diameter in mm, 5 to 100: the default holes' chimneys and the bottom end's flange (default 34 at 18 sun, scaled like the bore).</source>
+        <source>The bamboo&apos;s outer diameter in mm, 5 to 100: the default holes&apos; chimneys and the bottom end&apos;s flange (default 34 at 18 sun, scaled like the bore).</source>
         <translation>竹の外径（mm）、5〜100：既定の指孔の深さと下端のフランジ（既定は 18 寸で 34、内径と同じく換算）。</translation>
     </message>
     <message>
@@ -140,16 +140,16 @@
         <translation>10〜27 寸の尺八の内径のチャートをビットマップで書き、必要ならその数値も書きます。</translation>
     </message>
     <message>
-        <source>--%1 must be a whole number from %2 to %3, not "%4"</source>
-        <translation>--%1 は %2〜%3 の整数です。"%4" ではありません</translation>
+        <source>--%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>--%1 は %2〜%3 の整数です。&quot;%4&quot; ではありません</translation>
     </message>
     <message>
         <source>a number of mm</source>
         <translation>mm の数値</translation>
     </message>
     <message>
-        <source>--%1 must be %2 from %3 to %4, not "%5"</source>
-        <translation>--%1 は %3〜%4 の%2です。"%5" ではありません</translation>
+        <source>--%1 must be %2 from %3 to %4, not &quot;%5&quot;</source>
+        <translation>--%1 は %3〜%4 の%2です。&quot;%5&quot; ではありません</translation>
     </message>
     <message>
         <source>--make-profile takes only --length, --coefficient, --length-mm and --output, not --%1</source>
@@ -176,12 +176,12 @@
         <translation>--%1 は --length か --all とともに使います。--family とではありません</translation>
     </message>
     <message>
-        <source>--lengths must list different whole numbers from 10 to 27, not "%1"</source>
-        <translation>--lengths には 10〜27 の異なる整数を並べます。"%1" ではありません</translation>
+        <source>--lengths must list different whole numbers from 10 to 27, not &quot;%1&quot;</source>
+        <translation>--lengths には 10〜27 の異なる整数を並べます。&quot;%1&quot; ではありません</translation>
     </message>
     <message>
-        <source>--format of a family chart must be svg, pdf or png, not "%1"</source>
-        <translation>一覧チャートの --format は svg、pdf または png です。"%1" ではありません</translation>
+        <source>--format of a family chart must be svg, pdf or png, not &quot;%1&quot;</source>
+        <translation>一覧チャートの --format は svg、pdf または png です。&quot;%1&quot; ではありません</translation>
     </message>
     <message>
         <source>--dpi goes with --format png</source>
@@ -196,8 +196,8 @@
         <translation>--lengths と --dpi は --family とともに使います</translation>
     </message>
     <message>
-        <source>--format must be bmp or png, not "%1"</source>
-        <translation>--format は bmp または png です。"%1" ではありません</translation>
+        <source>--format must be bmp or png, not &quot;%1&quot;</source>
+        <translation>--format は bmp または png です。&quot;%1&quot; ではありません</translation>
     </message>
     <message>
         <source>--step goes with --sheet</source>
@@ -212,8 +212,8 @@
         <translation>--marks は --sheet か --template とともに使います</translation>
     </message>
     <message>
-        <source>--paper must be a4, a3 or letter, not "%1"</source>
-        <translation>--paper は a4、a3 または letter です。"%1" ではありません</translation>
+        <source>--paper must be a4, a3 or letter, not &quot;%1&quot;</source>
+        <translation>--paper は a4、a3 または letter です。&quot;%1&quot; ではありません</translation>
     </message>
     <message>
         <source>--length-mm goes with one --length, not --all or --lengths</source>
@@ -248,8 +248,8 @@
         <translation>数値</translation>
     </message>
     <message>
-        <source>unexpected argument "%1"</source>
-        <translation>予期しない引数 "%1"</translation>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>予期しない引数 &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--%1 is given more than once</source>
@@ -264,8 +264,8 @@
         <translation>--replace は --make-profile とともに使います</translation>
     </message>
     <message>
-        <source>--language must be ja or en, not "%1"</source>
-        <translation>--language は ja または en です。"%1" ではありません</translation>
+        <source>--language must be ja or en, not &quot;%1&quot;</source>
+        <translation>--language は ja または en です。&quot;%1&quot; ではありません</translation>
     </message>
     <message>
         <source>A flute file (*.tolvane, as the workbench saves it) to take the length, coefficient, files, air, sheet step and paper from; an option given as well takes the place of its setting. With --length or --all.</source>
@@ -274,6 +274,62 @@
     <message>
         <source>--flute goes with --length or --all, not --family or --make-profile</source>
         <translation>--flute は --length または --all と共に使い、--family や --make-profile とは使えません</translation>
+    </message>
+    <message>
+        <source>Also write NN-holes.csv and NN-design.pdf: the holes that make every fingering that opens one play its target, within the limits of --hole-mm, and print a line per length.</source>
+        <translation>NN-holes.csv と NN-design.pdf も書きます。指孔を開く各運指が目標の音を鳴らす指孔を、--hole-mm の範囲で求めます。長さごとに一行を表示します。</translation>
+    </message>
+    <message>
+        <source>What --design-holes finds: diameters (the places kept, the traditional way), places (the diameters kept) or both (default diameters).</source>
+        <translation>--design-holes が求めるもの：diameters（位置はそのまま、伝統的なやり方）、places（径はそのまま）、both（両方）。既定は diameters。</translation>
+    </message>
+    <message>
+        <source>The smallest and largest hole diameters in mm, MIN:MAX, 1 to 40 (default 6:13 at 18 sun, scaled like the bore).</source>
+        <translation>指孔の最小径と最大径（mm）、MIN:MAX、1〜40（既定は 18 寸で 6:13、内径と同じ比で拡縮）。</translation>
+    </message>
+    <message>
+        <source>How much a kan&apos;s cents weigh against an otsu&apos;s in a design or ream plan, 0 to 10 (default 0.25).</source>
+        <translation>指孔の設計と削りの計画で、甲のずれを乙に比べてどれだけ重く見るか。0〜10（既定 0.25）。</translation>
+    </message>
+    <message>
+        <source>With --measured: also write NN-ream.csv, NN-ream-tuning.csv and NN-ream.pdf: how much to widen the measured bore, and where, to bring its notes to their targets, and print a line per length.</source>
+        <translation>--measured とともに：NN-ream.csv、NN-ream-tuning.csv、NN-ream.pdf も書きます。音を目標に近づけるため、実測の内径をどこでどれだけ広げるか。長さごとに一行を表示します。</translation>
+    </message>
+    <message>
+        <source>The ream plan&apos;s bands in mm, 2 to 100 (default 10).</source>
+        <translation>削りの計画の区間の長さ（mm）、2〜100（既定 10）。</translation>
+    </message>
+    <message>
+        <source>The most a band&apos;s diameter changes in one pass, in mm, 0.01 to 2 (default 0.3).</source>
+        <translation>一回の削りで区間の径を変える最大量（mm）、0.01〜2（既定 0.3）。</translation>
+    </message>
+    <message>
+        <source>Let the ream plan narrow the bore too (with ji paste), not only widen it.</source>
+        <translation>削りの計画で、広げるだけでなく（地を塗って）狭めることも許します。</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --design-holes</source>
+        <translation>--%1 は --design-holes とともに使います</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --ream-plan</source>
+        <translation>--%1 は --ream-plan とともに使います</translation>
+    </message>
+    <message>
+        <source>--kan-weight goes with --design-holes or --ream-plan</source>
+        <translation>--kan-weight は --design-holes または --ream-plan とともに使います</translation>
+    </message>
+    <message>
+        <source>--ream-plan needs the --measured bore to plan for</source>
+        <translation>--ream-plan には計画する --measured の内径が要ります</translation>
+    </message>
+    <message>
+        <source>--design must be diameters, places or both, not &quot;%1&quot;</source>
+        <translation>--design は diameters、places または both です。「%1」ではありません</translation>
+    </message>
+    <message>
+        <source>--hole-mm must be two numbers of mm from 1 to 40, the smaller first, as MIN:MAX, not &quot;%1&quot;</source>
+        <translation>--hole-mm は 1〜40 mm の二つの数を小さい方から MIN:MAX と書きます。「%1」ではありません</translation>
     </message>
 </context>
 <context>
@@ -337,6 +393,30 @@
         <source>%1 sun: cut to %2 mm for %3 at %4 Hz</source>
         <translation>%1 寸：筒音 %3（A4 = %4 Hz）には %2 mm に切る</translation>
     </message>
+    <message>
+        <source>at %1</source>
+        <translation>%1 で</translation>
+    </message>
+    <message>
+        <source>%1 sun: holes %2 %3 mm; otsu within %4 c, kan within %5 c%6</source>
+        <translation>%1 寸：指孔 %2 %3 mm。乙は %4 c 以内、甲は %5 c 以内%6</translation>
+    </message>
+    <message>
+        <source>; hole %1 kept as given (no fingering opens it)</source>
+        <translation>。指孔 %1 は与えられたまま（開く運指がありません）</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 sun: nothing to ream</source>
+        <translation>%1 寸：削る所はありません</translation>
+    </message>
+    <message>
+        <source>%1 sun: ream %2 bands, at most %3 mm</source>
+        <translation>%1 寸：%2 区間を削る、最大 %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -389,12 +469,12 @@
         <translation>ファイル %1 を作成できません</translation>
     </message>
     <message>
-        <source>expected a position in mm and a label, or the header position_mm,label, not "%1"</source>
-        <translation>位置（mm）とラベル、または見出し position_mm,label があるはずの所に "%1" があります</translation>
+        <source>expected a position in mm and a label, or the header position_mm,label, not &quot;%1&quot;</source>
+        <translation>位置（mm）とラベル、または見出し position_mm,label があるはずの所に &quot;%1&quot; があります</translation>
     </message>
     <message>
-        <source>expected a position in mm, not "%1"</source>
-        <translation>位置（mm）があるはずの所に "%1" があります</translation>
+        <source>expected a position in mm, not &quot;%1&quot;</source>
+        <translation>位置（mm）があるはずの所に &quot;%1&quot; があります</translation>
     </message>
     <message>
         <source>the label holds the control character %1, which a label may not hold</source>
@@ -413,7 +493,7 @@
         <translation>印のファイル</translation>
     </message>
     <message>
-        <source>a maker's file</source>
+        <source>a maker&apos;s file</source>
         <translation>作り手のファイル</translation>
     </message>
     <message>
@@ -425,8 +505,8 @@
         <translation>指孔 %1 が二度開かれています</translation>
     </message>
     <message>
-        <source>a fingering's name is 1 to 20 letters, digits, "-" or "_"</source>
-        <translation>運指の名前は 1〜20 個の英字、数字、"-" または "_" です</translation>
+        <source>a fingering&apos;s name is 1 to 20 letters, digits, &quot;-&quot; or &quot;_&quot;</source>
+        <translation>運指の名前は 1〜20 個の英字、数字、&quot;-&quot; または &quot;_&quot; です</translation>
     </message>
     <message>
         <source>semitones</source>
@@ -457,8 +537,8 @@
         <translation>見出しが名指す列は二つです（%1 ではありません）。%2</translation>
     </message>
     <message>
-        <source>unknown column "%1"; %2</source>
-        <translation>知らない列 "%1"。%2</translation>
+        <source>unknown column &quot;%1&quot;; %2</source>
+        <translation>知らない列 &quot;%1&quot;。%2</translation>
     </message>
     <message>
         <source>the header names no diameter column; %1</source>
@@ -493,7 +573,7 @@
         <translation>プロファイルが長すぎます：55 の値は最初の %1 に収まっていなければなりません</translation>
     </message>
     <message>
-        <source>the program's folder cannot be found</source>
+        <source>the program&apos;s folder cannot be found</source>
         <translation>プログラムのフォルダが見つかりません</translation>
     </message>
     <message>
@@ -521,20 +601,20 @@
         <translation>見出し %1 がありません</translation>
     </message>
     <message>
-        <source>expected %1, not "%2"</source>
-        <translation>%1があるはずの所に "%2" があります</translation>
+        <source>expected %1, not &quot;%2&quot;</source>
+        <translation>%1があるはずの所に &quot;%2&quot; があります</translation>
     </message>
     <message>
-        <source>expected %1 from %2 to %3, not "%4"</source>
-        <translation>%2〜%3 の%1があるはずの所に "%4" があります</translation>
+        <source>expected %1 from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%2〜%3 の%1があるはずの所に &quot;%4&quot; があります</translation>
     </message>
     <message>
         <source>the file is UTF-16 or UTF-32 text; save it as UTF-8</source>
         <translation>このファイルは UTF-16 か UTF-32 のテキストです。UTF-8 で保存してください</translation>
     </message>
     <message>
-        <source>decimal commas are not read; write the point as "."</source>
-        <translation>小数点のコンマは読みません。小数点は "." で書いてください</translation>
+        <source>decimal commas are not read; write the point as &quot;.&quot;</source>
+        <translation>小数点のコンマは読みません。小数点は &quot;.&quot; で書いてください</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -557,7 +637,7 @@
         <translation>指孔の深さ（mm）</translation>
     </message>
     <message>
-        <source>a hole's diameter must be above 0 and its chimney 0 or more</source>
+        <source>a hole&apos;s diameter must be above 0 and its chimney 0 or more</source>
         <translation>指孔の径は 0 より大きく、深さは 0 以上です</translation>
     </message>
     <message>
@@ -569,7 +649,7 @@
         <translation>指孔のファイル</translation>
     </message>
     <message>
-        <source>the chart point lies beyond the chart's pixel coordinates</source>
+        <source>the chart point lies beyond the chart&apos;s pixel coordinates</source>
         <translation>チャートの点がチャートの画素の座標を超えています</translation>
     </message>
     <message>
@@ -617,7 +697,7 @@
         <translation>ほかに %1 の実測が目標から 25 % を超えて外れています</translation>
     </message>
     <message>
-        <source>the plot's diameters or positions are too far apart to draw</source>
+        <source>the plot&apos;s diameters or positions are too far apart to draw</source>
         <translation>図の内径か位置の幅が広すぎて描けません</translation>
     </message>
     <message>
@@ -701,7 +781,7 @@
         <translation>筒音（ロ）が目標の音に鳴る長さが見つかりません</translation>
     </message>
     <message>
-        <source>the chart's font IPAPGothic is missing (package fonts-ipafont-gothic)</source>
+        <source>the chart&apos;s font IPAPGothic is missing (package fonts-ipafont-gothic)</source>
         <translation>チャートのフォント IPAPGothic がありません (パッケージ fonts-ipafont-gothic)</translation>
     </message>
     <message>
@@ -733,12 +813,12 @@
         <translation>実測した %1 寸の管</translation>
     </message>
     <message>
-        <source>the PDF's catalog cannot be marked to print at actual size</source>
+        <source>the PDF&apos;s catalog cannot be marked to print at actual size</source>
         <translation>PDF に原寸で印刷する指定を付けられません</translation>
     </message>
     <message>
-        <source>SOURCE_DATE_EPOCH must be a whole number of seconds since 1970, not "%1"</source>
-        <translation>SOURCE_DATE_EPOCH は 1970 年からの秒数の整数です。"%1" ではありません</translation>
+        <source>SOURCE_DATE_EPOCH must be a whole number of seconds since 1970, not &quot;%1&quot;</source>
+        <translation>SOURCE_DATE_EPOCH は 1970 年からの秒数の整数です。&quot;%1&quot; ではありません</translation>
     </message>
     <message>
         <source>%1 (in place: %2)</source>
@@ -761,12 +841,12 @@
         <translation>予期しないエラー</translation>
     </message>
     <message>
-        <source>its first line, "%1", is the header of no file Tolvane reads</source>
-        <translation>最初の行 "%1" は Tolvane が読むどのファイルの見出しでもありません</translation>
+        <source>its first line, &quot;%1&quot;, is the header of no file Tolvane reads</source>
+        <translation>最初の行 &quot;%1&quot; は Tolvane が読むどのファイルの見出しでもありません</translation>
     </message>
     <message>
-        <source>line %1, "%2", is a row of no file Tolvane reads</source>
-        <translation>%1 行目 "%2" は Tolvane が読むどのファイルの行でもありません</translation>
+        <source>line %1, &quot;%2&quot;, is a row of no file Tolvane reads</source>
+        <translation>%1 行目 &quot;%2&quot; は Tolvane が読むどのファイルの行でもありません</translation>
     </message>
     <message>
         <source>it holds no rows</source>
@@ -777,16 +857,16 @@
         <translation>数ひとつの行と、組や名前の行が混ざっています。Tolvane が読むファイルにはありません</translation>
     </message>
     <message>
-        <source>expected a number, not "%1"</source>
-        <translation>数でなければなりません（"%1" ではなく）</translation>
+        <source>expected a number, not &quot;%1&quot;</source>
+        <translation>数でなければなりません（&quot;%1&quot; ではなく）</translation>
     </message>
     <message>
-        <source>expected a whole number, not "%1"</source>
-        <translation>整数でなければなりません（"%1" ではなく）</translation>
+        <source>expected a whole number, not &quot;%1&quot;</source>
+        <translation>整数でなければなりません（&quot;%1&quot; ではなく）</translation>
     </message>
     <message>
-        <source>expected a setting, key = value, not "%1"</source>
-        <translation>設定（キー = 値）でなければなりません（"%1" ではなく）</translation>
+        <source>expected a setting, key = value, not &quot;%1&quot;</source>
+        <translation>設定（キー = 値）でなければなりません（&quot;%1&quot; ではなく）</translation>
     </message>
     <message>
         <source>the setting %1 is given twice</source>
@@ -805,8 +885,8 @@
         <translation>パス %1 には改行が含まれ、笛ファイルに書けません</translation>
     </message>
     <message>
-        <source>expected a number of mm, not "%1"</source>
-        <translation>mm の数でなければなりません（"%1" ではなく）</translation>
+        <source>expected a number of mm, not &quot;%1&quot;</source>
+        <translation>mm の数でなければなりません（&quot;%1&quot; ではなく）</translation>
     </message>
     <message>
         <source>the bench sheet holds %1 measured diameters; fill in at least two in its column measured_mm</source>
@@ -817,15 +897,15 @@
         <translation>設定 %1 は %2 から %3 まででなければなりません（%4 ではなく）</translation>
     </message>
     <message>
-        <source>the paper must be a4, a3 or letter, not "%1"</source>
-        <translation>用紙は a4、a3、letter のいずれかでなければなりません（"%1" ではなく）</translation>
+        <source>the paper must be a4, a3 or letter, not &quot;%1&quot;</source>
+        <translation>用紙は a4、a3、letter のいずれかでなければなりません（&quot;%1&quot; ではなく）</translation>
     </message>
     <message>
         <source>a %1-sun flute? Choose %1 sun, or %2</source>
         <translation>%1寸の笛では？ %1寸を選ぶか、%2</translation>
     </message>
     <message>
-        <source>this gauge file ends at %1 mm, not at the %2-sun flute's bottom end (%3 mm)</source>
+        <source>this gauge file ends at %1 mm, not at the %2-sun flute&apos;s bottom end (%3 mm)</source>
         <translation>この実測ファイルは %1 mm で終わり、%2寸の笛の下端（%3 mm）ではありません</translation>
     </message>
     <message>
@@ -885,12 +965,20 @@
         <translation>もうないので除きました: %1</translation>
     </message>
     <message>
-        <source>give the flute's length</source>
+        <source>give the flute&apos;s length</source>
         <translation>笛の長さを入れてください</translation>
     </message>
     <message>
         <source>use the pitch length</source>
         <translation>音程の長さを使ってください</translation>
+    </message>
+    <message>
+        <source>the minimiser could not be made</source>
+        <translation>最適化を用意できませんでした</translation>
+    </message>
+    <message>
+        <source>the minimiser failed (NLopt result %1)</source>
+        <translation>最適化が失敗しました（NLopt の結果 %1）</translation>
     </message>
 </context>
 <context>
@@ -1074,7 +1162,7 @@
         <translation>100 mm — 100 %（原寸）で印刷</translation>
     </message>
     <message>
-        <source>The wall lines are 0.28 mm wide, centred on the bore's wall: cut or scribe along their middle.</source>
+        <source>The wall lines are 0.28 mm wide, centred on the bore&apos;s wall: cut or scribe along their middle.</source>
         <translation>壁の線の幅は 0.28 mm で、内径の壁を中心にしています：線の中央に沿って切るか罫書いてください。</translation>
     </message>
     <message>
@@ -1145,6 +1233,118 @@
     <message>
         <source>Tolvane  %1 = %2  %3 sun  %4</source>
         <translation>Tolvane  %1 = %2  %3 寸  %4</translation>
+    </message>
+    <message>
+        <source>the diameters of the holes a fingering opens, their places kept</source>
+        <translation>運指が開く指孔の径（位置はそのまま）</translation>
+    </message>
+    <message>
+        <source>the places of the holes a fingering opens, their diameters kept</source>
+        <translation>運指が開く指孔の位置（径はそのまま）</translation>
+    </message>
+    <message>
+        <source>the diameters and places of the holes a fingering opens</source>
+        <translation>運指が開く指孔の径と位置</translation>
+    </message>
+    <message>
+        <source>hole %1 at its smallest, ⌀%2 mm</source>
+        <translation>指孔 %1 が最小径、⌀%2 mm</translation>
+    </message>
+    <message>
+        <source>hole %1 at its largest, ⌀%2 mm</source>
+        <translation>指孔 %1 が最大径、⌀%2 mm</translation>
+    </message>
+    <message>
+        <source>hole %1 as near its neighbour as a finger allows, %2 mm</source>
+        <translation>指孔 %1 が指の許す限り隣に近い、%2 mm</translation>
+    </message>
+    <message>
+        <source>hole %1 as far from its neighbour as a hand reaches, %2 mm</source>
+        <translation>指孔 %1 が手の届く限り隣から遠い、%2 mm</translation>
+    </message>
+    <message>
+        <source>hole %1 as far as it may move, at %2 mm</source>
+        <translation>指孔 %1 が動ける限りまで動いた、%2 mm</translation>
+    </message>
+    <message>
+        <source>hole design</source>
+        <translation>指孔の設計</translation>
+    </message>
+    <message>
+        <source>top end (utaguchi) · bore and holes at one scale · dashed: the holes as given · solid: as designed</source>
+        <translation>上端（歌口）· 内径と指孔は同じ縮尺 · 破線：与えられた指孔 · 実線：設計した指孔</translation>
+    </message>
+    <message>
+        <source>Designed: %1 (holes %2); otsu weighs 1, kan %3.</source>
+        <translation>設計したもの：%1（指孔 %2）。重みは乙 1、甲 %3。</translation>
+    </message>
+    <message>
+        <source>Limits: diameters %1 to %2 mm; neighbouring front holes at least the larger diameter + %3 mm and at most %4 mm apart.</source>
+        <translation>範囲：径 %1〜%2 mm。隣り合う表の指孔は、大きい方の径 + %3 mm 以上、%4 mm 以下離す。</translation>
+    </message>
+    <message>
+        <source>Kept as given: hole %1 (no fingering opens it).</source>
+        <translation>与えられたまま：指孔 %1（開く運指がありません）。</translation>
+    </message>
+    <message>
+        <source>No limit was reached.</source>
+        <translation>どの範囲の端にも達していません。</translation>
+    </message>
+    <message>
+        <source>Limit reached: %1.</source>
+        <translation>範囲の端：%1。</translation>
+    </message>
+    <message>
+        <source>as designed</source>
+        <translation>設計後</translation>
+    </message>
+    <message>
+        <source>as given</source>
+        <translation>設計前</translation>
+    </message>
+    <message>
+        <source>, as given %1</source>
+        <translation>、設計前 %1</translation>
+    </message>
+    <message>
+        <source>ream plan</source>
+        <translation>削りの計画</translation>
+    </message>
+    <message>
+        <source>position from the top end (mm) · measured inner diameter (mm) · shaded: widen (orange) or fill (blue) by the mm over it</source>
+        <translation>上端からの位置（mm）· 実測の内径（mm）· 塗り：上の mm だけ広げる（橙）または埋める（青）</translation>
+    </message>
+    <message>
+        <source>Bands of %1 mm, each changed uniformly by at most %2 mm of diameter in this pass%3; otsu weighs 1, kan %4; a cubic millimetre removed costs %5 squared cents.</source>
+        <translation>%1 mm の区間ごとに、この一回で径を最大 %2 mm まで一様に変える%3。重みは乙 1、甲 %4。削る 1 立方ミリメートルの代価は %5 セントの二乗。</translation>
+    </message>
+    <message>
+        <source>, widened or filled</source>
+        <translation>（広げるか埋める）</translation>
+    </message>
+    <message>
+        <source>, widened only</source>
+        <translation>（広げるだけ）</translation>
+    </message>
+    <message>
+        <source>Found on the notes&apos; sensitivities and played again by the full model (rounds: %1): the full model within %2 c of the prediction. Ream, measure again, plan again.</source>
+        <translation>音の感度から求め、完全なモデルで鳴らし直しました（%1 回）：完全なモデルと予測の差は %2 c 以内。削り、測り直し、計画し直してください。</translation>
+    </message>
+    <message>
+        <source>Nothing to ream: no change brings the notes nearer.</source>
+        <translation>削る所はありません：どの変化も音を目標に近づけません。</translation>
+    </message>
+    <message>
+        <source>as reamed</source>
+        <translation>削った後</translation>
+    </message>
+    <message>
+        <source>as measured</source>
+        <translation>実測</translation>
+    </message>
+    <message>
+        <source>, as measured %1</source>
+        <translation>、実測 %1</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,50 @@
     </message>
 </context>
 <context>
+    <name>tolvane::DecisionView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>The Tolvane workbench: a shakuhachi&apos;s bore, tuning, where to ream, bench sheet and template, from its flute file or the files named.&lt;/source&gt;
+        &lt;translation&gt;The Tolvane workbench: a shakuhachi&apos;s bore, tuning, where to ream, bench sheet and template, from its flute file or the files named.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Show this help.&lt;/source&gt;
+        &lt;translation&gt;Show this help.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Show the version.&lt;/source&gt;
+        &lt;translation&gt;Show the version.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;A flute file (*.tolvane), or gauge, profile, holes, fingerings or marks files.&lt;/source&gt;
+        &lt;translation&gt;A flute file (*.tolvane), or gauge, profile, holes, fingerings or marks files.&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;WorkbenchDialogs&lt;/name&gt;
+    &lt;message&gt;
+        &lt;source&gt;Flute files (*.tolvane)&lt;/source&gt;
+        &lt;translation&gt;Flute files (*.tolvane)&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;tolvane::BorePlotView&lt;/name&gt;
+    &lt;message&gt;
+        &lt;source&gt;Wheel: zoom · drag: pan · right drag or Shift+drag: zoom to a box · double click: the whole bore&lt;/source&gt;
+        &lt;translation&gt;Wheel: zoom · drag: pan · right drag or Shift+drag: zoom to a box · double click: the whole bore&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;tolvane::DecisionView&lt;/name&gt;
+    &lt;message&gt;
+        &lt;source&gt;Cancel</translation>
+    </message>
+    <message>
+        <source>Working it out…</source>
+        <translation>Working it out…</translation>
+    </message>
+</context>
+<context>
     <name>tolvane::InputPanel</name>
     <message>
         <source>&amp;Length</source>
@@ -461,6 +505,102 @@ Replace them? (Choose No to save into another folder.)</translation>
     <message>
         <source>%1 — Tolvane workbench</source>
         <translation>%1 — Tolvane workbench</translation>
+    </message>
+    <message>
+        <source>diameters (places kept)</source>
+        <translation>diameters (places kept)</translation>
+    </message>
+    <message>
+        <source>places (diameters kept)</source>
+        <translation>places (diameters kept)</translation>
+    </message>
+    <message>
+        <source>diameters and places</source>
+        <translation>diameters and places</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Kan weight:</source>
+        <translation>Kan weight:</translation>
+    </message>
+    <message>
+        <source>Bands:</source>
+        <translation>Bands:</translation>
+    </message>
+    <message>
+        <source>At most:</source>
+        <translation>At most:</translation>
+    </message>
+    <message>
+        <source>Narrow too (ji paste)</source>
+        <translation>Narrow too (ji paste)</translation>
+    </message>
+    <message>
+        <source>A ream plan is made for a measured bore: give the gauge file.</source>
+        <translation>A ream plan is made for a measured bore: give the gauge file.</translation>
+    </message>
+    <message>
+        <source>Design holes finds the holes&apos; diameters (or places) with which every fingering plays its note, within 6–13 mm at 18 sun, scaled like the bore.</source>
+        <translation>Design holes finds the holes&apos; diameters (or places) with which every fingering plays its note, within 6–13 mm at 18 sun, scaled like the bore.</translation>
+    </message>
+    <message>
+        <source>Plan reaming finds how much to widen the measured bore, and where, to bring its notes to their targets.</source>
+        <translation>Plan reaming finds how much to widen the measured bore, and where, to bring its notes to their targets.</translation>
+    </message>
+    <message>
+        <source>Save the designed holes</source>
+        <translation>Save the designed holes</translation>
+    </message>
+    <message>
+        <source>The designed holes are saved in %1</source>
+        <translation>The designed holes are saved in %1</translation>
+    </message>
+    <message>
+        <source>Save the designed holes, to play them</source>
+        <translation>Save the designed holes, to play them</translation>
+    </message>
+    <message>
+        <source>The flute plays the designed holes of %1 (Edit ▸ Undo takes it back).</source>
+        <translation>The flute plays the designed holes of %1 (Edit ▸ Undo takes it back).</translation>
+    </message>
+    <message>
+        <source>Save the ream plan</source>
+        <translation>Save the ream plan</translation>
+    </message>
+    <message>
+        <source>The ream plan is saved in %1</source>
+        <translation>The ream plan is saved in %1</translation>
+    </message>
+    <message>
+        <source>Design holes</source>
+        <translation>Design holes</translation>
+    </message>
+    <message>
+        <source>Apply to the holes…</source>
+        <translation>Apply to the holes…</translation>
+    </message>
+    <message>
+        <source>Save the holes file…</source>
+        <translation>Save the holes file…</translation>
+    </message>
+    <message>
+        <source>Plan reaming</source>
+        <translation>Plan reaming</translation>
+    </message>
+    <message>
+        <source>Save the ream plan…</source>
+        <translation>Save the ream plan…</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Ream plan</source>
+        <translation>Ream plan</translation>
     </message>
 </context>
 </TS>

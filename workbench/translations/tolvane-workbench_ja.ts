@@ -35,6 +35,17 @@
     </message>
 </context>
 <context>
+    <name>tolvane::DecisionView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Working it out…</source>
+        <translation>計算しています…</translation>
+    </message>
+</context>
+<context>
     <name>tolvane::InputPanel</name>
     <message>
         <source>&amp;Length</source>
@@ -461,6 +472,102 @@ Replace them? (Choose No to save into another folder.)</source>
     <message>
         <source>%1 — Tolvane workbench</source>
         <translation>%1 — Tolvane 工房</translation>
+    </message>
+    <message>
+        <source>diameters (places kept)</source>
+        <translation>径（位置はそのまま）</translation>
+    </message>
+    <message>
+        <source>places (diameters kept)</source>
+        <translation>位置（径はそのまま）</translation>
+    </message>
+    <message>
+        <source>diameters and places</source>
+        <translation>径と位置</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>求めるもの:</translation>
+    </message>
+    <message>
+        <source>Kan weight:</source>
+        <translation>甲の重み:</translation>
+    </message>
+    <message>
+        <source>Bands:</source>
+        <translation>区間:</translation>
+    </message>
+    <message>
+        <source>At most:</source>
+        <translation>最大:</translation>
+    </message>
+    <message>
+        <source>Narrow too (ji paste)</source>
+        <translation>狭めもする（地塗り）</translation>
+    </message>
+    <message>
+        <source>A ream plan is made for a measured bore: give the gauge file.</source>
+        <translation>削りの計画は実測した内径について作ります：内径のファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>Design holes finds the holes&apos; diameters (or places) with which every fingering plays its note, within 6–13 mm at 18 sun, scaled like the bore.</source>
+        <translation>「指孔を設計」は、各運指が目標の音を鳴らす指孔の径（または位置）を、18 寸で 6〜13 mm（内径と同じ比で拡縮）の範囲で求めます。</translation>
+    </message>
+    <message>
+        <source>Plan reaming finds how much to widen the measured bore, and where, to bring its notes to their targets.</source>
+        <translation>「削りを計画」は、音を目標に近づけるため、実測の内径をどこでどれだけ広げるかを求めます。</translation>
+    </message>
+    <message>
+        <source>Save the designed holes</source>
+        <translation>設計した指孔を保存</translation>
+    </message>
+    <message>
+        <source>The designed holes are saved in %1</source>
+        <translation>設計した指孔を %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Save the designed holes, to play them</source>
+        <translation>設計した指孔を保存して使う</translation>
+    </message>
+    <message>
+        <source>The flute plays the designed holes of %1 (Edit ▸ Undo takes it back).</source>
+        <translation>笛は %1 の設計した指孔で鳴ります（編集 ▸ 元に戻す で戻せます）。</translation>
+    </message>
+    <message>
+        <source>Save the ream plan</source>
+        <translation>削りの計画を保存</translation>
+    </message>
+    <message>
+        <source>The ream plan is saved in %1</source>
+        <translation>削りの計画を %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Design holes</source>
+        <translation>指孔を設計</translation>
+    </message>
+    <message>
+        <source>Apply to the holes…</source>
+        <translation>指孔に使う…</translation>
+    </message>
+    <message>
+        <source>Save the holes file…</source>
+        <translation>指孔ファイルを保存…</translation>
+    </message>
+    <message>
+        <source>Plan reaming</source>
+        <translation>削りを計画</translation>
+    </message>
+    <message>
+        <source>Save the ream plan…</source>
+        <translation>削りの計画を保存…</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>設計</translation>
+    </message>
+    <message>
+        <source>Ream plan</source>
+        <translation>削りの計画</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,133 @@
+#include "tests/GuiTestMain.h"
+#include "tests/NarrowedGauge.h"
+#include "tests/WorkbenchBench.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTabWidget>
+
+using namespace tolvane;
+
+// The workbench's Design and Ream plan tabs: worked out off the window's thread for the flute
+// shown, saved and applied only through the save dialog, and cancelled without a trace.
+namespace {
+
+QAbstractButton* ButtonNamed(QWidget& window, const QString& text) {
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->text().remove('&') == text)
+            return button;
+    return nullptr;
+}
+
+bool WaitForWork(const WorkbenchWindow& window) {
+    return QTest::qWaitFor([&] { return !window.Working(); }, 30000);
+}
+
+// Whether a label of the window says `text` in full or in part.
+bool Says(QWidget& window, const QString& text) {
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->text().contains(text))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class WorkbenchDecisionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The designed holes, saved through the dialog, are the bytes tolvane-chart writes for the
+    // same flute; applied, the flute plays them (and Undo takes them back); a dialog closed
+    // without a name writes nothing and changes nothing.
+    void designSavedAndApplied() {
+        WorkbenchBench bench;
+        const auto window = bench.Window();
+        window->DesignHoles();
+        QVERIFY(window->Working());
+        QVERIFY(WaitForWork(*window));
+        QVERIFY(Says(*window, "18 sun: holes 1–4 ⌀"));
+        QVERIFY(Run({"--length", "18", "--design-holes", "--output", bench.folder.folder() + "cli"},
+                    bench.folder.folder())
+                    .status == 0);
+        const QByteArray expected = bench.folder.read("cli/18-holes.csv");
+        QVERIFY(expected.startsWith("hole,position_mm"));
+
+        bench.chosenSaveFile.clear();
+        ButtonNamed(*window, "Apply to the holes…")->click();
+        QVERIFY(window->Settings().holesPath.empty());
+
+        bench.chosenSaveFile = bench.folder.path("saved.csv");
+        ButtonNamed(*window, "Save the holes file…")->click();
+        QCOMPARE(bench.folder.read("saved.csv"), expected);
+        QVERIFY(window->Settings().holesPath.empty());
+
+        bench.chosenSaveFile = bench.folder.path("applied.csv");
+        ButtonNamed(*window, "Apply to the holes…")->click();
+        QCOMPARE(bench.folder.read("applied.csv"), expected);
+        QCOMPARE(window->Settings().holesPath, bench.Path("applied.csv"));
+        QVERIFY(!window->State().Blocked());
+        // A new flute: the design of the old one is forgotten.
+        QVERIFY(!ButtonNamed(*window, "Apply to the holes…")->isEnabled());
+        QVERIFY(bench.told.isEmpty());
+    }
+
+    // Cancelled, the work reports nothing, and every file and setting is as it was; a change
+    // of the flute while it runs cancels it too.
+    void cancelLeavesEverything() {
+        WorkbenchBench bench;
+        const auto window = bench.Window();
+        const FluteSettings before = window->Settings();
+        const QStringList files = bench.folder.entries();
+        window->DesignHoles();
+        // Both tabs have a Cancel; the design's is the one offered.
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (button->text() == "Cancel" && button->isVisibleTo(button->parentWidget()))
+                button->click();
+        QVERIFY(!window->Working());
+        QTest::qWait(1500);
+        QVERIFY(!Says(*window, "18 sun: holes"));
+        QVERIFY(!ButtonNamed(*window, "Save the holes file…")->isEnabled());
+
+        window->DesignHoles();
+        FluteSettings warmer = before;
+        warmer.celsius = 30;
+        window->SetSettings(warmer);
+        QVERIFY(!window->Working());
+        QTest::qWait(1500);
+        QVERIFY(!Says(*window, "18 sun: holes"));
+        window->SetSettings(before);
+        QCOMPARE(window->Settings(), before);
+        QCOMPARE(bench.folder.entries(), files);
+    }
+
+    // The ream plan of a gauge file is tolvane-chart's, saved where the dialog says; without a
+    // gauge file there is none, and the tab says why.
+    void reamPlanSaved() {
+        WorkbenchBench bench;
+        const auto window = bench.Window();
+        window->findChild<QTabWidget*>()->setCurrentIndex(WorkbenchWindow::ReamTab);
+        QVERIFY(Says(*window, "give the gauge file"));
+        QVERIFY(!ButtonNamed(*window, "Plan reaming")->isEnabled());
+
+        bench.folder.write("gauge.csv", NarrowedGauge(bench.folder, 0.3));
+        FluteSettings settings = window->Settings();
+        settings.measuredPath = bench.Path("gauge.csv");
+        window->SetSettings(settings);
+        QVERIFY(ButtonNamed(*window, "Plan reaming")->isEnabled());
+        window->PlanReaming();
+        QVERIFY(WaitForWork(*window));
+        QVERIFY(Says(*window, "18 sun: ream "));
+        QVERIFY(Run({"--length", "18", "--ream-plan", "--measured", bench.folder.path("gauge.csv"),
+                     "--output", bench.folder.folder() + "cli"},
+                    bench.folder.folder())
+                    .status == 0);
+        bench.chosenSaveFile = bench.folder.path("plan.csv");
+        ButtonNamed(*window, "Save the ream plan…")->click();
+        QCOMPARE(bench.folder.read("plan.csv"), bench.folder.read("cli/18-ream.csv"));
+        QCOMPARE(window->Settings(), settings);
+    }
+};
+
+TOLVANE_GUI_TEST_MAIN(WorkbenchDecisionsTest)
+#include "tst_workbenchdecisions.moc"

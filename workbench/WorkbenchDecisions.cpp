@@ -1,0 +1,249 @@
+// The maker's decisions in the workbench: the holes to drill and the bands to ream, each worked
+// out off the window's thread for the flute shown, and saved only where the maker says.
+
+#include "workbench/WorkbenchWindow.h"
+
+#include "chart/DesignPlot.h"
+#include "curve/SheetPages.h"
+#include "export/ChartExport.h"
+#include "export/Language.h"
+#include "export/LengthOutputs.h"
+#include "export/LengthPages.h"
+#include "export/TuningSummary.h"
+#include "workbench/BackgroundJob.h"
+#include "workbench/DecisionView.h"
+#include "workbench/PageView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+
+namespace tolvane {
+namespace {
+
+QDoubleSpinBox* NumberInput(QWidget* parent, double lowest, double highest, double value,
+                            double step, int decimals) {
+    auto* input = new QDoubleSpinBox(parent);
+    input->setRange(lowest, highest);
+    input->setDecimals(decimals);
+    input->setSingleStep(step);
+    input->setValue(value);
+    return input;
+}
+
+// The flute's page of `state` in the tab's preview.
+template <typename Page, typename Painter> void ShowPage(PageView* view, Page page) {
+    view->SetPreview({QSizeF(sheet::kPageWidth, sheet::kPageHeight), 1, Painter{std::move(page)}});
+}
+
+} // namespace
+
+void WorkbenchWindow::BuildDecisionTabs() {
+    design_ = new DecisionView(tr("Design holes"), tabs_);
+    designMode_ = new QComboBox(design_);
+    designMode_->addItem(tr("diameters (places kept)"), int(HoleDesignMode::Diameters));
+    designMode_->addItem(tr("places (diameters kept)"), int(HoleDesignMode::Places));
+    designMode_->addItem(tr("diameters and places"), int(HoleDesignMode::Both));
+    design_->AddOption(tr("Find:"), designMode_);
+    designKan_ = NumberInput(design_, 0, 10, 0.25, 0.05, 2);
+    design_->AddOption(tr("Kan weight:"), designKan_);
+    connect(design_->AddAction(tr("Apply to the holes…")), &QPushButton::clicked, this,
+            &WorkbenchWindow::ApplyDesignedHoles);
+    connect(design_->AddAction(tr("Save the holes file…")), &QPushButton::clicked, this,
+            &WorkbenchWindow::SaveDesignedHoles);
+    connect(design_, &DecisionView::Run, this, &WorkbenchWindow::DesignHoles);
+
+    ream_ = new DecisionView(tr("Plan reaming"), tabs_);
+    reamBand_ = NumberInput(ream_, 2, 100, 10, 1, 1);
+    reamBand_->setSuffix(QStringLiteral(" mm"));
+    ream_->AddOption(tr("Bands:"), reamBand_);
+    reamMost_ = NumberInput(ream_, 0.01, 2, 0.3, 0.05, 2);
+    reamMost_->setSuffix(QStringLiteral(" mm"));
+    ream_->AddOption(tr("At most:"), reamMost_);
+    reamKan_ = NumberInput(ream_, 0, 10, 0.25, 0.05, 2);
+    ream_->AddOption(tr("Kan weight:"), reamKan_);
+    reamFill_ = new QCheckBox(tr("Narrow too (ji paste)"), ream_);
+    ream_->AddOption(reamFill_);
+    connect(ream_->AddAction(tr("Save the ream plan…")), &QPushButton::clicked, this,
+            &WorkbenchWindow::SaveReamPlan);
+    connect(ream_, &DecisionView::Run, this, &WorkbenchWindow::PlanReaming);
+
+    designJob_ = new BackgroundJob(this);
+    reamJob_ = new BackgroundJob(this);
+    for (const auto& [job, view] : {std::pair{designJob_, design_}, std::pair{reamJob_, ream_}}) {
+        connect(view, &DecisionView::Cancel, job, &BackgroundJob::Cancel);
+        connect(job, &BackgroundJob::Failed, this, [this, view = view](const QString& message) {
+            view->SetNone(message, !state_->Blocked());
+        });
+        connect(job, &BackgroundJob::Cancelled, this,
+                [this, tab = view == design_ ? DesignTab : ReamTab] { ShowDecision(tab); });
+    }
+    // Each in a scroll area, so that the window's smallest size is the other tabs'.
+    for (const auto& [view, name] :
+         {std::pair{design_, tr("Design")}, std::pair{ream_, tr("Ream plan")}}) {
+        auto* area = new QScrollArea(tabs_);
+        area->setWidget(view);
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        tabs_->addTab(area, name);
+    }
+}
+
+bool WorkbenchWindow::Working() const {
+    return designJob_->Running() || reamJob_->Running();
+}
+
+void WorkbenchWindow::ForgetDecisions() {
+    designed_.reset();
+    reamed_.reset();
+    design_->SetNone({}, false);
+    ream_->SetNone({}, false);
+    designJob_->Cancel();
+    reamJob_->Cancel();
+}
+
+// What the tab says while it has no answer: why there can be none, or how to get one.
+void WorkbenchWindow::ShowDecision(int tab) {
+    DecisionView* view = tab == DesignTab ? design_ : ream_;
+    const BackgroundJob* job = tab == DesignTab ? designJob_ : reamJob_;
+    if (job->Running() || (tab == DesignTab ? designed_ : reamed_))
+        return;
+    if (state_->Blocked())
+        view->SetNone(tr("Nothing to show until this is mended:\n%1").arg(state_->Reason()), false);
+    else if (tab == ReamTab && !state_->inputs->measured)
+        view->SetNone(tr("A ream plan is made for a measured bore: give the gauge file."), false);
+    else if (tab == DesignTab)
+        view->SetNone(tr("Design holes finds the holes' diameters (or places) with which every "
+                         "fingering plays its note, within 6–13 mm at 18 sun, scaled like the "
+                         "bore."),
+                      true);
+    else
+        view->SetNone(tr("Plan reaming finds how much to widen the measured bore, and where, "
+                         "to bring its notes to their targets."),
+                      true);
+}
+
+void WorkbenchWindow::DesignHoles() {
+    if (state_->Blocked())
+        return;
+    const auto mode = HoleDesignMode(designMode_->currentData().toInt());
+    const double kan = designKan_->value();
+    design_->SetRunning();
+    designJob_->Start([this, settings = state_->settings, folder = programFolder_, mode, kan] {
+        std::shared_ptr<const FluteState> state =
+            FluteStateOf(settings, folder, [&](AcousticRequest& acoustics) {
+                acoustics.designHoles = true;
+                acoustics.designMode = mode;
+                acoustics.kanWeight = kan;
+            });
+        if (state->Blocked())
+            return std::function<void()>(
+                [this, reason = state->Reason()] { design_->SetNone(reason, false); });
+        auto page = DesignPageOf(*state->source);
+        const QString line = DesignLine(*state->source);
+        return std::function<void()>([this, state, page = std::move(page), line]() mutable {
+            designed_ = state;
+            ShowPage<DesignPage, DesignPainter>(design_->Page(), std::move(page));
+            design_->SetAnswer(line);
+        });
+    });
+}
+
+void WorkbenchWindow::PlanReaming() {
+    if (state_->Blocked() || !state_->inputs->measured)
+        return;
+    const double band = reamBand_->value();
+    const double most = reamMost_->value();
+    const double kan = reamKan_->value();
+    const bool fill = reamFill_->isChecked();
+    ream_->SetRunning();
+    reamJob_->Start(
+        [this, settings = state_->settings, folder = programFolder_, band, most, kan, fill] {
+            std::shared_ptr<const FluteState> state =
+                FluteStateOf(settings, folder, [&](AcousticRequest& acoustics) {
+                    acoustics.reamPlan = true;
+                    acoustics.reamBandMm = band;
+                    acoustics.maxReamMm = most;
+                    acoustics.kanWeight = kan;
+                    acoustics.allowFill = fill;
+                });
+            if (state->Blocked())
+                return std::function<void()>(
+                    [this, reason = state->Reason()] { ream_->SetNone(reason, false); });
+            auto page = ReamPageOf(*state->source);
+            const QString line = ReamLine(*state->source);
+            return std::function<void()>([this, state, page = std::move(page), line]() mutable {
+                reamed_ = state;
+                ShowPage<ReamPage, ReamPainter>(ream_->Page(), std::move(page));
+                ream_->SetAnswer(line);
+            });
+        });
+}
+
+// Where a saved file goes first: beside the flute file, or the gauge file, or in the working
+// folder.
+std::string WorkbenchWindow::SuggestedFolder() const {
+    for (const std::string& path : {flutePath_, state_->settings.measuredPath})
+        if (!path.empty() && path.find('/') != std::string::npos)
+            return path.substr(0, path.rfind('/'));
+    return QFile::encodeName(QDir::currentPath()).toStdString();
+}
+
+std::string WorkbenchWindow::SaveDecision(const QString& title, const QString& suggested,
+                                          const QByteArray& bytes) {
+    const QString chosen = dialogs_.chooseSaveFile(
+        this, title,
+        QFile::decodeName(QByteArray::fromStdString(SuggestedFolder())) + '/' + suggested);
+    if (chosen.isEmpty())
+        return {};
+    const std::string path = QFile::encodeName(chosen).toStdString();
+    if (!WriteTelling(path, std::string_view(bytes.constData(), std::size_t(bytes.size()))))
+        return {};
+    return path;
+}
+
+void WorkbenchWindow::SaveDesignedHoles() {
+    if (!designed_)
+        return;
+    const std::string path = SaveDecision(
+        tr("Save the designed holes"),
+        ChartFileName(designed_->settings.sun, QStringLiteral("csv"), QStringLiteral("holes")),
+        DesignedHolesCsv(*designed_->source));
+    if (!path.empty())
+        Tell(tr("The designed holes are saved in %1").arg(Shown(path)));
+}
+
+void WorkbenchWindow::ApplyDesignedHoles() {
+    if (!designed_)
+        return;
+    FluteSettings settings = designed_->settings;
+    const std::string path =
+        SaveDecision(tr("Save the designed holes, to play them"),
+                     ChartFileName(settings.sun, QStringLiteral("csv"), QStringLiteral("holes")),
+                     DesignedHolesCsv(*designed_->source));
+    if (path.empty())
+        return;
+    settings.holesPath = path;
+    SetSettings(settings);
+    Tell(tr("The flute plays the designed holes of %1 (Edit ▸ Undo takes it back).")
+             .arg(Shown(path)));
+}
+
+void WorkbenchWindow::SaveReamPlan() {
+    if (!reamed_)
+        return;
+    const std::string path = SaveDecision(
+        tr("Save the ream plan"),
+        ChartFileName(reamed_->settings.sun, QStringLiteral("csv"), QStringLiteral("ream")),
+        ReamPlanCsv(*reamed_->source));
+    if (!path.empty())
+        Tell(tr("The ream plan is saved in %1").arg(Shown(path)));
+}
+
+} // namespace tolvane
