@@ -26,20 +26,7 @@ constexpr double kLine = 13;
 
 void PaintHeader(QPainter& painter, const TuningPage& page, const QString& what) {
     painter.fillRect(QRectF(0, 0, kPageWidth, kPageHeight), Qt::white);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setFont(PageFont(16));
-    painter.drawText(QPointF(kMargin, kMargin + 12), PageTitle(page.sun, what));
-    painter.setFont(PageFont(10));
-    QStringList inputs{CoefficientCaption(page.coefficient), ProfileCaption(page.profileName)};
-    if (!page.measuredName.isEmpty())
-        inputs << Pages::tr("measured %1").arg(page.measuredName);
-    painter.drawText(QPointF(kMargin, kMargin + 34), CaptionLine(inputs));
-    painter.drawText(
-        QPointF(kMargin, kMargin + 50),
-        CaptionLine({Pages::tr("flute length %1 (%2)")
-                         .arg(FluteLengthText(page.lengthMm), LengthOrigin(page.pitchLength)),
-                     PlayingCaption(page.playing)}));
-    painter.drawLine(QPointF(kMargin, kMargin + 62), QPointF(kPageWidth - kMargin, kMargin + 62));
+    PaintTuningHeader(painter, page, what, {});
 }
 
 // Paragraphs from `top` down, each wrapped within the margins; returns the bottom.

@@ -27,9 +27,18 @@ constexpr double kFingeringHeight = kTuningFingeringHeight;
 constexpr int kFingeringsPerPage = 9;
 
 void PaintHeader(QPainter& painter, const TuningPage& page, int index) {
+    const int pages = TuningPages(page);
+    PaintTuningHeader(painter, page, Pages::tr("tuning"),
+                      pages > 1 ? PageOfPages(index, pages) : QString());
+}
+
+} // namespace
+
+void PaintTuningHeader(QPainter& painter, const TuningPage& page, const QString& what,
+                       const QString& pageText) {
     painter.setPen(QPen(Qt::black, 1));
     painter.setFont(PageFont(16));
-    painter.drawText(QPointF(kMargin, kMargin + 12), PageTitle(page.sun, Pages::tr("tuning")));
+    painter.drawText(QPointF(kMargin, kMargin + 12), PageTitle(page.sun, what));
     painter.setFont(PageFont(10));
     QStringList inputs{CoefficientCaption(page.coefficient), ProfileCaption(page.profileName)};
     if (!page.measuredName.isEmpty())
@@ -40,18 +49,13 @@ void PaintHeader(QPainter& painter, const TuningPage& page, int index) {
         CaptionLine({Pages::tr("flute length %1 (%2)")
                          .arg(FluteLengthText(page.lengthMm), LengthOrigin(page.pitchLength)),
                      PlayingCaption(page.playing)}));
-    const int pages = TuningPages(page);
-    if (pages > 1) {
-        const QString pageText = PageOfPages(index, pages);
+    if (!pageText.isEmpty())
         painter.drawText(
             QPointF(kPageWidth - kMargin - painter.fontMetrics().horizontalAdvance(pageText),
                     kMargin + 12),
             pageText);
-    }
     painter.drawLine(QPointF(kMargin, kMargin + 62), QPointF(kPageWidth - kMargin, kMargin + 62));
 }
-
-} // namespace
 
 QString PlayingCaption(const Playing& playing) {
     return CaptionLine({Pages::tr("%1 °C, %2 %")
