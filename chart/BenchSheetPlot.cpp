@@ -11,6 +11,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <span>
 
 namespace tolvane {
 namespace {
@@ -21,9 +22,12 @@ constexpr double kPositionTickMm = 50;
 // Room for a four-digit number of mm in the plot's 8-point font, and a space.
 constexpr double kMinTickSpacing = 24;
 // The table's column edges: position and position from the bottom end, target, and room to write
-// the measured diameter and the difference by hand.
+// the measured diameter and the difference by hand; with a ream plan, the difference's room
+// shared with the plan's change.
 const double kColumns[] = {kMargin,       kMargin + 90,  kMargin + 180,
                            kMargin + 270, kMargin + 400, kPageWidth - kMargin};
+const double kReamColumns[] = {kMargin,       kMargin + 90,  kMargin + 180,       kMargin + 270,
+                               kMargin + 360, kMargin + 440, kPageWidth - kMargin};
 
 // Fields to fill in by hand, in one row: each a name and a rule to write on, the last reaching
 // the margin.
@@ -209,22 +213,29 @@ void PaintTable(QPainter& painter, const BenchSheet& sheet, int page) {
     const int count = int(starts[std::size_t(page) + 1]) - first;
     const double top = TableTop(page);
     const double bottom = top + (count + 1) * kRowHeight;
+    const bool ream = std::any_of(sheet.rows.begin(), sheet.rows.end(),
+                                  [](const SheetRow& row) { return row.reamMm.has_value(); });
+    const std::span<const double> columns =
+        ream ? std::span<const double>(kReamColumns) : std::span<const double>(kColumns);
     painter.setPen(QPen(Qt::black, 0.6));
     for (int line = 0; line <= count + 1; ++line)
-        painter.drawLine(QPointF(kColumns[0], top + line * kRowHeight),
-                         QPointF(kColumns[5], top + line * kRowHeight));
-    for (const double x : kColumns)
+        painter.drawLine(QPointF(columns.front(), top + line * kRowHeight),
+                         QPointF(columns.back(), top + line * kRowHeight));
+    for (const double x : columns)
         painter.drawLine(QPointF(x, top), QPointF(x, bottom));
     const auto cell = [&](int row, int column, const QString& text) {
         const QFontMetricsF metrics(painter.font());
-        painter.drawText(QPointF(kColumns[column + 1] - 8 - metrics.horizontalAdvance(text),
-                                 top + row * kRowHeight + kRowHeight - 4.5),
-                         text);
+        painter.drawText(
+            QPointF(columns[std::size_t(column) + 1] - 8 - metrics.horizontalAdvance(text),
+                    top + row * kRowHeight + kRowHeight - 4.5),
+            text);
     };
     painter.setFont(PageFont(9));
-    const QStringList headings{Pages::tr("position mm"), Pages::tr("from bottom mm"),
-                               Pages::tr("target mm"), Pages::tr("measured mm"),
-                               Pages::tr("difference mm")};
+    QStringList headings{Pages::tr("position mm"), Pages::tr("from bottom mm"),
+                         Pages::tr("target mm"), Pages::tr("measured mm"),
+                         Pages::tr("difference mm")};
+    if (ream)
+        headings << Pages::tr("ream mm");
     for (int column = 0; column < int(headings.size()); ++column)
         cell(0, column, headings[column]);
     painter.setFont(PageFont(10));
@@ -246,6 +257,8 @@ void PaintTable(QPainter& painter, const BenchSheet& sheet, int page) {
             cell(i + 1, 3, TwoDecimals(*row.measured));
         if (row.difference)
             cell(i + 1, 4, TwoDecimals(*row.difference));
+        if (ream && row.reamMm && *row.reamMm != 0)
+            cell(i + 1, 5, TwoDecimals(*row.reamMm));
     }
     // The sign rule, under the table on every page, where the differences are written.
     painter.setFont(PageFont(8));

@@ -3,6 +3,7 @@
 #include "tests/CommandRun.h"
 #include "tests/GuiTestMain.h"
 #include "tests/NarrowedGauge.h"
+#include "tests/PdfPages.h"
 #include "tests/TempFolder.h"
 
 #include <cmath>
@@ -197,7 +198,10 @@ private slots:
         const double missedBefore =
             WeightedSquares(ParseCsv(folder.read("before/18-tuning.csv")), 8);
 
-        const CommandResult planned = RunIn(folder, QStringList(measured) << "--ream-plan", "plan");
+        const CommandResult planned = RunIn(folder,
+                                            QStringList(measured) << "--ream-plan"
+                                                                  << "--sheet",
+                                            "plan");
         QVERIFY2(planned.status == 0, qPrintable(planned.err));
         QVERIFY2(planned.out.contains("18 sun: ream "), qPrintable(planned.out));
         const QList<QByteArrayList> bands = ParseCsv(folder.read("plan/18-ream.csv"));
@@ -206,6 +210,22 @@ private slots:
         for (const QByteArrayList& band : bands.mid(1))
             QVERIFY2(band[2].toDouble() > 0 && band[2].toDouble() <= 0.3,
                      band.join(',').constData());
+        // Each row of the bench sheet carries its band's change, in the CSV and on the page.
+        const QList<QByteArrayList> sheet = ParseCsv(folder.read("plan/18-sheet.csv"));
+        QCOMPARE(sheet.front().back(), QByteArray("ream_mm"));
+        for (const QByteArrayList& row : sheet.mid(1)) {
+            const double mm = row[0].toDouble();
+            double change = 0;
+            for (const QByteArrayList& band : bands.mid(1))
+                if (mm >= band[0].toDouble() && mm < band[1].toDouble())
+                    change = band[2].toDouble();
+            if (row != sheet.back())
+                QVERIFY2(std::abs(row.back().toDouble() - change) < 1e-9,
+                         row.join(',').constData());
+        }
+        const QString page = PdfText(folder.path("plan/18-sheet.pdf"));
+        QVERIFY2(page.isEmpty() || (page.contains("ream mm") && page.contains(bands[1][2])),
+                 qPrintable(page.left(400)));
         const QList<QByteArrayList> predicted = ParseCsv(folder.read("plan/18-ream-tuning.csv"));
         const double missedAfter = WeightedSquares(predicted, 6);
         QVERIFY2(missedAfter < missedBefore,

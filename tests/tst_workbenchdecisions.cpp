@@ -3,6 +3,8 @@
 #include "tests/WorkbenchBench.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -70,6 +72,23 @@ private slots:
         // A new flute: the design of the old one is forgotten.
         QVERIFY(!ButtonNamed(*window, "Apply to the holes…")->isEnabled());
         QVERIFY(bench.told.isEmpty());
+    }
+
+    // The maker's own hole sizes are those of --hole-mm.
+    void ownHoleSizes() {
+        WorkbenchBench bench;
+        const auto window = bench.Window();
+        window->findChild<QCheckBox*>("ownHoleSizes")->setChecked(true);
+        window->findChild<QDoubleSpinBox*>("largestHole")->setValue(16);
+        window->DesignHoles();
+        QVERIFY(WaitForWork(*window));
+        QVERIFY(Run({"--length", "18", "--design-holes", "--hole-mm", "6:16", "--output",
+                     bench.folder.folder() + "cli"},
+                    bench.folder.folder())
+                    .status == 0);
+        bench.chosenSaveFile = bench.folder.path("saved.csv");
+        ButtonNamed(*window, "Save the holes file…")->click();
+        QCOMPARE(bench.folder.read("saved.csv"), bench.folder.read("cli/18-holes.csv"));
     }
 
     // Cancelled, the work reports nothing, and every file and setting is as it was; a change

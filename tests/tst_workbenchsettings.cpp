@@ -313,7 +313,7 @@ private slots:
         // The tips too, which put names in.
         for (const QWidget* widget : window->findChildren<QWidget*>())
             if (!widget->toolTip().isEmpty() && !widget->inherits("QLineEdit"))
-                QVERIFY2(japanese ? EnglishWords(widget->toolTip(), {"Shift"}).isEmpty()
+                QVERIFY2(japanese ? EnglishWords(widget->toolTip(), {"Shift", "mm"}).isEmpty()
                                   : !HoldsJapanese(widget->toolTip()),
                          qPrintable(widget->toolTip()));
         if (japanese) {

@@ -53,6 +53,26 @@ void WorkbenchWindow::BuildDecisionTabs() {
     design_->AddOption(tr("Find:"), designMode_);
     designKan_ = NumberInput(design_, 0, 10, 0.25, 0.05, 2);
     design_->AddOption(tr("Kan weight:"), designKan_);
+    // The drill's sizes: scaled like the bore unless the maker gives their own.
+    designOwnSizes_ = new QCheckBox(tr("Own hole sizes"), design_);
+    designOwnSizes_->setObjectName(QStringLiteral("ownHoleSizes"));
+    designOwnSizes_->setToolTip(tr("Unchecked: 6 to 13 mm at 18 sun, scaled like the bore"));
+    design_->AddOption(designOwnSizes_);
+    designSmallest_ = NumberInput(design_, 1, 39.9, 6, 0.5, 2);
+    designSmallest_->setSuffix(QStringLiteral(" mm"));
+    design_->AddOption(tr("Smallest:"), designSmallest_);
+    designLargest_ = NumberInput(design_, 1.1, 40, 13, 0.5, 2);
+    designLargest_->setObjectName(QStringLiteral("largestHole"));
+    designLargest_->setSuffix(QStringLiteral(" mm"));
+    design_->AddOption(tr("Largest:"), designLargest_);
+    for (QDoubleSpinBox* size : {designSmallest_, designLargest_}) {
+        size->setEnabled(false);
+        connect(designOwnSizes_, &QCheckBox::toggled, size, &QWidget::setEnabled);
+    }
+    connect(designSmallest_, &QDoubleSpinBox::valueChanged, designLargest_,
+            [this](double smallest) { designLargest_->setMinimum(smallest + 0.1); });
+    connect(designLargest_, &QDoubleSpinBox::valueChanged, designSmallest_,
+            [this](double largest) { designSmallest_->setMaximum(largest - 0.1); });
     connect(design_->AddAction(tr("Apply to the holes…")), &QPushButton::clicked, this,
             &WorkbenchWindow::ApplyDesignedHoles);
     connect(design_->AddAction(tr("Save the holes file…")), &QPushButton::clicked, this,
@@ -134,25 +154,30 @@ void WorkbenchWindow::DesignHoles() {
         return;
     const auto mode = HoleDesignMode(designMode_->currentData().toInt());
     const double kan = designKan_->value();
+    std::optional<std::pair<double, double>> sizes;
+    if (designOwnSizes_->isChecked())
+        sizes = std::pair{designSmallest_->value(), designLargest_->value()};
     design_->SetRunning();
-    designJob_->Start([this, settings = state_->settings, folder = programFolder_, mode, kan] {
-        std::shared_ptr<const FluteState> state =
-            FluteStateOf(settings, folder, [&](AcousticRequest& acoustics) {
-                acoustics.designHoles = true;
-                acoustics.designMode = mode;
-                acoustics.kanWeight = kan;
+    designJob_->Start(
+        [this, settings = state_->settings, folder = programFolder_, mode, kan, sizes] {
+            std::shared_ptr<const FluteState> state =
+                FluteStateOf(settings, folder, [&](AcousticRequest& acoustics) {
+                    acoustics.designHoles = true;
+                    acoustics.designMode = mode;
+                    acoustics.kanWeight = kan;
+                    acoustics.holeMm = sizes;
+                });
+            if (state->Blocked())
+                return std::function<void()>(
+                    [this, reason = state->Reason()] { design_->SetNone(reason, false); });
+            auto page = DesignPageOf(*state->source);
+            const QString line = DesignLine(*state->source);
+            return std::function<void()>([this, state, page = std::move(page), line]() mutable {
+                designed_ = state;
+                ShowPage<DesignPage, DesignPainter>(design_->Page(), std::move(page));
+                design_->SetAnswer(line);
             });
-        if (state->Blocked())
-            return std::function<void()>(
-                [this, reason = state->Reason()] { design_->SetNone(reason, false); });
-        auto page = DesignPageOf(*state->source);
-        const QString line = DesignLine(*state->source);
-        return std::function<void()>([this, state, page = std::move(page), line]() mutable {
-            designed_ = state;
-            ShowPage<DesignPage, DesignPainter>(design_->Page(), std::move(page));
-            design_->SetAnswer(line);
         });
-    });
 }
 
 void WorkbenchWindow::PlanReaming() {

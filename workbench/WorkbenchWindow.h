@@ -156,6 +156,9 @@ private:
     DecisionView* ream_ = nullptr;
     QComboBox* designMode_ = nullptr;
     QDoubleSpinBox* designKan_ = nullptr;
+    QCheckBox* designOwnSizes_ = nullptr;
+    QDoubleSpinBox* designSmallest_ = nullptr;
+    QDoubleSpinBox* designLargest_ = nullptr;
     QDoubleSpinBox* reamBand_ = nullptr;
     QDoubleSpinBox* reamMost_ = nullptr;
     QDoubleSpinBox* reamKan_ = nullptr;

@@ -1346,5 +1346,9 @@
         <source>, as measured %1</source>
         <translation>、実測 %1</translation>
     </message>
+    <message>
+        <source>ream mm</source>
+        <translation>削る mm</translation>
+    </message>
 </context>
 </TS>

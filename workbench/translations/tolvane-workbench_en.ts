@@ -602,5 +602,21 @@ Replace them? (Choose No to save into another folder.)</translation>
         <source>Ream plan</source>
         <translation>Ream plan</translation>
     </message>
+    <message>
+        <source>Own hole sizes</source>
+        <translation>Own hole sizes</translation>
+    </message>
+    <message>
+        <source>Unchecked: 6 to 13 mm at 18 sun, scaled like the bore</source>
+        <translation>Unchecked: 6 to 13 mm at 18 sun, scaled like the bore</translation>
+    </message>
+    <message>
+        <source>Smallest:</source>
+        <translation>Smallest:</translation>
+    </message>
+    <message>
+        <source>Largest:</source>
+        <translation>Largest:</translation>
+    </message>
 </context>
 </TS>

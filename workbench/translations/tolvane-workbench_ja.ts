@@ -569,5 +569,21 @@ Replace them? (Choose No to save into another folder.)</source>
         <source>Ream plan</source>
         <translation>削りの計画</translation>
     </message>
+    <message>
+        <source>Own hole sizes</source>
+        <translation>指孔の径を指定</translation>
+    </message>
+    <message>
+        <source>Unchecked: 6 to 13 mm at 18 sun, scaled like the bore</source>
+        <translation>指定しないとき：18 寸で 6〜13 mm、内径と同じ比で拡縮</translation>
+    </message>
+    <message>
+        <source>Smallest:</source>
+        <translation>最小:</translation>
+    </message>
+    <message>
+        <source>Largest:</source>
+        <translation>最大:</translation>
+    </message>
 </context>
 </TS>
