@@ -4,8 +4,8 @@
 #include "tests/GuiTestMain.h"
 #include "tests/PdfPages.h"
 #include "tests/WorkbenchBench.h"
-#include "workbench/InputPanel.h"
 #include "workbench/BorePlotView.h"
+#include "workbench/InputPanel.h"
 #include "workbench/PageView.h"
 #include "workbench/TuningTable.h"
 

@@ -52,8 +52,9 @@ void DecisionView::AddOption(const QString& label, QWidget* input) {
 }
 
 void DecisionView::AddOption(QWidget* input) {
-    options_->addWidget(input, optionCount_ / 2, 2 * (optionCount_ % 2), 1, 2);
-    ++optionCount_;
+    optionCount_ += optionCount_ % 2;
+    options_->addWidget(input, optionCount_ / 2, 0, 1, 4);
+    optionCount_ += 2;
 }
 
 QPushButton* DecisionView::AddAction(const QString& text) {

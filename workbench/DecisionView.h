@@ -21,8 +21,8 @@ public:
     DecisionView(const QString& runText, QWidget* parent = nullptr);
 
     // Adds an option above the button that starts the work, after a label of `label` that
-    // names it (and whose mnemonic reaches it), or alone; two to a row, so that the tab fits a
-    // narrow screen.
+    // names it (and whose mnemonic reaches it), two to a row so that the tab fits a narrow
+    // screen; or alone, on a row of its own.
     void AddOption(const QString& label, QWidget* input);
     void AddOption(QWidget* input);
     // Adds a button that acts on the answer, enabled only while there is one.
