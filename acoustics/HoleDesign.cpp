@@ -3,6 +3,8 @@
 #include "acoustics/DefaultFlute.h"
 #include "acoustics/Minimiser.h"
 #include "acoustics/NoteTargets.h"
+#include "base/AppError.h"
+#include "base/FigureText.h"
 #include "base/HeldSignals.h"
 
 #include <algorithm>
@@ -16,6 +18,9 @@ constexpr double kUnplayedCents = 200;
 // near the ends it may come.
 constexpr double kMostMove = 0.1;
 constexpr double kNearestEnd = 0.05;
+// A hole stays this much narrower than the bore where it may stand, sampled this often.
+constexpr double kHoleUnderBoreMm = 0.01;
+constexpr double kBoreSampleMm = 1;
 constexpr double kAtLimit = 1e-3; // mm
 
 // The holes a design changes, in the flute's order of holes.
@@ -99,11 +104,18 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
     const double length = flute.LengthMm();
     const auto pairs = Neighbours(flute.holes);
 
-    // Bounds: the drill's sizes (less where fixed places leave less room between holes), and
-    // places near where the holes were given.
+    // Bounds: the drill's sizes (less where fixed places leave less room between holes, and
+    // narrower than the bore wherever the hole may stand, as the model takes holes, to the
+    // hundredth a holes file keeps), and places near where the holes were given.
     MinimiserProblem problem;
     for (const std::size_t i : unknowns.holes) {
         const ToneHole& hole = flute.holes[i];
+        double lowest = hole.positionMm;
+        double highest = hole.positionMm;
+        if (unknowns.places) {
+            lowest = std::max(hole.positionMm - kMostMove * length, kNearestEnd * length);
+            highest = std::min(hole.positionMm + kMostMove * length, (1 - kNearestEnd) * length);
+        }
         if (unknowns.diameters) {
             double largest = limits.largestMm;
             if (!unknowns.places)
@@ -112,6 +124,15 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
                         largest = std::min(largest, std::abs(flute.holes[a].positionMm -
                                                              flute.holes[b].positionMm) -
                                                         limits.gapMm);
+            double narrowest = flute.DiameterAt(lowest);
+            for (double mm = lowest; mm < highest + kBoreSampleMm; mm += kBoreSampleMm)
+                narrowest = std::min(narrowest, flute.DiameterAt(std::min(mm, highest)));
+            largest = std::min(largest, narrowest - kHoleUnderBoreMm);
+            if (narrowest - kHoleUnderBoreMm < limits.smallestMm)
+                throw AppError(Text("hole %1 of the %2-sun flute cannot be %3 mm wide: the bore "
+                                    "is %4 mm where it may stand",
+                                    hole.number, sun, FigureText(limits.smallestMm, 2),
+                                    FigureText(narrowest, 2)));
             largest = std::max(largest, limits.smallestMm);
             problem.lower.push_back(limits.smallestMm);
             problem.upper.push_back(largest);
@@ -119,10 +140,6 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
             problem.step.push_back(0.5);
         }
         if (unknowns.places) {
-            const double lowest =
-                std::max(hole.positionMm - kMostMove * length, kNearestEnd * length);
-            const double highest =
-                std::min(hole.positionMm + kMostMove * length, (1 - kNearestEnd) * length);
             problem.lower.push_back(lowest);
             problem.upper.push_back(highest);
             problem.start.push_back(std::clamp(hole.positionMm, lowest, highest));

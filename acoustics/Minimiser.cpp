@@ -73,8 +73,15 @@ Minimum Minimise(const MinimiserProblem& problem) {
     nlopt_set_min_objective(optimiser, &Call, &objective);
     for (Callback& constraint : constraints)
         nlopt_add_inequality_constraint(optimiser, &Call, &constraint, 1e-6);
-    if (!problem.step.empty())
-        nlopt_set_initial_step(optimiser, problem.step.data());
+    if (!problem.step.empty()) {
+        // A first step wider than a quarter of the room between the bounds is refused by the
+        // derivative-free methods.
+        std::vector<double> step = problem.step;
+        for (std::size_t i = 0; i < step.size(); ++i)
+            if (problem.upper[i] > problem.lower[i])
+                step[i] = std::min(step[i], (problem.upper[i] - problem.lower[i]) / 4);
+        nlopt_set_initial_step(optimiser, step.data());
+    }
     nlopt_set_xtol_abs1(optimiser, problem.unknownTolerance);
     nlopt_set_ftol_abs(optimiser, problem.valueTolerance);
     nlopt_set_maxeval(optimiser, problem.mostEvaluations);

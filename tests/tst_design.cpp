@@ -147,6 +147,10 @@ private slots:
         QTest::newRow("none binds") << QStringList{"--hole-mm", "6:16"} << 6.0 << 16.0 << "";
         QTest::newRow("hole 3 at the smallest") << QStringList{"--hole-mm", "11.8:16"} << 11.8
                                                 << 16.0 << "; hole 3 at its smallest, ⌀11.80 mm";
+        // Narrower than the optimiser's first step.
+        QTest::newRow("a narrow range")
+            << QStringList{"--hole-mm", "12:12.4"} << 12.0 << 12.4
+            << "; hole 1 at its largest, ⌀12.40 mm; hole 3 at its smallest, ⌀12.00 mm";
         QTest::newRow("both") << QStringList{"--design", "both", "--hole-mm", "8:12"} << 8.0 << 12.0
                               << "";
     }
@@ -264,28 +268,35 @@ private slots:
     void refusedOptions_data() {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("status");
         QTest::newRow("ream plan without a gauge file")
-            << QStringList{"--ream-plan"} << "--ream-plan needs the --measured bore";
+            << QStringList{"--ream-plan"} << "--ream-plan needs the --measured bore" << 2;
         QTest::newRow("hole-mm reversed")
-            << QStringList{"--design-holes", "--hole-mm", "13:6"} << "--hole-mm";
+            << QStringList{"--design-holes", "--hole-mm", "13:6"} << "--hole-mm" << 2;
         QTest::newRow("hole-mm out of range")
-            << QStringList{"--design-holes", "--hole-mm", "0.5:13"} << "--hole-mm";
+            << QStringList{"--design-holes", "--hole-mm", "0.5:13"} << "--hole-mm" << 2;
         QTest::newRow("unknown design")
-            << QStringList{"--design-holes", "--design", "sizes"} << "--design";
+            << QStringList{"--design-holes", "--design", "sizes"} << "--design" << 2;
         QTest::newRow("kan weight negative")
-            << QStringList{"--design-holes", "--kan-weight", "-1"} << "--kan-weight";
+            << QStringList{"--design-holes", "--kan-weight", "-1"} << "--kan-weight" << 2;
         QTest::newRow("max ream nan")
             << QStringList{"--ream-plan", "--measured", "gauge.csv", "--max-ream", "nan"}
-            << "--max-ream";
+            << "--max-ream" << 2;
         QTest::newRow("fill without a plan")
-            << QStringList{"--allow-fill"} << "--allow-fill goes with --ream-plan";
+            << QStringList{"--allow-fill"} << "--allow-fill goes with --ream-plan" << 2;
+        QTest::newRow("holes as wide as the bore")
+            << QStringList{"--design-holes", "--hole-mm", "16:40"}
+            << "hole 1 of the 18-sun flute cannot be 16.00 mm wide: the bore is 14.70 mm where "
+               "it may stand"
+            << 1;
     }
     void refusedOptions() {
         QFETCH(QStringList, options);
         QFETCH(QString, message);
+        QFETCH(int, status);
         TempFolder folder;
         const CommandResult result = RunIn(folder, QStringList{"--length", "18"} << options, "out");
-        QCOMPARE(result.status, 2);
+        QCOMPARE(result.status, status);
         QVERIFY2(result.err.contains(message), qPrintable(result.err));
         QVERIFY(!QFileInfo::exists(folder.path("out")));
     }

@@ -980,6 +980,10 @@
         <source>the minimiser failed (NLopt result %1)</source>
         <translation>最適化が失敗しました（NLopt の結果 %1）</translation>
     </message>
+    <message>
+        <source>hole %1 of the %2-sun flute cannot be %3 mm wide: the bore is %4 mm where it may stand</source>
+        <translation>%2 寸の管の指孔 %1 は %3 mm の径にできません：置ける所の内径が %4 mm です</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
