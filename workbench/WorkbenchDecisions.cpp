@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -35,11 +34,6 @@ QDoubleSpinBox* NumberInput(QWidget* parent, double lowest, double highest, doub
     input->setSingleStep(step);
     input->setValue(value);
     return input;
-}
-
-// The flute's page of `state` in the tab's preview.
-template <typename Page, typename Painter> void ShowPage(PageView* view, Page page) {
-    view->SetPreview({QSizeF(sheet::kPageWidth, sheet::kPageHeight), 1, Painter{std::move(page)}});
 }
 
 } // namespace
@@ -149,66 +143,68 @@ void WorkbenchWindow::ShowDecision(int tab) {
                       true);
 }
 
-void WorkbenchWindow::DesignHoles() {
+void WorkbenchWindow::StartDecision(Decision decision) {
     if (state_->Blocked())
         return;
+    DecisionView* view = decision.view;
+    view->SetRunning();
+    decision.job->Start([this, decision = std::move(decision), settings = state_->settings,
+                         folder = programFolder_] {
+        std::shared_ptr<const FluteState> state = FluteStateOf(settings, folder, decision.ask);
+        DecisionView* view = decision.view;
+        if (state->Blocked())
+            return std::function<void()>(
+                [view, reason = state->Reason()] { view->SetNone(reason, false); });
+        PagePreview page{QSizeF(sheet::kPageWidth, sheet::kPageHeight), 1,
+                         decision.painter(*state->source)};
+        return std::function<void()>([this, view, answer = decision.answer, state,
+                                      page = std::move(page),
+                                      line = decision.line(*state->source)]() mutable {
+            this->*answer = state;
+            view->Page()->SetPreview(std::move(page));
+            view->SetAnswer(line);
+        });
+    });
+}
+
+void WorkbenchWindow::DesignHoles() {
     const auto mode = HoleDesignMode(designMode_->currentData().toInt());
     const double kan = designKan_->value();
     std::optional<std::pair<double, double>> sizes;
     if (designOwnSizes_->isChecked())
         sizes = std::pair{designSmallest_->value(), designLargest_->value()};
-    design_->SetRunning();
-    designJob_->Start(
-        [this, settings = state_->settings, folder = programFolder_, mode, kan, sizes] {
-            std::shared_ptr<const FluteState> state =
-                FluteStateOf(settings, folder, [&](AcousticRequest& acoustics) {
-                    acoustics.designHoles = true;
-                    acoustics.designMode = mode;
-                    acoustics.kanWeight = kan;
-                    acoustics.holeMm = sizes;
-                });
-            if (state->Blocked())
-                return std::function<void()>(
-                    [this, reason = state->Reason()] { design_->SetNone(reason, false); });
-            auto page = DesignPageOf(*state->source);
-            const QString line = DesignLine(*state->source);
-            return std::function<void()>([this, state, page = std::move(page), line]() mutable {
-                designed_ = state;
-                ShowPage<DesignPage, DesignPainter>(design_->Page(), std::move(page));
-                design_->SetAnswer(line);
-            });
-        });
+    StartDecision({design_, designJob_, &WorkbenchWindow::designed_,
+                   [=](AcousticRequest& acoustics) {
+                       acoustics.designHoles = true;
+                       acoustics.designMode = mode;
+                       acoustics.kanWeight = kan;
+                       acoustics.holeMm = sizes;
+                   },
+                   [](const LengthSource& source) -> std::function<void(QPainter&, int)> {
+                       return DesignPainter{DesignPageOf(source)};
+                   },
+                   &DesignLine});
 }
 
 void WorkbenchWindow::PlanReaming() {
-    if (state_->Blocked() || !state_->inputs->measured)
+    if (!state_->Blocked() && !state_->inputs->measured)
         return;
     const double band = reamBand_->value();
     const double most = reamMost_->value();
     const double kan = reamKan_->value();
     const bool fill = reamFill_->isChecked();
-    ream_->SetRunning();
-    reamJob_->Start(
-        [this, settings = state_->settings, folder = programFolder_, band, most, kan, fill] {
-            std::shared_ptr<const FluteState> state =
-                FluteStateOf(settings, folder, [&](AcousticRequest& acoustics) {
-                    acoustics.reamPlan = true;
-                    acoustics.reamBandMm = band;
-                    acoustics.maxReamMm = most;
-                    acoustics.kanWeight = kan;
-                    acoustics.allowFill = fill;
-                });
-            if (state->Blocked())
-                return std::function<void()>(
-                    [this, reason = state->Reason()] { ream_->SetNone(reason, false); });
-            auto page = ReamPageOf(*state->source);
-            const QString line = ReamLine(*state->source);
-            return std::function<void()>([this, state, page = std::move(page), line]() mutable {
-                reamed_ = state;
-                ShowPage<ReamPage, ReamPainter>(ream_->Page(), std::move(page));
-                ream_->SetAnswer(line);
-            });
-        });
+    StartDecision({ream_, reamJob_, &WorkbenchWindow::reamed_,
+                   [=](AcousticRequest& acoustics) {
+                       acoustics.reamPlan = true;
+                       acoustics.reamBandMm = band;
+                       acoustics.maxReamMm = most;
+                       acoustics.kanWeight = kan;
+                       acoustics.allowFill = fill;
+                   },
+                   [](const LengthSource& source) -> std::function<void(QPainter&, int)> {
+                       return ReamPainter{ReamPageOf(source)};
+                   },
+                   &ReamLine});
 }
 
 // Where a saved file goes first: beside the flute file, or the gauge file, or in the working

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ class QFileSystemWatcher;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QPainter;
 class QPrinter;
 class QSplitter;
 class QTabWidget;
@@ -122,6 +124,18 @@ private:
     void Remember();
     void Tell(const QString& message);
     void BuildDecisionTabs();
+    // A decision worked out off the window's thread for the flute shown, with what `ask` adds
+    // to its request; its page and line are shown in `view`, and the flute so worked out is
+    // kept in `answer` for saving.
+    struct Decision {
+        DecisionView* view;
+        BackgroundJob* job;
+        std::shared_ptr<const FluteState> WorkbenchWindow::*answer;
+        std::function<void(AcousticRequest&)> ask;
+        std::function<std::function<void(QPainter&, int)>(const LengthSource&)> painter;
+        std::function<QString(const LengthSource&)> line;
+    };
+    void StartDecision(Decision decision);
     void ShowDecision(int tab);
     void ForgetDecisions();
     // Writes `bytes` whole at `path`, or tells why it could not.
