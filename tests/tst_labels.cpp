@@ -14,6 +14,7 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace tolvane;
 
@@ -78,12 +79,14 @@ private slots:
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         const double length = PitchLengthMm(sun);
-        // Five holes crowded into a tenth of the flute, marks on and between them, a joint among
-        // them, and nodes a millimetre apart.
+        // Four holes crowded into a tenth of the flute, marks on and between them, a joint among
+        // them, and nodes a millimetre apart; the back hole, 10 mm wide,
+        // where the template's ruler has a number.
         QByteArray holes = "hole,position_mm,diameter_mm,chimney_mm\n";
-        for (int hole = 1; hole <= 5; ++hole)
+        for (int hole = 1; hole <= 4; ++hole)
             holes += QByteArray::number(hole) + ',' +
                      QByteArray::number(length * (0.62 - 0.02 * hole), 'f', 2) + ",5,6\n";
+        holes += "5," + QByteArray::number(std::floor(length * 0.52 / 50) * 50, 'f', 2) + ",10,6\n";
         folder.write("holes.csv", holes);
         QByteArray marks = "position_mm,label\n";
         marks += QByteArray::number(length * 0.58, 'f', 2) + ",node on hole 2\n";
@@ -133,6 +136,16 @@ private slots:
                      qPrintable(QStringLiteral("page %1: %2")
                                     .arg(page + 1)
                                     .arg(Collision(drawing.texts, drawn))));
+            // No text reaches into a hole's drill mark.
+            for (const QRectF& drill : drawing.drills)
+                for (const PlacedText& text : drawing.texts) {
+                    const QPointF centre = drill.center();
+                    const double dx = std::max(
+                        {text.box.left() - centre.x(), 0.0, centre.x() - text.box.right()});
+                    const double dy = std::max(
+                        {text.box.top() - centre.y(), 0.0, centre.y() - text.box.bottom()});
+                    QVERIFY2(std::hypot(dx, dy) >= drill.width() / 2, qPrintable(text.text));
+                }
         }
 
         const ReamPageMarks ream = ReamPageMarksOf(SensitivityPageOf(source));
