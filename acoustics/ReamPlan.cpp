@@ -1,6 +1,5 @@
 #include "acoustics/ReamPlan.h"
 
-#include "acoustics/DefaultFlute.h"
 #include "acoustics/Minimiser.h"
 #include "acoustics/NoteTargets.h"
 #include "acoustics/PlayingFrequencies.h"
@@ -126,18 +125,30 @@ ReamPlan PlanReaming(const Flute& measured, const std::vector<Fingering>& finger
     std::vector<double> change(count, 0.0);
     std::vector<double> predicted; // cents of each note, as the last round predicted them
     FluteNotes played = plan.before;
+    // The last changes whose bore plays every planned note, and what it plays: a round whose
+    // bore loses a note (a kan that no longer sounds) ends the plan there.
+    std::vector<double> kept = change;
+    FluteNotes keptNotes = played;
     for (int round = 0;; ++round) {
         const Flute flute = ReamedFlute(measured, BandsOf(length, goal.bandMm, change));
         if (round > 0) {
             played = NotesOf(flute, fingerings, playing);
-            plan.disagreement = 0;
-            for (std::size_t t = 0; t < notes.size(); ++t) {
-                const std::optional<double> hz = Played(played, notes[t]);
-                plan.disagreement =
-                    std::max(plan.disagreement,
-                             hz ? std::abs(Cents(*hz, notes[t].targetHz) - predicted[t]) : 1e9);
+            const bool lost = std::any_of(notes.begin(), notes.end(), [&](const PlannedNote& note) {
+                return !Played(played, note);
+            });
+            if (lost) {
+                change = kept;
+                played = keptNotes;
+                break;
             }
+            plan.disagreement = 0;
+            for (std::size_t t = 0; t < notes.size(); ++t)
+                plan.disagreement = std::max(
+                    plan.disagreement,
+                    std::abs(Cents(*Played(played, notes[t]), notes[t].targetHz) - predicted[t]));
             plan.rounds = round;
+            kept = change;
+            keptNotes = played;
             if (plan.disagreement <= kAgreementCents || round == kMostRounds)
                 break;
         }

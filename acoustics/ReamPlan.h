@@ -48,7 +48,8 @@ double ReamError(const FluteNotes& notes, const std::vector<Fingering>& fingerin
 // The plan for `measured`: found on the notes' sensitivities to each band (a bounded least
 // squares with the volume's cost, NLopt's L-BFGS), then played by the full model and found again
 // from there, until the full model's notes of the planned bore agree with the predicted ones
-// within 0.5 cent (at most eight rounds; `disagreement` says how near they came). Throws AppError
+// within 0.5 cent (at most eight rounds; `disagreement` says how near they came); a round whose
+// bore no longer plays a planned note ends the plan at the round before. Throws AppError
 // for a model error, Stopped on Ctrl-C.
 ReamPlan PlanReaming(const Flute& measured, const std::vector<Fingering>& fingerings,
                      const Playing& playing, int sun, const ReamGoal& goal);
