@@ -99,8 +99,12 @@ long double RoundHalfEven(long double value) {
     return std::fmod(lower, 2.0L) == 0 ? lower : lower + 1;
 }
 
+long double DiameterScale(double ratio, int sun) {
+    return IntPower(ratio, sun - choices::kReferenceSun);
+}
+
 Bore ScaleBore(const Bore& bore, double ratio, int sun) {
-    const long double scale = IntPower(ratio, sun - choices::kReferenceSun);
+    const long double scale = DiameterScale(ratio, sun);
     Bore scaled{};
     for (int i = 0; i < kStationCount; ++i)
         scaled[i] = static_cast<double>(bore[i] * scale);

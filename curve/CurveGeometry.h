@@ -47,6 +47,9 @@ long double IntPower(long double ratio, int exponent);
 // Nearest integer, a value exactly halfway going to the even neighbour.
 long double RoundHalfEven(long double value);
 
+// How much wider than the reference the pipe of `sun` sun is at every station: ratio^(sun - 18).
+long double DiameterScale(double ratio, int sun);
+
 // The diameters of the pipe of `sun` sun: every reference diameter times ratio^(sun - 18).
 Bore ScaleBore(const Bore& bore, double ratio, int sun);
 

@@ -29,7 +29,7 @@ MadeProfile ProfileFromMeasured(const MeasuredBore& measured, int sun, std::int3
                                          lengthMm;
     const double reach = kNearestReadingReachMm * unitsPerMm;
     // Undoes the scaling from the reference length to `sun`.
-    const long double scale = IntPower(GetDiameterRatio(coefficient, sun), sun - 18);
+    const long double scale = DiameterScale(GetDiameterRatio(coefficient, sun), sun);
     MadeProfile made;
     std::vector<int> missing;
     double furthest = 0; // mm beyond the readings, of the stations missing

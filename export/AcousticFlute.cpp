@@ -5,7 +5,6 @@
 #include "curve/CurveGeometry.h"
 #include "curve/SheetRows.h"
 
-#include <cmath>
 
 namespace tolvane {
 namespace {
@@ -22,7 +21,7 @@ std::vector<BoreStation> StationsOf(const std::vector<BorePoint>& points) {
 Flute TargetFlute(const Bore& bore, std::int32_t coefficient, int sun, double lengthMm,
                   const AcousticSetup& setup, double givenMm) {
     const double ratio = GetDiameterRatio(coefficient, sun);
-    const double scale = std::pow(ratio, sun - 18);
+    const double scale = double(DiameterScale(ratio, sun));
     Flute flute{StationsOf(TargetInMillimetres(bore, ratio, sun, lengthMm)), {}};
     flute.outerDiameterMm = setup.outerMm.value_or(kOuterDiameterAt18Mm * scale);
     if (setup.holes) {

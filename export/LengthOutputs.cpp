@@ -11,7 +11,6 @@
 #include "export/PageExport.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tolvane {
 namespace {
@@ -185,7 +184,7 @@ const SensitivityTable& LengthSource::Sensitivity() const {
 HoleDesignGoal LengthSource::DesignGoal() const {
     HoleDesignGoal goal = *acoustics->design;
     if (!acoustics->designLimitsGiven) {
-        const double scale = std::pow(Ratio(), sun - 18);
+        const double scale = double(DiameterScale(Ratio(), sun));
         goal.limits.smallestMm *= scale;
         goal.limits.largestMm *= scale;
     }
