@@ -19,6 +19,12 @@ void RequireFinite(std::optional<double> value) {
             Text("the acoustic model gives a value that is not a finite number for this flute"));
 }
 
+std::optional<double> Pulled(std::optional<double> kanHz, const Playing& playing) {
+    if (!kanHz)
+        return kanHz;
+    return *kanHz * std::exp2(playing.kanPullCents / 1200);
+}
+
 } // namespace
 
 std::optional<double> TuningRow::Cents() const {
@@ -55,7 +61,7 @@ std::vector<TuningRow> TuneFlute(const FluteNotes& flute, const FluteNotes* meas
             const bool kan = registerNumber == 2;
             const int note = NoteOf(sun, fingerings[f].semitones) + (kan ? 12 : 0);
             const auto played = [&](const FluteNotes& notes) {
-                return kan ? notes.notes[f].kan : notes.notes[f].otsu;
+                return kan ? Pulled(notes.notes[f].kan, playing) : notes.notes[f].otsu;
             };
             rows.push_back({&fingerings[f], registerNumber, note, NoteHz(note, playing.a4),
                             played(flute), measured ? played(*measured) : std::optional<double>()});

@@ -11,11 +11,20 @@
 // What a flute plays with each fingering, against the notes it should play.
 namespace tolvane {
 
-// How a flute is played: the air, the pitch of A4 and the utaguchi's k.
+// How a flute is played: the air, the pitch of A4 and the utaguchi's k; after a calibration on
+// played notes, also the jet's pull on kan (kan sounds this many cents above the bore's
+// resonance), which the tuning adds to the model's kan.
 struct Playing {
     Air air;
     double a4 = 440;
     double utaguchiK = 0;
+    double kanPullCents = 0;
+    // The calibration behind k and the pull: how many played notes, and the rms of their
+    // residuals in cents; no notes for the model alone.
+    int calibrationNotes = 0;
+    double calibrationRmsCents = 0;
+
+    bool Calibrated() const { return calibrationNotes > 0; }
 };
 
 struct TuningRow {
@@ -40,7 +49,7 @@ FluteNotes NotesOf(const Flute& flute, const std::vector<Fingering>& fingerings,
                    const Playing& playing);
 
 // Each fingering in otsu and kan, in that order, of the flute of `sun` sun (the targets follow
-// its ro), and of a measured bore too when given.
+// its ro), and of a measured bore too when given; kan with the jet's pull of `playing`.
 std::vector<TuningRow> TuneFlute(const FluteNotes& flute, const FluteNotes* measured,
                                  const std::vector<Fingering>& fingerings, const Playing& playing,
                                  int sun);

@@ -2,7 +2,6 @@
 
 #include "acoustics/DefaultFlute.h"
 #include "acoustics/Minimiser.h"
-#include "acoustics/NoteTargets.h"
 #include "base/AppError.h"
 #include "base/FigureText.h"
 #include "base/HeldSignals.h"
@@ -72,26 +71,49 @@ struct Unknowns {
 
 } // namespace
 
-double DesignError(const FluteNotes& notes, const std::vector<Fingering>& fingerings,
-                   const Playing& playing, int sun, double kanWeight) {
+double DrillSizes::Nearest(double mm, double lowestMm, double highestMm) const {
+    std::vector<double> sizes = sizesMm;
+    if (sizes.empty())
+        for (double size = std::ceil(lowestMm / stepMm - 1e-9) * stepMm;
+             size <= std::max(mm, highestMm) + stepMm; size += stepMm)
+            sizes.push_back(size);
+    std::optional<double> nearest;
+    for (const bool withinHighest : {true, false}) {
+        for (const double size : sizes)
+            if (size >= lowestMm - 1e-9 && (!withinHighest || size <= highestMm + 1e-9) &&
+                (!nearest || std::abs(size - mm) < std::abs(*nearest - mm)))
+                nearest = size;
+        if (nearest)
+            return *nearest;
+    }
+    return sizes.empty() ? mm : sizes.back();
+}
+
+double DesignError(const FluteNotes& notes, const NoteGoals& goals, double kanWeight) {
     double error = 0;
-    for (std::size_t f = 0; f < fingerings.size(); ++f) {
+    for (std::size_t f = 0; f < notes.notes.size(); ++f) {
         if (std::none_of(notes.opened[f].begin(), notes.opened[f].end(), [](bool o) { return o; }))
             continue;
-        const int note = NoteOf(sun, fingerings[f].semitones);
-        const auto off = [&](const std::optional<double>& hz, int target) {
-            return hz ? Cents(*hz, NoteHz(target, playing.a4)) : kUnplayedCents;
+        const auto off = [&](const std::optional<double>& hz, bool kan) {
+            if (!goals.Hz(f, kan))
+                return 0.0;
+            return hz ? CentsOff(goals, f, kan, *hz) : kUnplayedCents;
         };
-        const double otsu = off(notes.notes[f].otsu, note);
-        const double kan = off(notes.notes[f].kan, note + 12);
+        const double otsu = off(notes.notes[f].otsu, false);
+        const double kan = off(notes.notes[f].kan, true);
         error += otsu * otsu + kanWeight * kan * kan;
     }
     return error;
 }
 
 HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingerings,
-                       const Playing& playing, int sun, const HoleDesignGoal& goal) {
+                       const Playing& playing, const NoteGoals& goals,
+                       const HoleDesignGoal& goal) {
+    if (goal.enlargeOnly && goal.mode != HoleDesignMode::Diameters)
+        throw AppError(Text("the holes are drilled already: only their diameters can grow "
+                            "(--design diameters)"));
     HoleDesign design;
+    design.basis = goals.basis;
     design.before = NotesOf(flute, fingerings, playing);
     Unknowns unknowns{OpenedHoles(flute, fingerings), goal.mode != HoleDesignMode::Places,
                       goal.mode != HoleDesignMode::Diameters};
@@ -129,14 +151,16 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
                 narrowest = std::min(narrowest, flute.DiameterAt(std::min(mm, highest)));
             largest = std::min(largest, narrowest - kHoleUnderBoreMm);
             if (narrowest - kHoleUnderBoreMm < limits.smallestMm)
-                throw AppError(Text("hole %1 of the %2-sun flute cannot be %3 mm wide: the bore "
-                                    "is %4 mm where it may stand",
-                                    hole.number, sun, FigureText(limits.smallestMm, 2),
+                throw AppError(Text("hole %1 cannot be %2 mm wide: the bore is %3 mm where it may "
+                                    "stand",
+                                    hole.number, FigureText(limits.smallestMm, 2),
                                     FigureText(narrowest, 2)));
-            largest = std::max(largest, limits.smallestMm);
-            problem.lower.push_back(limits.smallestMm);
+            const double smallest =
+                goal.enlargeOnly ? std::max(limits.smallestMm, hole.diameterMm) : limits.smallestMm;
+            largest = std::max(largest, smallest);
+            problem.lower.push_back(smallest);
             problem.upper.push_back(largest);
-            problem.start.push_back(std::clamp(hole.diameterMm, limits.smallestMm, largest));
+            problem.start.push_back(std::clamp(hole.diameterMm, smallest, largest));
             problem.step.push_back(0.5);
         }
         if (unknowns.places) {
@@ -150,8 +174,7 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
         StopIfRequested();
         Flute trial = flute;
         trial.holes = unknowns.Applied(flute.holes, x);
-        return DesignError(NotesOf(trial, fingerings, playing), fingerings, playing, sun,
-                           goal.kanWeight);
+        return DesignError(NotesOf(trial, fingerings, playing), goals, goal.kanWeight);
     };
     // Where places move, neighbouring front holes keep their distances within the hand's.
     const auto distance = [&](const std::vector<double>& x, std::size_t a, std::size_t b) {
@@ -179,6 +202,16 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
     const Minimum minimum = Minimise(problem);
     design.evaluations = minimum.evaluations;
     design.holes = unknowns.Applied(flute.holes, minimum.x);
+    for (const ToneHole& hole : design.holes)
+        design.designedMm.push_back(hole.diameterMm);
+    if (unknowns.diameters) {
+        std::size_t k = 0;
+        for (const std::size_t i : unknowns.holes) {
+            design.holes[i].diameterMm =
+                goal.drills.Nearest(minimum.x[k], problem.lower[k], problem.upper[k]);
+            k += unknowns.places ? 2 : 1;
+        }
+    }
     Flute designed = flute;
     designed.holes = design.holes;
     design.after = NotesOf(designed, fingerings, playing);

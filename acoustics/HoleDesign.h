@@ -1,7 +1,9 @@
 #pragma once
 
 #include "acoustics/AirColumn.h"
+#include "acoustics/DecisionDefaults.h"
 #include "acoustics/FluteTuning.h"
+#include "acoustics/NoteGoals.h"
 #include "profile/Fingerings.h"
 
 #include <vector>
@@ -21,8 +23,8 @@ enum class HoleDesignMode { Diameters, Places, Both };
 // hand spans (beyond them the holes are moved for the fingers: N. Ching, "Shaku Design",
 // navaching.com/shaku/optimal.html).
 struct HoleLimits {
-    double smallestMm = 6;
-    double largestMm = 13;
+    double smallestMm = kSmallestHoleMm;
+    double largestMm = kLargestHoleMm;
     double gapMm = 4;
     double reachMm = 73;
 };
@@ -35,33 +37,50 @@ struct LimitReached {
     double value = 0; // the diameter or distance in mm at the limit
 };
 
+// The drills a maker has: every `stepMm` (sizes that are whole multiples of it), or the sizes
+// listed.
+struct DrillSizes {
+    double stepMm = kDrillStepMm;
+    std::vector<double> sizesMm; // ascending; when given, the step is not used
+
+    // The drill nearest `mm` from `lowestMm` up (a hole already drilled only grows), and within
+    // `highestMm` where one is; the smallest from `lowestMm` up where none is.
+    double Nearest(double mm, double lowestMm, double highestMm) const;
+};
+
 struct HoleDesignGoal {
     HoleDesignMode mode = HoleDesignMode::Diameters;
-    double kanWeight = 0.25; // otsu weighs 1
+    double kanWeight = kKanWeight; // otsu weighs 1
     HoleLimits limits;
+    DrillSizes drills;
+    // The holes are drilled already (the flute was played): a drill only removes, so each hole
+    // keeps at least its diameter, and stays where it is.
+    bool enlargeOnly = false;
 };
 
 struct HoleDesign {
-    std::vector<ToneHole> holes; // all the flute's holes, the designed ones changed
+    std::vector<ToneHole> holes;    // all the flute's holes, the designed ones at drill sizes
+    std::vector<double> designedMm; // per hole: the diameter found, before the drill's size
     std::vector<int> designed;   // the numbers of the holes some fingering opens
     std::vector<int> kept;       // the others, as given
     FluteNotes before;
-    FluteNotes after;
+    FluteNotes after; // with the holes at drill sizes
+    NoteGoals::Basis basis = NoteGoals::Basis::Scale; // what the design aimed at
     std::vector<LimitReached> limits;
     int evaluations = 0;
 };
 
-// The weighted sum of squared cents by which `notes` miss their targets, over the fingerings
+// The weighted sum of squared cents by which `notes` miss their goals, over the fingerings
 // that open a hole: otsu weighs 1, kan `kanWeight`; a note the flute does not play counts as
 // 200 cents off.
-double DesignError(const FluteNotes& notes, const std::vector<Fingering>& fingerings,
-                   const Playing& playing, int sun, double kanWeight);
+double DesignError(const FluteNotes& notes, const NoteGoals& goals, double kanWeight);
 
 // Finds the holes of `flute` as `goal` asks: the diameters (places kept), the places (diameters
-// kept) or both, of every hole a fingering opens, minimising DesignError within the limits;
-// the holes no fingering opens stay as given. Starts from the holes as given (moved within the
-// limits). Throws AppError for a model error, Stopped on Ctrl-C.
+// kept) or both, of every hole a fingering opens, minimising DesignError within the limits, then
+// each diameter at the drill size nearest it; the holes no fingering opens stay as given. Starts
+// from the holes as given (moved within the limits). Throws AppError for a model error, or for
+// drilled holes asked to move; Stopped on Ctrl-C.
 HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingerings,
-                       const Playing& playing, int sun, const HoleDesignGoal& goal);
+                       const Playing& playing, const NoteGoals& goals, const HoleDesignGoal& goal);
 
 } // namespace tolvane

@@ -32,4 +32,28 @@ double TunedLength(const std::function<Flute(double lengthMm)>& fluteOfLength,
     throw AppError(Text("the length that plays ro at its note could not be found"));
 }
 
+Flute CutFlute(const Flute& flute, double lengthMm) {
+    Flute cut = flute;
+    cut.bore.clear();
+    for (const BoreStation& station : flute.bore)
+        if (station.positionMm < lengthMm)
+            cut.bore.push_back(station);
+    cut.bore.push_back({lengthMm, flute.DiameterAt(lengthMm)});
+    return cut;
+}
+
+BambooCut CutToPitch(const Flute& bamboo, const Playing& playing, double targetHz) {
+    const double full = bamboo.LengthMm();
+    const PlayedNotes ro =
+        PlayedRegisters(AirColumn(bamboo, playing.air), OpenHoles(bamboo.holes.size()),
+                        playing.utaguchiK);
+    if (!ro.otsu)
+        throw AppError(
+            Text("the flute plays no ro below %1 Hz to tune its length by", int(kHighestHz)));
+    if (*ro.otsu > targetHz)
+        return {full, full * *ro.otsu / targetHz - full, Cents(*ro.otsu, targetHz)};
+    return {TunedLength([&](double mm) { return CutFlute(bamboo, std::min(mm, full)); }, playing,
+                        targetHz, full)};
+}
+
 } // namespace tolvane

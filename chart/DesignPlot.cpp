@@ -90,6 +90,21 @@ QString LimitText(const LimitReached& limit) {
         .arg(TwoDecimals(limit.value));
 }
 
+QString GoalsBasisLine(NoteGoals::Basis basis) {
+    switch (basis) {
+    case NoteGoals::Basis::Bore:
+        return Pages::tr("Aimed at the notes the target bore plays in the same model, so that the "
+                         "model's own error cancels: a bore equal to its target needs nothing.");
+    case NoteGoals::Basis::Calibrated:
+        return Pages::tr("Aimed at the equal-tempered scale through the model calibrated on the "
+                         "notes the flute played.");
+    case NoteGoals::Basis::Scale:
+        break;
+    }
+    return Pages::tr("Aimed at the equal-tempered scale through the model alone, which no played "
+                     "note has corrected: give the notes the flute plays to calibrate it.");
+}
+
 void PaintDesignPage(QPainter& painter, const DesignPage& page) {
     PaintHeader(painter, page.tuning, Pages::tr("hole design"));
     // The bore, along and across at one scale, the top end on the left.
@@ -154,6 +169,9 @@ void PaintDesignPage(QPainter& painter, const DesignPage& page) {
         Pages::tr("Designed: %1 (holes %2); otsu weighs 1, kan %3.")
             .arg(ModeText(page.goal.mode), Numbers(designed))
             .arg(Figure(page.goal.kanWeight, 2)),
+        page.onMeasured ? Pages::tr("On the measured bore (%1).").arg(page.tuning.measuredName)
+                        : Pages::tr("On the target bore."),
+        GoalsBasisLine(page.basis),
         Pages::tr("Limits: diameters %1 to %2 mm; neighbouring front holes at least the larger "
                   "diameter + %3 mm and at most %4 mm apart.")
             .arg(TwoDecimals(limits.smallestMm), TwoDecimals(limits.largestMm),
@@ -233,11 +251,12 @@ void PaintReamPage(QPainter& painter, const ReamPage& page) {
                                "shaded: widen (orange) or fill (blue) by the mm over it"));
     QStringList lines{
         Pages::tr("Bands of %1 mm, each changed uniformly by at most %2 mm of diameter in this "
-                  "pass%3; otsu weighs 1, kan %4; a cubic millimetre removed costs %5 squared "
-                  "cents.")
+                  "pass%3; otsu weighs 1, kan %4. Of two changes that tune the notes alike, the "
+                  "one that brings the bore nearer its target is chosen.")
             .arg(Figure(page.goal.bandMm, 1), TwoDecimals(page.goal.mostMm),
                  page.goal.fill ? Pages::tr(", widened or filled") : Pages::tr(", widened only"),
-                 Figure(page.goal.kanWeight, 2), Figure(page.goal.volumeCost, 3)),
+                 Figure(page.goal.kanWeight, 2)),
+        GoalsBasisLine(page.basis),
         Pages::tr("Found on the notes' sensitivities and played again by the full model (rounds: "
                   "%1): the full model within %2 c of the prediction. Ream, measure again, plan "
                   "again.")

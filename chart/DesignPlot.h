@@ -21,8 +21,11 @@ struct DesignPage {
     std::vector<ToneHole> given;
     std::vector<ToneHole> designed;
     std::vector<int> kept;
+    std::vector<double> designedMm; // per designed hole: the diameter found, before the drill
     HoleDesignGoal goal;
     std::vector<LimitReached> reached;
+    NoteGoals::Basis basis = NoteGoals::Basis::Scale;
+    bool onMeasured = false; // designed on the measured bore, not the target
 };
 
 // A ream plan on one A4 page: the measured bore on mm axes with each band to ream shaded and its
@@ -33,12 +36,16 @@ struct ReamPage {
     std::vector<BorePoint> measured;
     std::vector<ReamBand> bands;
     ReamGoal goal;
+    NoteGoals::Basis basis = NoteGoals::Basis::Scale;
     int rounds = 0;
     double disagreement = 0;
 };
 
 void PaintDesignPage(QPainter& painter, const DesignPage& page);
 void PaintReamPage(QPainter& painter, const ReamPage& page);
+
+// What a decision aimed at, in a sentence for its page.
+QString GoalsBasisLine(NoteGoals::Basis basis);
 
 // A limit as the pages and lines name it: "hole 1 at its largest, ⌀13.00 mm".
 QString LimitText(const LimitReached& limit);

@@ -58,10 +58,18 @@ void PaintTuningHeader(QPainter& painter, const TuningPage& page, const QString&
 }
 
 QString PlayingCaption(const Playing& playing) {
-    return CaptionLine({Pages::tr("%1 °C, %2 %")
-                            .arg(Figure(playing.air.celsius, 1), Figure(playing.air.humidity, 0)),
-                        Pages::tr("A4 %1 Hz").arg(Figure(playing.a4, 1)),
-                        Pages::tr("utaguchi k %1").arg(playing.utaguchiK, 0, 'f', 3)});
+    QStringList parts{Pages::tr("%1 °C, %2 %")
+                          .arg(Figure(playing.air.celsius, 1), Figure(playing.air.humidity, 0)),
+                      Pages::tr("A4 %1 Hz").arg(Figure(playing.a4, 1)),
+                      Pages::tr("utaguchi k %1").arg(playing.utaguchiK, 0, 'f', 3)};
+    if (playing.Calibrated())
+        parts << CalibrationCaption(playing);
+    return CaptionLine(parts);
+}
+
+QString CalibrationCaption(const Playing& playing) {
+    return Pages::tr("calibrated from %n notes, rms %1 c", nullptr, playing.calibrationNotes)
+        .arg(playing.calibrationRmsCents, 0, 'f', 1);
 }
 
 QPageLayout TuningPageLayout() {

@@ -44,6 +44,8 @@ struct TuningPainter {
 
 // "25 °C · 60 % · A4 440 Hz · utaguchi k 2.776": how the flute is played, for page headers.
 QString PlayingCaption(const Playing& playing);
+// "calibrated from 8 notes, rms 2.1 c": what stands behind a calibrated model.
+QString CalibrationCaption(const Playing& playing);
 
 // A page's head as the tuning's pages and those made from them have it: the title with `what`,
 // the inputs and how the flute is played, `pageText` (such as "1/2") on the right when given,

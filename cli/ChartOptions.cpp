@@ -243,6 +243,16 @@ struct Options {
     QCommandLineOption allowFill{
         QStringLiteral("allow-fill"),
         Command::tr("Let the ream plan narrow the bore too (with ji paste), not only widen it.")};
+    QCommandLineOption drillStep{
+        QStringLiteral("drill-step"),
+        Command::tr("The drills a maker has for --design-holes: a step in mm, 0.01 to 5 (default "
+                    "0.5), or a list of sizes in mm such as 8,8.5,9.2,10."),
+        QStringLiteral("MM"), QStringLiteral("0.5")};
+    QCommandLineOption played{
+        QStringLiteral("played"),
+        Command::tr("The notes the flute played, rows fingering,register,hz (from a tuner): "
+                    "calibrates the model, which then tunes, designs, plans and cuts."),
+        QStringLiteral("FILE")};
 
     Options() {
         parser.setApplicationDescription(Command::tr(
@@ -256,6 +266,7 @@ struct Options {
                            utaguchi, holes, fingerings, outerMm});
         parser.addOptions(
             {designHoles, design, holeMm, kanWeight, reamPlan, reamBand, maxReam, allowFill});
+        parser.addOptions({drillStep, played});
     }
 
     std::optional<int> Integer(const QCommandLineOption& option, int low, int high,
@@ -436,12 +447,39 @@ QString ReadLengthMm(const Options& o, ChartRequest& request) {
     return problem;
 }
 
+// The problem with --drill-step, or an empty text; fills `drills`.
+QString ReadDrills(const Options& o, DrillSizes& drills) {
+    const QString value = o.parser.value(o.drillStep);
+    if (!value.contains(QLatin1Char(','))) {
+        QString problem;
+        if (const auto step = o.Millimetres(o.drillStep, 0.01, 5, problem))
+            drills.stepMm = *step;
+        return problem;
+    }
+    for (const QString& size : value.split(QLatin1Char(','))) {
+        const std::string text = Bytes(size.trimmed());
+        double mm = 0;
+        try {
+            if (IsDecimalNumber(text))
+                mm = ConvertDecimal(text);
+        } catch (const FloatOverflowError&) {
+            // Too large for a double: out of range like any other.
+        }
+        if (mm < 1 || mm > 40 || (!drills.sizesMm.empty() && mm <= drills.sizesMm.back()))
+            return Command::tr("--drill-step must be a step of 0.01 to 5 mm or drill sizes of 1 "
+                               "to 40 mm, smallest first, not \"%1\"")
+                .arg(Shown(value));
+        drills.sizesMm.push_back(mm);
+    }
+    return {};
+}
+
 // The problem with the options of a hole design and a ream plan, or an empty text; fills the
 // request.
 QString ReadDesign(const Options& o, ChartRequest& request) {
     const QCommandLineParser& p = o.parser;
     AcousticRequest& acoustics = request.acoustics;
-    for (const QCommandLineOption* option : {&o.design, &o.holeMm})
+    for (const QCommandLineOption* option : {&o.design, &o.holeMm, &o.drillStep})
         if (p.isSet(*option) && !acoustics.designHoles)
             return Command::tr("--%1 goes with --design-holes").arg(option->names().last());
     for (const QCommandLineOption* option : {&o.reamBand, &o.maxReam, &o.allowFill})
@@ -492,7 +530,7 @@ QString ReadDesign(const Options& o, ChartRequest& request) {
     else
         return problem;
     acoustics.allowFill = p.isSet(o.allowFill);
-    return {};
+    return ReadDrills(o, acoustics.drills);
 }
 
 // The problem with the options of the tuning, or an empty text; fills the request.

@@ -36,12 +36,13 @@ struct AcousticRequest {
     // The drill's smallest and largest diameters in mm; none: 6 to 13 mm at 18 sun, scaled like
     // the bore.
     std::optional<std::pair<double, double>> holeMm;
-    double kanWeight = 0.25; // of a kan's cents against an otsu's, in a design or a ream plan
+    DrillSizes drills;
+    double kanWeight = kKanWeight; // of a kan's cents against an otsu's, in a design or a plan
     // How much to ream the measured bore, and where: NN-ream.csv, NN-ream-tuning.csv and
     // NN-ream.pdf.
     bool reamPlan = false;
-    double reamBandMm = 10;
-    double maxReamMm = 0.3;
+    double reamBandMm = kReamBandMm;
+    double maxReamMm = kMostReamMm;
     bool allowFill = false;
 
     bool Any() const {

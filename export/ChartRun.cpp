@@ -135,19 +135,19 @@ RunInputs ReadRunInputs(ChartRequest& request) {
     inputs.profileName = FileName(profilePath);
     inputs.profilePath = profilePath;
     inputs.acoustics = AcousticsOf(request);
-    if (inputs.acoustics) {
+    if (inputs.acoustics)
         RequirePlayable(request, inputs);
-        if (request.acoustics.tuneLength) {
-            inputs.tunedLengths = TuneLengths(request, inputs);
-            // Again at the tuned lengths: the holes move with the length, their openings do not.
-            RequirePlayable(request, inputs);
-        }
-    }
     inputs.measured = ReadMeasured(request, request.measuredPath);
     if (inputs.measured)
         inputs.measuredName = FileName(request.measuredPath);
     if (inputs.measured && inputs.acoustics)
         RequireMeasuredPlayable(request, inputs);
+    // A measured bamboo is only told where to cut; the lengths of a target change.
+    if (inputs.acoustics && request.acoustics.tuneLength) {
+        inputs.tunedLengths = TuneLengths(request, inputs);
+        // Again at the tuned lengths: the holes move with the length, their openings do not.
+        RequirePlayable(request, inputs);
+    }
     inputs.marks = ReadMarks(request);
     if (inputs.measured)
         inputs.warnings = MeasuredWarningsOf(request, inputs.bore, *inputs.measured);

@@ -130,18 +130,34 @@ const Flute& LengthSource::PlayedFlute() const {
     return *worked.flute;
 }
 
+const Flute& LengthSource::GivenTarget() const {
+    if (!worked.givenTarget)
+        worked.givenTarget =
+            TargetFlute(*bore, coefficient, sun, givenLengthMm, *acoustics, givenLengthMm);
+    return *worked.givenTarget;
+}
+
 const std::optional<Flute>& LengthSource::MeasuredFlute() const {
     if (!worked.measured) {
         std::optional<Flute> flute;
-        if (measured) {
-            // A measured flute is what it is: --tune-length changes the target's length only.
-            const Flute target =
-                TargetFlute(*bore, coefficient, sun, givenLengthMm, *acoustics, givenLengthMm);
-            flute = tolvane::MeasuredFlute(*measured, sun, givenLengthMm, target);
-        }
+        // A measured flute is what it is, at the length it was given.
+        if (measured)
+            flute = tolvane::MeasuredFlute(*measured, sun, givenLengthMm, GivenTarget());
         worked.measured = std::move(flute);
     }
     return *worked.measured;
+}
+
+const NoteGoals& LengthSource::Goals() const {
+    if (!worked.goals) {
+        const Playing playing = acoustics->Played();
+        worked.goals = playing.Calibrated() || !measured
+                           ? ScaleGoals(acoustics->fingerings, playing, sun)
+                           : BoreGoals(AboutFile(flutePath, [&] {
+                                 return NotesOf(GivenTarget(), acoustics->fingerings, playing);
+                             }));
+    }
+    return *worked.goals;
 }
 
 const FluteNotes& LengthSource::Notes() const {
@@ -192,20 +208,24 @@ HoleDesignGoal LengthSource::DesignGoal() const {
 }
 
 const HoleDesign& LengthSource::Design() const {
-    if (!worked.design)
-        worked.design = AboutFile(flutePath, [&] {
-            return DesignHoles(PlayedFlute(), acoustics->fingerings, acoustics->Played(), sun,
-                               DesignGoal());
+    if (!worked.design) {
+        const NoteGoals& goals = Goals();
+        worked.design = AboutFile(MeasuredFlute() ? measuredPath : flutePath, [&] {
+            return DesignHoles(MeasuredFlute() ? *MeasuredFlute() : PlayedFlute(),
+                               acoustics->fingerings, acoustics->Played(), goals, DesignGoal());
         });
+    }
     return *worked.design;
 }
 
 const ReamPlan& LengthSource::Ream() const {
-    if (!worked.ream)
+    if (!worked.ream) {
+        const NoteGoals& goals = Goals();
         worked.ream = AboutFile(measuredPath, [&] {
-            return PlanReaming(*MeasuredFlute(), acoustics->fingerings, acoustics->Played(), sun,
-                               *acoustics->ream);
+            return PlanReaming(*MeasuredFlute(), GivenTarget(), acoustics->fingerings,
+                               acoustics->Played(), goals, *acoustics->ream);
         });
+    }
     return *worked.ream;
 }
 

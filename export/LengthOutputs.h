@@ -52,12 +52,18 @@ struct LengthSource {
     // makes its files.
     const Flute& PlayedFlute() const;
     const std::optional<Flute>& MeasuredFlute() const;
+    // The target flute at the length the measured bore was given for (the bore a measured one is
+    // compared with, and what it plays), and the notes a decision aims at: the scale where a
+    // calibration stands behind the model or no bore is measured, else what the target plays.
+    const Flute& GivenTarget() const;
+    const NoteGoals& Goals() const;
     const FluteNotes& Notes() const;
     const std::optional<FluteNotes>& MeasuredNotes() const;
     const std::vector<TuningRow>& Tuning() const;
     const SensitivityTable& Sensitivity() const;
-    // The holes designed for the played flute, when a design is asked for; the ream plan of the
-    // measured flute, when one is asked for (and a measured bore given).
+    // The holes designed for the measured flute where one is given, else for the played one,
+    // when a design is asked for; the ream plan of the measured flute, when one is asked for
+    // (and a measured bore given). Both aim at Goals().
     const HoleDesign& Design() const;
     // The design's goal for this length: the drill's limits scaled like the bore unless given.
     HoleDesignGoal DesignGoal() const;
@@ -67,6 +73,8 @@ struct LengthSource {
     struct Worked {
         std::optional<Flute> flute;
         std::optional<std::optional<Flute>> measured;
+        std::optional<Flute> givenTarget;
+        std::optional<NoteGoals> goals;
         std::optional<FluteNotes> notes;
         std::optional<std::optional<FluteNotes>> measuredNotes;
         std::optional<std::vector<TuningRow>> tuning;

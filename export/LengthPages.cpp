@@ -12,13 +12,8 @@ std::vector<SheetRow> SheetRowsOf(const LengthSource& source, double stepMm) {
     // A ream plan's change at each row, its band's, the last band's at the bottom end.
     if (source.acoustics && source.acoustics->ream && source.measured) {
         const std::vector<ReamBand>& bands = source.Ream().bands;
-        for (SheetRow& row : rows) {
-            row.reamMm = 0.0;
-            for (const ReamBand& band : bands)
-                if (row.mm >= band.fromMm &&
-                    (row.mm < band.toMm || (row.mm == band.toMm && band.toMm >= source.lengthMm)))
-                    row.reamMm = band.changeMm;
-        }
+        for (SheetRow& row : rows)
+            row.reamMm = ChangeAt(bands, row.mm, source.lengthMm);
     }
     return rows;
 }
@@ -57,27 +52,33 @@ DesignPage DesignPageOf(const LengthSource& source) {
     const AcousticSetup& setup = *source.acoustics;
     TuningPage tuning = TuningPageOf(source);
     // As designed filled, as given open.
-    tuning.rows =
-        TuneFlute(design.after, &design.before, setup.fingerings, setup.Played(), source.sun);
-    tuning.measuredName.clear();
+    tuning.rows = AgainstGoals(
+        TuneFlute(design.after, &design.before, setup.fingerings, setup.Played(), source.sun),
+        source.Goals());
+    const bool onMeasured = source.MeasuredFlute().has_value();
+    const Flute& flute = onMeasured ? *source.MeasuredFlute() : source.PlayedFlute();
     std::vector<BorePoint> bore;
-    for (const BoreStation& station : source.PlayedFlute().bore)
+    for (const BoreStation& station : flute.bore)
         bore.push_back({station.positionMm, station.diameterMm});
-    return {std::move(tuning), std::move(bore), source.PlayedFlute().holes,
-            design.holes,      design.kept,     source.DesignGoal(),
-            design.limits};
+    if (!onMeasured)
+        tuning.measuredName.clear();
+    return {std::move(tuning), std::move(bore), flute.holes,   design.holes,
+            design.kept,       design.designedMm, source.DesignGoal(), design.limits,
+            design.basis,      onMeasured};
 }
 
 ReamPage ReamPageOf(const LengthSource& source) {
     const ReamPlan& plan = source.Ream();
     const AcousticSetup& setup = *source.acoustics;
     TuningPage tuning = TuningPageOf(source);
-    tuning.rows = TuneFlute(plan.after, &plan.before, setup.fingerings, setup.Played(), source.sun);
+    tuning.rows = AgainstGoals(
+        TuneFlute(plan.after, &plan.before, setup.fingerings, setup.Played(), source.sun),
+        source.Goals());
     std::vector<BorePoint> measured;
     for (const BoreStation& station : source.MeasuredFlute()->bore)
         measured.push_back({station.positionMm, station.diameterMm});
-    return {std::move(tuning), std::move(measured), plan.bands,
-            *setup.ream,       plan.rounds,         plan.disagreement};
+    return {std::move(tuning), std::move(measured), plan.bands, *setup.ream,
+            plan.basis,        plan.rounds,         plan.disagreement};
 }
 
 SensitivityPage SensitivityPageOf(const LengthSource& source) {

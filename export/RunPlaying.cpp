@@ -80,9 +80,22 @@ QString TuneLengths(ChartRequest& request, const RunInputs& inputs) {
     QString lines;
     const AcousticSetup& setup = *inputs.acoustics;
     for (const int sun : request.suns) {
+        const double targetHz = NoteHz(NoteOf(sun, 0), setup.a4);
+        if (inputs.measured) {
+            // The bamboo is made: it can only be cut, and its bore stays where it was measured.
+            const double givenMm = GivenLengthMm(request, sun);
+            const Flute target = TargetFlute(inputs.bore, request.coefficient, sun, givenMm,
+                                             setup, givenMm);
+            const Flute bamboo = MeasuredFlute(*inputs.measured, sun, givenMm, target);
+            const BambooCut cut = AboutFile(request.measuredPath, [&] {
+                return CutToPitch(bamboo, setup.Played(), targetHz);
+            });
+            lines += BambooCutLine(sun, cut, givenMm, setup.a4) + QLatin1Char('\n');
+            continue;
+        }
         const double tuned = TunedLength(
             [&](double lengthMm) { return PlayedFluteOf(request, inputs, sun, lengthMm); },
-            setup.Played(), NoteHz(NoteOf(sun, 0), setup.a4), GivenLengthMm(request, sun));
+            setup.Played(), targetHz, GivenLengthMm(request, sun));
         request.tunedLengthsMm[sun] = tuned;
         lines += TunedLengthLine(sun, tuned, setup.a4) + QLatin1Char('\n');
     }

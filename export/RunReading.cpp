@@ -91,6 +91,7 @@ std::optional<AcousticSetup> AcousticsOf(const ChartRequest& request) {
         HoleDesignGoal goal;
         goal.mode = asked.designMode;
         goal.kanWeight = asked.kanWeight;
+        goal.drills = asked.drills;
         if (asked.holeMm) {
             goal.limits.smallestMm = asked.holeMm->first;
             goal.limits.largestMm = asked.holeMm->second;

@@ -71,6 +71,21 @@ QString Within(const TuningRow* furthest) {
     return furthest ? QString::number(std::abs(*furthest->Cents()), 'f', 1) : Lines::tr("none");
 }
 
+// What a decision's cents are counted from, for its line.
+QString BasisText(const LengthSource& source) {
+    const Playing playing = source.acoustics->Played();
+    switch (source.Goals().basis) {
+    case NoteGoals::Basis::Bore:
+        return Lines::tr("cents from what the target bore plays (no played notes: the model's "
+                         "error cancels)");
+    case NoteGoals::Basis::Calibrated:
+        return Lines::tr("cents from the scale, %1").arg(CalibrationCaption(playing));
+    case NoteGoals::Basis::Scale:
+        break;
+    }
+    return Lines::tr("cents from the scale by the model alone (no played notes)");
+}
+
 } // namespace
 
 QString DesignLine(const LengthSource& source) {
@@ -88,8 +103,9 @@ QString DesignLine(const LengthSource& source) {
                   : mode == HoleDesignMode::Places  ? place
                                                     : diameter + QLatin1Char(' ') + place);
     }
-    const std::vector<TuningRow> rows =
-        TuneFlute(design.after, nullptr, setup.fingerings, setup.Played(), source.sun);
+    const std::vector<TuningRow> rows = AgainstGoals(
+        TuneFlute(design.after, nullptr, setup.fingerings, setup.Played(), source.sun),
+        source.Goals());
     const TuningRow* otsu = Furthest(rows, 1);
     const TuningRow* kan = Furthest(rows, 2);
     QString line = Lines::tr("%1 sun: holes %2 %3 mm; otsu within %4 c, kan within %5 c%6")
@@ -103,14 +119,15 @@ QString DesignLine(const LengthSource& source) {
                     .arg(HoleNumbers(design.kept));
     for (const LimitReached& limit : design.limits)
         line += QStringLiteral("; ") + LimitText(limit);
-    return line;
+    return line + QStringLiteral("; ") + BasisText(source);
 }
 
 QString ReamLine(const LengthSource& source) {
     const ReamPlan& plan = source.Ream();
     const AcousticSetup& setup = *source.acoustics;
-    const std::vector<TuningRow> rows =
-        TuneFlute(plan.after, &plan.before, setup.fingerings, setup.Played(), source.sun);
+    const std::vector<TuningRow> rows = AgainstGoals(
+        TuneFlute(plan.after, &plan.before, setup.fingerings, setup.Played(), source.sun),
+        source.Goals());
     // The measured note furthest from its target, and ro, before and after.
     const TuningRow* furthest = nullptr;
     for (const TuningRow& row : rows)
@@ -133,7 +150,25 @@ QString ReamLine(const LengthSource& source) {
         line += QStringLiteral("; ") + change(*furthest);
     if (&rows[0] != furthest && rows[0].MeasuredCents())
         line += QStringLiteral(", ") + change(rows[0]);
-    return line;
+    return line + QStringLiteral("; ") + BasisText(source);
+}
+
+QString BambooCutLine(int sun, const BambooCut& cut, double bambooMm, double a4) {
+    if (cut.tooShortByMm > 0)
+        return Lines::tr("%1 sun: the bamboo is too short for %2 at %3 Hz by about %4 mm: ro plays "
+                         "%5 at its full %6 mm")
+            .arg(sun)
+            .arg(NoteText(NoteOf(sun, 0)))
+            .arg(a4)
+            .arg(cut.tooShortByMm, 0, 'f', 1)
+            .arg(Cents(cut.sharpCents))
+            .arg(bambooMm, 0, 'f', 1);
+    return Lines::tr("%1 sun: cut the bamboo to %2 mm (%3 mm off its bottom end) for %4 at %5 Hz")
+        .arg(sun)
+        .arg(cut.lengthMm, 0, 'f', 1)
+        .arg(bambooMm - cut.lengthMm, 0, 'f', 1)
+        .arg(NoteText(NoteOf(sun, 0)))
+        .arg(a4);
 }
 
 QString TunedLengthLine(int sun, double lengthMm, double a4) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "acoustics/TunedLength.h"
+
 #include "export/LengthOutputs.h"
 
 #include <QString>
@@ -22,5 +24,8 @@ QString ReamLine(const LengthSource& source);
 
 // "23 sun: cut to 741.8 mm for A3 at 440 Hz".
 QString TunedLengthLine(int sun, double lengthMm, double a4);
+// "23 sun: cut the bamboo to 720.3 mm (7.8 mm off its bottom end) for A3 at 440 Hz", or that it
+// is too short, for a measured bamboo `bambooMm` long.
+QString BambooCutLine(int sun, const BambooCut& cut, double bambooMm, double a4);
 
 } // namespace tolvane

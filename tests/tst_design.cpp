@@ -6,6 +6,8 @@
 #include "tests/PdfPages.h"
 #include "tests/TempFolder.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 using namespace tolvane;
@@ -98,7 +100,7 @@ private slots:
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         const QStringList design{"--length",     sun, "--design-holes", "--hole-mm", "6:16",
-                                 "--kan-weight", "0"};
+                                 "--kan-weight", "0", "--drill-step",  "0.01"};
         const CommandResult designed = RunIn(folder, design, "design");
         QVERIFY2(designed.status == 0, qPrintable(designed.err));
         QVERIFY2(designed.out.contains(sun + " sun: holes 1–4 ⌀"), qPrintable(designed.out));
@@ -168,7 +170,7 @@ private slots:
         if (bound.isEmpty())
             QVERIFY2(!line.contains("at its"), qPrintable(line));
         else
-            QVERIFY2(line.endsWith(bound), qPrintable(line));
+            QVERIFY2(line.contains(bound + ";"), qPrintable(line));
         const QList<Hole> holes = HolesOf(folder.read("design/18-holes.csv"));
         for (qsizetype i = 0; i + 1 < holes.size(); ++i) {
             QVERIFY2(holes[i].diameterMm >= smallest - 1e-9 &&
@@ -264,6 +266,109 @@ private slots:
                 missedAfter + 1e-6);
     }
 
+    // Without played notes a decision aims at what the target bore plays in the same model, so
+    // the model's own error cancels: a bore equal to its target needs nothing, a local fault is
+    // reamed where it is, and a bore wider everywhere gets other holes than the target's.
+    void decisionsAimAtTheTargetBore_data() {
+        QTest::addColumn<double>("narrowMm");
+        QTest::addColumn<double>("fromMm");
+        QTest::addColumn<double>("toMm");
+        QTest::addColumn<double>("firstBandMm"); // the band nearest the top end planned
+        QTest::addColumn<double>("lastBandMm");  // the band nearest the bottom end planned
+        QTest::newRow("equal to its target") << 0.0 << 0.0 << 0.0 << -1.0 << -1.0;
+        QTest::newRow("narrowed over 250-290 mm") << 0.3 << 250.0 << 290.0 << 240.0 << 300.0;
+        QTest::newRow("narrowed near the bottom") << 0.2 << 440.0 << 470.0 << 430.0 << 480.0;
+    }
+    void decisionsAimAtTheTargetBore() {
+        QFETCH(double, narrowMm);
+        QFETCH(double, fromMm);
+        QFETCH(double, toMm);
+        QFETCH(double, firstBandMm);
+        QFETCH(double, lastBandMm);
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        folder.write("gauge.csv", NarrowedGauge(folder, narrowMm, fromMm, toMm));
+        const CommandResult planned = RunIn(
+            folder, {"--length", "18", "--measured", folder.path("gauge.csv"), "--ream-plan"},
+            "plan");
+        QVERIFY2(planned.status == 0, qPrintable(planned.err));
+        QVERIFY2(planned.out.contains("cents from what the target bore plays"),
+                 qPrintable(planned.out));
+        const QList<QByteArrayList> bands = ParseCsv(folder.read("plan/18-ream.csv")).mid(1);
+        if (firstBandMm < 0) {
+            QVERIFY2(bands.isEmpty(), qPrintable(planned.out));
+            QVERIFY2(planned.out.contains("18 sun: nothing to ream"), qPrintable(planned.out));
+            return;
+        }
+        QVERIFY(!bands.isEmpty());
+        for (const QByteArrayList& band : bands)
+            QVERIFY2(band[0].toDouble() >= firstBandMm && band[1].toDouble() <= lastBandMm,
+                     band.join(',').constData());
+        // The fault itself is reamed by what it lacks.
+        double reamed = 0;
+        for (const QByteArrayList& band : bands)
+            reamed = std::max(reamed, band[2].toDouble());
+        QVERIFY2(std::abs(reamed - narrowMm) <= 0.02, qPrintable(QString::number(reamed)));
+    }
+
+    // The design stands on the measured bore when one is given: a bore 0.5 mm wider everywhere
+    // gets wider holes than its target, a bore equal to its target the target's own holes; the
+    // diameters are the drill's sizes.
+    void designOnTheMeasuredBore() {
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        const auto design = [&](double narrowMm, const QString& out) {
+            folder.write(out + ".csv", NarrowedGauge(folder, narrowMm, 0, 1000));
+            const CommandResult result = RunIn(folder,
+                                               {"--length", "18", "--measured",
+                                                folder.path(out + ".csv"), "--design-holes"},
+                                               out);
+            [&] { QVERIFY2(result.status == 0, qPrintable(result.err)); }();
+            return HolesOf(folder.read(out + "/18-holes.csv"));
+        };
+        const QList<Hole> equal = design(0, "equal");
+        const QList<Hole> wider = design(-0.5, "wider");
+        QCOMPARE(equal.size(), 5);
+        QCOMPARE(wider.size(), 5);
+        for (qsizetype i = 0; i + 1 < equal.size(); ++i) {
+            QCOMPARE(equal[i].diameterMm, 10.0); // the default holes of the target
+            QVERIFY2(wider[i].diameterMm > equal[i].diameterMm,
+                     qPrintable(QString::number(wider[i].diameterMm)));
+            QCOMPARE(std::fmod(wider[i].diameterMm, 0.5), 0.0);
+        }
+    }
+
+    // A made bamboo is cut, never lengthened: the 23-sun target at its own length plays ro sharp
+    // in the model, so the line says how much it is short by and every output keeps the bore at
+    // its measured places; a bamboo that plays flat is cut shorter than it is.
+    void cutToPitchNeverLengthens() {
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        folder.write("gauge.csv", NarrowedGauge(folder, 0, 0, 0, "23"));
+        const CommandResult shortOne = RunIn(folder,
+                                             {"--length", "23", "--measured",
+                                              folder.path("gauge.csv"), "--tune-length", "--table"},
+                                             "short");
+        QVERIFY2(shortOne.status == 0, qPrintable(shortOne.err));
+        QVERIFY2(shortOne.out.contains("23 sun: the bamboo is too short for A3 at 440 Hz by about"),
+                 qPrintable(shortOne.out));
+        const QList<QByteArrayList> table = ParseCsv(folder.read("short/23.csv"));
+        QCOMPARE(table.back()[7].toDouble(), 728.09);
+        for (const QByteArrayList& row : table.mid(1))
+            if (!row[6].isEmpty())
+                QVERIFY2(std::abs(row[6].toDouble()) <= 0.011, row.join(',').constData());
+
+        const CommandResult flat = RunIn(folder,
+                                         {"--length", "23", "--measured", folder.path("gauge.csv"),
+                                          "--tune-length", "--utaguchi", "4"},
+                                         "flat");
+        QVERIFY2(flat.status == 0, qPrintable(flat.err));
+        const QRegularExpressionMatch cut =
+            QRegularExpression("23 sun: cut the bamboo to ([0-9.]+) mm").match(flat.out);
+        QVERIFY2(cut.hasMatch(), qPrintable(flat.out));
+        QVERIFY2(cut.captured(1).toDouble() < 728.09, qPrintable(flat.out));
+    }
+
     // Options the design and the plan refuse, with the reason.
     void refusedOptions_data() {
         QTest::addColumn<QStringList>("options");
@@ -286,8 +391,7 @@ private slots:
             << QStringList{"--allow-fill"} << "--allow-fill goes with --ream-plan" << 2;
         QTest::newRow("holes as wide as the bore")
             << QStringList{"--design-holes", "--hole-mm", "16:40"}
-            << "hole 1 of the 18-sun flute cannot be 16.00 mm wide: the bore is 14.70 mm where "
-               "it may stand"
+            << "hole 1 cannot be 16.00 mm wide: the bore is 14.70 mm where it may stand"
             << 1;
     }
     void refusedOptions() {

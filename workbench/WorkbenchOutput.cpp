@@ -162,10 +162,16 @@ void WorkbenchWindow::CutToPitch() {
     ChartRequest request = state_->request;
     request.lengthMm.reset();
     request.acoustics.tuneLength = true;
+    RunInputs inputs;
     try {
-        ReadRunInputs(request);
+        inputs = ReadRunInputs(request);
     } catch (const AppError& error) {
         Tell(ErrorText(error));
+        return;
+    }
+    // A measured bamboo keeps its length: the line says where to saw it, or that it is short.
+    if (!request.tunedLengthsMm.contains(settings.sun)) {
+        Tell(inputs.tunedLengths.trimmed());
         return;
     }
     settings.lengthMm = std::round(request.tunedLengthsMm.at(settings.sun) * 100) / 100;
