@@ -33,6 +33,12 @@ std::optional<double> TuningRow::Cents() const {
     return tolvane::Cents(*hz, targetHz);
 }
 
+std::optional<double> TuningRow::PlayedCents() const {
+    if (!playedHz)
+        return std::nullopt;
+    return tolvane::Cents(*playedHz, targetHz);
+}
+
 std::optional<double> TuningRow::MeasuredCents() const {
     if (!measuredHz)
         return std::nullopt;
@@ -63,8 +69,14 @@ std::vector<TuningRow> TuneFlute(const FluteNotes& flute, const FluteNotes* meas
             const auto played = [&](const FluteNotes& notes) {
                 return kan ? Pulled(notes.notes[f].kan, playing) : notes.notes[f].otsu;
             };
-            rows.push_back({&fingerings[f], registerNumber, note, NoteHz(note, playing.a4),
-                            played(flute), measured ? played(*measured) : std::optional<double>()});
+            rows.push_back({&fingerings[f],
+                            registerNumber,
+                            note,
+                            NoteHz(note, playing.a4),
+                            played(flute),
+                            measured ? played(*measured) : std::optional<double>(),
+                            {},
+                            {}});
         }
     }
     return rows;

@@ -34,8 +34,13 @@ struct TuningRow {
     double targetHz = 0;
     std::optional<double> hz; // what the flute plays, when it has such a note below 4,000 Hz
     std::optional<double> measuredHz;
+    // What the flute played, where a played note was given, and the model's error in
+    // predicting it from the other played notes.
+    std::optional<double> playedHz;
+    std::optional<double> leaveOneOutCents;
 
     std::optional<double> Cents() const;
+    std::optional<double> PlayedCents() const;
     std::optional<double> MeasuredCents() const;
 };
 

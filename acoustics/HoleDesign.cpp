@@ -107,8 +107,7 @@ double DesignError(const FluteNotes& notes, const NoteGoals& goals, double kanWe
 }
 
 HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingerings,
-                       const Playing& playing, const NoteGoals& goals,
-                       const HoleDesignGoal& goal) {
+                       const Playing& playing, const NoteGoals& goals, const HoleDesignGoal& goal) {
     if (goal.enlargeOnly && goal.mode != HoleDesignMode::Diameters)
         throw AppError(Text("the holes are drilled already: only their diameters can grow "
                             "(--design diameters)"));

@@ -61,10 +61,10 @@ struct HoleDesignGoal {
 struct HoleDesign {
     std::vector<ToneHole> holes;    // all the flute's holes, the designed ones at drill sizes
     std::vector<double> designedMm; // per hole: the diameter found, before the drill's size
-    std::vector<int> designed;   // the numbers of the holes some fingering opens
-    std::vector<int> kept;       // the others, as given
+    std::vector<int> designed;      // the numbers of the holes some fingering opens
+    std::vector<int> kept;          // the others, as given
     FluteNotes before;
-    FluteNotes after; // with the holes at drill sizes
+    FluteNotes after;                                 // with the holes at drill sizes
     NoteGoals::Basis basis = NoteGoals::Basis::Scale; // what the design aimed at
     std::vector<LimitReached> limits;
     int evaluations = 0;

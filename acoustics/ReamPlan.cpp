@@ -245,10 +245,9 @@ ReamPlan PlanReaming(const Flute& measured, const Flute& target,
             break;
         plan.disagreement = 0;
         for (std::size_t t = 0; t < notes.size(); ++t)
-            plan.disagreement =
-                std::max(plan.disagreement,
-                         std::abs(Cents(*Played(nextPlayed, notes[t]), notes[t].goalHz) -
-                                  predicted[t]));
+            plan.disagreement = std::max(
+                plan.disagreement,
+                std::abs(Cents(*Played(nextPlayed, notes[t]), notes[t].goalHz) - predicted[t]));
         plan.rounds = round;
         change = next;
         played = nextPlayed;

@@ -44,9 +44,8 @@ Flute CutFlute(const Flute& flute, double lengthMm) {
 
 BambooCut CutToPitch(const Flute& bamboo, const Playing& playing, double targetHz) {
     const double full = bamboo.LengthMm();
-    const PlayedNotes ro =
-        PlayedRegisters(AirColumn(bamboo, playing.air), OpenHoles(bamboo.holes.size()),
-                        playing.utaguchiK);
+    const PlayedNotes ro = PlayedRegisters(AirColumn(bamboo, playing.air),
+                                           OpenHoles(bamboo.holes.size()), playing.utaguchiK);
     if (!ro.otsu)
         throw AppError(
             Text("the flute plays no ro below %1 Hz to tune its length by", int(kHighestHz)));

@@ -546,6 +546,12 @@ QString ReadAcoustics(const Options& o, ChartRequest& request) {
     acoustics.holesPath = Bytes(p.value(o.holes));
     if (const QString problem = ReadDesign(o, request); !problem.isEmpty())
         return problem;
+    acoustics.playedPath = Bytes(p.value(o.played));
+    if (p.isSet(o.played) && !acoustics.Any())
+        return Command::tr("--played goes with --tuning, --design-holes, --ream-plan or "
+                           "--tune-length");
+    if (p.isSet(o.played) && (request.suns.size() != 1 || p.isSet(o.all)))
+        return Command::tr("--played is of one flute: it goes with one --length");
     acoustics.fingeringsPath = Bytes(p.value(o.fingerings));
     if (p.isSet(o.holes) && !acoustics.Any() && !request.sheet && !request.fullSizeTemplate)
         return Command::tr("--holes goes with --tuning, --sensitivity, --impedance, "

@@ -5,7 +5,6 @@
 #include "curve/CurveGeometry.h"
 #include "curve/SheetRows.h"
 
-
 namespace tolvane {
 namespace {
 
@@ -28,11 +27,11 @@ Flute TargetFlute(const Bore& bore, std::int32_t coefficient, int sun, double le
         flute.holes = *setup.holes;
         for (ToneHole& hole : flute.holes)
             hole.positionMm *= lengthMm / givenMm;
-        return flute;
+    } else {
+        flute.holes =
+            DefaultHoles(flute.bore, lengthMm, kHoleDiameterAt18Mm * scale, flute.outerDiameterMm);
     }
-    flute.holes =
-        DefaultHoles(flute.bore, lengthMm, kHoleDiameterAt18Mm * scale, flute.outerDiameterMm);
-    return flute;
+    return WithHoleLength(std::move(flute), setup.HoleLengthMm());
 }
 
 Flute MeasuredFlute(const MeasuredBore& measured, int sun, double lengthMm, const Flute& target) {

@@ -2,6 +2,7 @@
 
 #include "acoustics/Air.h"
 #include "acoustics/AirColumn.h"
+#include "acoustics/Calibration.h"
 #include "acoustics/FluteTuning.h"
 #include "acoustics/HoleDesign.h"
 #include "acoustics/NoteTargets.h"
@@ -25,7 +26,16 @@ struct AcousticSetup {
     double a4 = kDefaultA4;
     double utaguchiK = kUtaguchiK;
 
-    Playing Played() const { return {air, a4, utaguchiK}; }
+    // What played notes told the model, when they were given: its k and pull stand in
+    // Played(), its holes' length in every flute made here.
+    std::vector<PlayedNote> played;
+    std::optional<Calibration> calibration;
+
+    Playing Played() const {
+        const Playing playing{air, a4, utaguchiK};
+        return calibration ? CalibratedPlaying(playing, *calibration) : playing;
+    }
+    double HoleLengthMm() const { return calibration ? calibration->holeLengthMm : 0; }
     std::vector<Fingering> fingerings;
     // Holes from a file, for the flute as given; none for the default holes.
     std::optional<std::vector<ToneHole>> holes;

@@ -30,6 +30,7 @@ struct AcousticRequest {
     std::optional<double> outerMm;
     std::string holesPath;      // empty: the default holes
     std::string fingeringsPath; // empty: the default fingerings
+    std::string playedPath;     // the notes the flute played, to calibrate by; empty: none
     // The holes designed so that the flute plays its scale: NN-holes.csv and NN-design.pdf.
     bool designHoles = false;
     HoleDesignMode designMode = HoleDesignMode::Diameters;

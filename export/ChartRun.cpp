@@ -10,6 +10,7 @@
 #include "export/Language.h"
 #include "export/LengthOutputs.h"
 #include "export/MeasuredSummary.h"
+#include "export/RunCalibration.h"
 #include "export/RunPlaying.h"
 #include "export/SavedFiles.h"
 #include "export/TuningSummary.h"
@@ -78,6 +79,8 @@ LengthOutputs OutputsOf(const ChartRequest& request) {
         append(DesignOutputs());
     if (request.acoustics.reamPlan)
         append(ReamOutputs());
+    if (!request.acoustics.playedPath.empty())
+        outputs.push_back(CalibrationOutput());
     return outputs;
 }
 
@@ -142,6 +145,8 @@ RunInputs ReadRunInputs(ChartRequest& request) {
         inputs.measuredName = FileName(request.measuredPath);
     if (inputs.measured && inputs.acoustics)
         RequireMeasuredPlayable(request, inputs);
+    if (inputs.acoustics && !request.acoustics.playedPath.empty())
+        inputs.calibrated = CalibrateOnPlayed(request, inputs);
     // A measured bamboo is only told where to cut; the lengths of a target change.
     if (inputs.acoustics && request.acoustics.tuneLength) {
         inputs.tunedLengths = TuneLengths(request, inputs);
@@ -185,7 +190,7 @@ ChartReport RunChartRequest(const ChartRequest& asked) {
         SaveFilesTogether(request.outputFolder, files);
         return report;
     }
-    report.summary = inputs.tunedLengths + WriteLengths(request, inputs);
+    report.summary = inputs.calibrated + inputs.tunedLengths + WriteLengths(request, inputs);
     return report;
 }
 

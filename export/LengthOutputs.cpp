@@ -182,9 +182,16 @@ const std::optional<FluteNotes>& LengthSource::MeasuredNotes() const {
 }
 
 const std::vector<TuningRow>& LengthSource::Tuning() const {
-    if (!worked.tuning)
+    if (!worked.tuning) {
         worked.tuning = TuneFlute(Notes(), MeasuredNotes() ? &*MeasuredNotes() : nullptr,
                                   acoustics->fingerings, acoustics->Played(), sun);
+        for (std::size_t i = 0; i < acoustics->played.size(); ++i) {
+            const PlayedNote& note = acoustics->played[i];
+            TuningRow& row = (*worked.tuning)[2 * note.fingering + (note.kan ? 1 : 0)];
+            row.playedHz = note.hz;
+            row.leaveOneOutCents = acoustics->calibration->leaveOneOutCents[i];
+        }
+    }
     return *worked.tuning;
 }
 

@@ -62,9 +62,8 @@ DesignPage DesignPageOf(const LengthSource& source) {
         bore.push_back({station.positionMm, station.diameterMm});
     if (!onMeasured)
         tuning.measuredName.clear();
-    return {std::move(tuning), std::move(bore), flute.holes,   design.holes,
-            design.kept,       design.designedMm, source.DesignGoal(), design.limits,
-            design.basis,      onMeasured};
+    return {std::move(tuning), std::move(bore),     flute.holes,   design.holes, design.kept,
+            design.designedMm, source.DesignGoal(), design.limits, design.basis, onMeasured};
 }
 
 ReamPage ReamPageOf(const LengthSource& source) {
@@ -77,7 +76,7 @@ ReamPage ReamPageOf(const LengthSource& source) {
     std::vector<BorePoint> measured;
     for (const BoreStation& station : source.MeasuredFlute()->bore)
         measured.push_back({station.positionMm, station.diameterMm});
-    return {std::move(tuning), std::move(measured), plan.bands, *setup.ream,
+    return {std::move(tuning), std::move(measured), plan.bands,       *setup.ream,
             plan.basis,        plan.rounds,         plan.disagreement};
 }
 

@@ -84,12 +84,11 @@ QString TuneLengths(ChartRequest& request, const RunInputs& inputs) {
         if (inputs.measured) {
             // The bamboo is made: it can only be cut, and its bore stays where it was measured.
             const double givenMm = GivenLengthMm(request, sun);
-            const Flute target = TargetFlute(inputs.bore, request.coefficient, sun, givenMm,
-                                             setup, givenMm);
+            const Flute target =
+                TargetFlute(inputs.bore, request.coefficient, sun, givenMm, setup, givenMm);
             const Flute bamboo = MeasuredFlute(*inputs.measured, sun, givenMm, target);
-            const BambooCut cut = AboutFile(request.measuredPath, [&] {
-                return CutToPitch(bamboo, setup.Played(), targetHz);
-            });
+            const BambooCut cut = AboutFile(
+                request.measuredPath, [&] { return CutToPitch(bamboo, setup.Played(), targetHz); });
             lines += BambooCutLine(sun, cut, givenMm, setup.a4) + QLatin1Char('\n');
             continue;
         }

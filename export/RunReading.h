@@ -27,6 +27,7 @@ struct RunInputs {
     std::optional<std::vector<BoreMark>> marks;
     std::optional<AcousticSetup> acoustics;
     QString tunedLengths; // the lines that tell the lengths --tune-length found
+    QString calibrated;   // the lines that tell the calibration from played notes
     QStringList warnings; // what in the gauge file looks wrong, each "FILE: …"
 };
 

@@ -3,6 +3,8 @@
 #include "acoustics/NoteTargets.h"
 #include "export/CsvText.h"
 
+#include <algorithm>
+
 namespace tolvane {
 namespace {
 
@@ -20,8 +22,12 @@ QByteArray HoleList(const std::vector<int>& holes) {
 } // namespace
 
 QByteArray TuningCsv(const std::vector<TuningRow>& rows, bool measured) {
+    const bool played = std::any_of(rows.begin(), rows.end(),
+                                    [](const TuningRow& row) { return row.playedHz.has_value(); });
     QByteArray table = "fingering,register,open_holes,frequency_hz,target_note,target_hz,cents";
-    table += measured ? ",measured_hz,measured_cents\n" : "\n";
+    if (measured)
+        table += ",measured_hz,measured_cents";
+    table += played ? ",played_hz,played_cents,leave_one_out_cents\n" : "\n";
     for (const TuningRow& row : rows) {
         table += CsvText(QString::fromStdString(row.fingering->name)).toUtf8() + ',' +
                  QByteArray::number(row.registerNumber) + ',' + HoleList(row.fingering->openHoles) +
@@ -29,6 +35,9 @@ QByteArray TuningCsv(const std::vector<TuningRow>& rows, bool measured) {
                  ',' + QByteArray::number(row.targetHz, 'f', 2) + ',' + Fixed(row.Cents(), 1);
         if (measured)
             table += ',' + Fixed(row.measuredHz, 2) + ',' + Fixed(row.MeasuredCents(), 1);
+        if (played)
+            table += ',' + Fixed(row.playedHz, 2) + ',' + Fixed(row.PlayedCents(), 1) + ',' +
+                     Fixed(row.leaveOneOutCents, 1);
         table += '\n';
     }
     return table;

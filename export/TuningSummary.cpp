@@ -32,14 +32,19 @@ QString TuningLine(const LengthSource& source) {
     for (const TuningRow& row : rows)
         if (row.Cents() && (!widest || std::abs(*row.Cents()) > std::abs(*widest->Cents())))
             widest = &row;
+    const Playing playing = source.acoustics->Played();
+    const QString calibrated =
+        playing.Calibrated() ? QStringLiteral("; ") + CalibrationCaption(playing) : QString();
     return Lines::tr("%1 sun (%2 mm, %3 °C): %4 %5 %6, kan %4 %7, octave %8; widest: %9")
-        .arg(source.sun)
-        .arg(source.lengthMm, 0, 'f', 2)
-        .arg(QString::fromStdString(FigureText(source.acoustics->air.celsius, 1)))
-        .arg(FingeringLabel(rows[0].fingering->name), NoteText(rows[0].note),
-             Cents(rows[0].Cents()), Cents(rows[1].Cents()), Cents(OctaveBalance(rows[0], rows[1])),
-             widest ? NoteOf(*widest) + QLatin1Char(' ') + Cents(widest->Cents())
-                    : Lines::tr("none"));
+               .arg(source.sun)
+               .arg(source.lengthMm, 0, 'f', 2)
+               .arg(QString::fromStdString(FigureText(source.acoustics->air.celsius, 1)))
+               .arg(FingeringLabel(rows[0].fingering->name), NoteText(rows[0].note),
+                    Cents(rows[0].Cents()), Cents(rows[1].Cents()),
+                    Cents(OctaveBalance(rows[0], rows[1])),
+                    widest ? NoteOf(*widest) + QLatin1Char(' ') + Cents(widest->Cents())
+                           : Lines::tr("none")) +
+           calibrated;
 }
 
 namespace {
@@ -103,9 +108,9 @@ QString DesignLine(const LengthSource& source) {
                   : mode == HoleDesignMode::Places  ? place
                                                     : diameter + QLatin1Char(' ') + place);
     }
-    const std::vector<TuningRow> rows = AgainstGoals(
-        TuneFlute(design.after, nullptr, setup.fingerings, setup.Played(), source.sun),
-        source.Goals());
+    const std::vector<TuningRow> rows =
+        AgainstGoals(TuneFlute(design.after, nullptr, setup.fingerings, setup.Played(), source.sun),
+                     source.Goals());
     const TuningRow* otsu = Furthest(rows, 1);
     const TuningRow* kan = Furthest(rows, 2);
     QString line = Lines::tr("%1 sun: holes %2 %3 mm; otsu within %4 c, kan within %5 c%6")

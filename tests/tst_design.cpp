@@ -100,7 +100,7 @@ private slots:
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         const QStringList design{"--length",     sun, "--design-holes", "--hole-mm", "6:16",
-                                 "--kan-weight", "0", "--drill-step",  "0.01"};
+                                 "--kan-weight", "0", "--drill-step",   "0.01"};
         const CommandResult designed = RunIn(folder, design, "design");
         QVERIFY2(designed.status == 0, qPrintable(designed.err));
         QVERIFY2(designed.out.contains(sun + " sun: holes 1–4 ⌀"), qPrintable(designed.out));
@@ -288,9 +288,9 @@ private slots:
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         folder.write("gauge.csv", NarrowedGauge(folder, narrowMm, fromMm, toMm));
-        const CommandResult planned = RunIn(
-            folder, {"--length", "18", "--measured", folder.path("gauge.csv"), "--ream-plan"},
-            "plan");
+        const CommandResult planned =
+            RunIn(folder, {"--length", "18", "--measured", folder.path("gauge.csv"), "--ream-plan"},
+                  "plan");
         QVERIFY2(planned.status == 0, qPrintable(planned.err));
         QVERIFY2(planned.out.contains("cents from what the target bore plays"),
                  qPrintable(planned.out));
@@ -319,11 +319,12 @@ private slots:
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         const auto design = [&](double narrowMm, const QString& out) {
             folder.write(out + ".csv", NarrowedGauge(folder, narrowMm, 0, 1000));
-            const CommandResult result = RunIn(folder,
-                                               {"--length", "18", "--measured",
-                                                folder.path(out + ".csv"), "--design-holes"},
-                                               out);
-            [&] { QVERIFY2(result.status == 0, qPrintable(result.err)); }();
+            const CommandResult result = RunIn(
+                folder,
+                {"--length", "18", "--measured", folder.path(out + ".csv"), "--design-holes"}, out);
+            [&] {
+                QVERIFY2(result.status == 0, qPrintable(result.err));
+            }();
             return HolesOf(folder.read(out + "/18-holes.csv"));
         };
         const QList<Hole> equal = design(0, "equal");
@@ -345,10 +346,10 @@ private slots:
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         folder.write("gauge.csv", NarrowedGauge(folder, 0, 0, 0, "23"));
-        const CommandResult shortOne = RunIn(folder,
-                                             {"--length", "23", "--measured",
-                                              folder.path("gauge.csv"), "--tune-length", "--table"},
-                                             "short");
+        const CommandResult shortOne = RunIn(
+            folder,
+            {"--length", "23", "--measured", folder.path("gauge.csv"), "--tune-length", "--table"},
+            "short");
         QVERIFY2(shortOne.status == 0, qPrintable(shortOne.err));
         QVERIFY2(shortOne.out.contains("23 sun: the bamboo is too short for A3 at 440 Hz by about"),
                  qPrintable(shortOne.out));
@@ -367,6 +368,106 @@ private slots:
             QRegularExpression("23 sun: cut the bamboo to ([0-9.]+) mm").match(flat.out);
         QVERIFY2(cut.hasMatch(), qPrintable(flat.out));
         QVERIFY2(cut.captured(1).toDouble() < 728.09, qPrintable(flat.out));
+    }
+
+    // Notes played by a flute whose utaguchi, holes and kan differ from the model's guesses (k
+    // 3.3 for 2.78, every chimney 1.5 mm shorter, kan pulled 12 c sharp), here made by the
+    // model itself with those hidden values: calibrated from ro, tsu, re and chi in both
+    // registers, the model finds them again and predicts ri, which it never heard, within 3 c in
+    // otsu and 5 c in kan; the tuning table gives the played notes beside the calibrated ones.
+    void calibrationPredictsTheNoteLeftOut() {
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        const QByteArray places[] = {"1,428.73", "2,375.27", "3,325.64", "4,265.09", "5,231.82"};
+        const double chimneys[] = {9.65, 9.19, 8.74, 8.28, 8.00};
+        QByteArray holes = "hole,position_mm,diameter_mm,chimney_mm\n";
+        QByteArray undercut = holes;
+        for (int i = 0; i < 5; ++i) {
+            holes += places[i] + ",10," + QByteArray::number(chimneys[i], 'f', 2) + '\n';
+            undercut += places[i] + ",10," + QByteArray::number(chimneys[i] - 1.5, 'f', 2) + '\n';
+        }
+        folder.write("holes.csv", holes);
+        folder.write("undercut.csv", undercut);
+        const CommandResult truth = RunIn(folder,
+                                          {"--length", "18", "--tuning", "--holes",
+                                           folder.path("undercut.csv"), "--utaguchi", "3.3"},
+                                          "truth");
+        QVERIFY2(truth.status == 0, qPrintable(truth.err));
+        QByteArray played = "fingering,register,hz\n";
+        QMap<QByteArray, double> ri;
+        for (const QByteArrayList& row : ParseCsv(folder.read("truth/18-tuning.csv")).mid(1)) {
+            const double hz = row[3].toDouble() * (row[1] == "2" ? std::exp2(12.0 / 1200) : 1);
+            if (row[0] == "ri")
+                ri[row[1]] = hz;
+            else
+                played += row[0] + ',' + row[1] + ',' + QByteArray::number(hz, 'f', 2) + '\n';
+        }
+        folder.write("played.csv", played);
+        const QStringList calibrate{"--length",
+                                    "18",
+                                    "--tuning",
+                                    "--holes",
+                                    folder.path("holes.csv"),
+                                    "--played",
+                                    folder.path("played.csv")};
+        const CommandResult calibrated = RunIn(folder, calibrate, "calibrated");
+        QVERIFY2(calibrated.status == 0, qPrintable(calibrated.err));
+        QVERIFY2(calibrated.out.contains("18 sun: calibrated from 8 notes"),
+                 qPrintable(calibrated.out));
+        const QList<QByteArrayList> fit = ParseCsv(folder.read("calibrated/18-calibration.csv"));
+        QCOMPARE(fit[1].mid(0, 2), (QByteArrayList{"unknown", "utaguchi_k"}));
+        QVERIFY2(std::abs(fit[1][7].toDouble() - 3.3) < 0.02, fit[1].join(',').constData());
+        QVERIFY2(std::abs(fit[2][7].toDouble() + 1.5) < 0.1, fit[2].join(',').constData());
+        QVERIFY2(std::abs(fit[3][7].toDouble() - 12) < 0.5, fit[3].join(',').constData());
+        const QList<QByteArrayList> tuning = ParseCsv(folder.read("calibrated/18-tuning.csv"));
+        QCOMPARE(tuning.front().mid(7),
+                 (QByteArrayList{"played_hz", "played_cents", "leave_one_out_cents"}));
+        for (const QByteArrayList& row : tuning.mid(1)) {
+            if (row[0] == "ri") {
+                const double off = Cents(row[3].toDouble(), ri[row[1]]);
+                QVERIFY2(std::abs(off) < (row[1] == "1" ? 3 : 5), row.join(',').constData());
+                QVERIFY(row[7].isEmpty());
+            } else {
+                QVERIFY2(std::abs(Cents(row[3].toDouble(), row[7].toDouble())) < 0.5,
+                         row.join(',').constData());
+            }
+        }
+    }
+
+    // Played notes that cannot calibrate the model are refused with the file, the line and
+    // what to add or mend; nothing is written.
+    void playedNotesRefused_data() {
+        QTest::addColumn<QByteArray>("played");
+        QTest::addColumn<QString>("message");
+        const QByteArray header = "fingering,register,hz\n";
+        const QByteArray enough = "ro,1,292\ntsu,1,339\nre,1,382\n";
+        QTest::newRow("no kan") << header + enough + "chi,1,431\n"
+                                << "cannot calibrate the model: add a kan note";
+        QTest::newRow("three notes") << header + "ro,1,292\ntsu,1,339\nro,2,595\n"
+                                     << "add one note more";
+        QTest::newRow("no hole open") << header + "ro,1,292\nro,2,595\n"
+                                      << "add a note with a hole open";
+        QTest::newRow("unknown fingering") << header + enough + "hi,2,900\n"
+                                           << "line 5: hi is none of the fingerings in use";
+        QTest::newRow("far from every resonance") << header + enough + "ro,2,480\n"
+                                                  << "line 5: 480.00 Hz lies";
+        QTest::newRow("twice") << header + enough + "ro,1,293\n"
+                               << "line 5: ro in register 1 is given twice";
+        QTest::newRow("register 3") << header + "ro,3,292\n"
+                                    << "line 2:";
+    }
+    void playedNotesRefused() {
+        QFETCH(QByteArray, played);
+        QFETCH(QString, message);
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        folder.write("played.csv", played);
+        const CommandResult result = RunIn(
+            folder, {"--length", "18", "--tuning", "--played", folder.path("played.csv")}, "out");
+        QCOMPARE(result.status, 1);
+        QVERIFY2(result.err.contains("played.csv: ") && result.err.contains(message),
+                 qPrintable(result.err));
+        QVERIFY(!QFileInfo::exists(folder.path("out")));
     }
 
     // Options the design and the plan refuse, with the reason.
@@ -391,8 +492,7 @@ private slots:
             << QStringList{"--allow-fill"} << "--allow-fill goes with --ream-plan" << 2;
         QTest::newRow("holes as wide as the bore")
             << QStringList{"--design-holes", "--hole-mm", "16:40"}
-            << "hole 1 cannot be 16.00 mm wide: the bore is 14.70 mm where it may stand"
-            << 1;
+            << "hole 1 cannot be 16.00 mm wide: the bore is 14.70 mm where it may stand" << 1;
     }
     void refusedOptions() {
         QFETCH(QStringList, options);
