@@ -3,6 +3,7 @@
 #include "base/Descriptor.h"
 #include "base/FileFailure.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -36,10 +37,18 @@ FileStart ReadStart(const std::string& path, std::size_t limit, Owner owner) {
         Fail(FileFailure::Step::Read, EPERM);
 
     FileStart start;
-    start.bytes.resize(limit);
+    // Room for the file as it is and a byte more, grown if it grows meanwhile: a large limit
+    // costs nothing for a small file.
+    std::size_t room =
+        std::min<std::uintmax_t>(limit, std::uintmax_t(std::max<off_t>(info.st_size, 0)) + 1);
+    start.bytes.resize(room);
     std::size_t total = 0;
     while (total < limit) {
-        const ssize_t count = ::read(file.get(), start.bytes.data() + total, limit - total);
+        if (total == room) {
+            room = std::min(limit, 2 * room);
+            start.bytes.resize(room);
+        }
+        const ssize_t count = ::read(file.get(), start.bytes.data() + total, room - total);
         if (count < 0) {
             if (errno == EINTR)
                 continue;

@@ -5,6 +5,8 @@
 #include "curve/CurveGeometry.h"
 #include "export/ChartExport.h"
 #include "profile/ProfileFile.h"
+#include "sound/HeardNote.h"
+#include "tests/SynthesisedNote.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -107,6 +109,12 @@ void RunChartCommand(benchmark::State& state, const QStringList& arguments) {
         }
     }
     gauge.close();
+    // The notes of a flute played into a tuner: ro to chi in both registers.
+    QFile played(folder.filePath(QStringLiteral("played.csv")));
+    played.open(QIODevice::WriteOnly);
+    played.write("fingering,register,hz\nro,1,291.71\nro,2,595.29\ntsu,1,339.78\ntsu,2,693.44\n"
+                 "re,1,382.61\nre,2,782.59\nchi,1,431.59\nchi,2,883.73\n");
+    played.close();
     int run = 0;
     for (auto _ : state) {
         QProcess process;
@@ -129,6 +137,27 @@ BENCHMARK_CAPTURE(RunChartCommand, ream_18,
                   QStringList{"--length", "18", "--ream-plan", "--measured", "gauge.csv"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+BENCHMARK_CAPTURE(RunChartCommand, calibration_18,
+                  QStringList{"--length", "18", "--tuning", "--played", "played.csv"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A 3 s recording of tsu (harmonics, vibrato, breath, an attack) decoded from its WAV bytes and
+// heard.
+void BM_HearRecording(benchmark::State& state) {
+    QTemporaryDir folder;
+    const std::string path =
+        QFile::encodeName(folder.filePath(QStringLiteral("tsu.wav"))).toStdString();
+    const SynthesisedNote note{349.23, {1, 0.6, 0.3, 0.15}, 8, 5.5, 0.03, 0.15, 0.2, 3, 0};
+    if (!WriteSound(path, Synthesise({note}, 44100), 44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16)) {
+        state.SkipWithError("cannot write the recording");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(HearNote(ReadRecording(path)).hz);
+}
+BENCHMARK(BM_HearRecording)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -250,8 +250,9 @@ struct Options {
         QStringLiteral("MM"), QStringLiteral("0.5")};
     QCommandLineOption played{
         QStringLiteral("played"),
-        Command::tr("The notes the flute played, rows fingering,register,hz (from a tuner): "
-                    "calibrates the model, which then tunes, designs, plans and cuts."),
+        Command::tr("The notes the flute played, rows fingering,register and hz (from a tuner) "
+                    "or recording (a WAV, FLAC or Ogg file): calibrates the model, which then "
+                    "tunes, designs, plans and cuts."),
         QStringLiteral("FILE")};
 
     Options() {

@@ -3,12 +3,14 @@
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
 #include "base/FigureText.h"
+#include "base/ProgramPath.h"
 #include "export/AcousticFlute.h"
 #include "export/ChartExport.h"
 #include "export/CsvText.h"
 #include "export/Language.h"
 #include "profile/PlayedNotes.h"
 #include "profile/TextFile.h"
+#include "sound/HeardNote.h"
 
 #include <QByteArray>
 
@@ -28,12 +30,22 @@ QByteArray Fixed(double value, int decimals) {
     return text.startsWith('-') && text.count('0') == text.size() - 2 ? text.mid(1) : text;
 }
 
-// The played frequency in the air the model plays in: the notes of a pipe follow the speed of
-// sound.
-double InRunAir(const PlayedNoteRow& row, const AcousticSetup& setup) {
+// The played frequency, a tuner's or heard in the recording (a path relative to the played-notes
+// file's folder), in the air the model plays in: the notes of a pipe follow the speed of sound.
+double InRunAir(const PlayedNoteRow& row, const std::string& path, const AcousticSetup& setup) {
+    double hz = row.hz;
+    if (!row.recording.empty()) {
+        const std::string recording =
+            row.recording.front() == '/' ? row.recording : FolderOf(path) + row.recording;
+        try {
+            hz = HearNote(ReadRecording(recording)).hz;
+        } catch (const AppError& error) {
+            throw BadLine(row.line, Text("%1: %2", DisplayPath(row.recording), error.text()));
+        }
+    }
     if (!row.celsius)
-        return row.hz;
-    return row.hz * setup.air.speed / AirAt(*row.celsius, setup.air.humidity).speed;
+        return hz;
+    return hz * setup.air.speed / AirAt(*row.celsius, setup.air.humidity).speed;
 }
 
 std::string NoteName(const PlayedNote& note, const AcousticSetup& setup) {
@@ -93,7 +105,7 @@ QString CalibrateOnPlayed(const ChartRequest& request, RunInputs& inputs) {
             if (found == setup.fingerings.end())
                 throw BadLine(row.line, Text("%1 is none of the fingerings in use", row.fingering));
             const PlayedNote note{std::size_t(found - setup.fingerings.begin()),
-                                  row.registerNumber == 2, InRunAir(row, setup), row.line};
+                                  row.registerNumber == 2, InRunAir(row, path, setup), row.line};
             RequireNearResonance(flute, setup.fingerings, playing, note);
             setup.played.push_back(note);
         }

@@ -31,22 +31,28 @@ std::string HeaderOf(std::string_view text) {
 
 std::vector<PlayedNoteRow> ParsePlayedNotes(std::string_view text) {
     const std::string header = HeaderOf(text);
-    if (header.find("recording") != std::string::npos)
-        throw BadLine(1, Text("recordings are not heard yet: give each note's frequency from a "
-                              "tuner in a column hz"));
+    const bool recorded = header.find("recording") != std::string::npos;
     const bool celsius = header.find("temperature_c") != std::string::npos;
-    std::vector<std::string> names{"fingering", "register", "hz"};
+    std::vector<std::string> names{"fingering", "register", recorded ? "recording" : "hz"};
     if (celsius)
         names.push_back("temperature_c");
     std::vector<PlayedNoteRow> played;
     for (const TableRow& row : TableRows(text, names)) {
         PlayedNoteRow note{std::string(row.fields[0]),
                            WholeField(row.fields[1], row.line, Text("a register"), 1, 2),
-                           NumberField(row.fields[2], row.line, Text("a frequency")),
+                           0,
+                           {},
                            {},
                            row.line};
-        if (!(note.hz >= 20 && note.hz <= 4000))
-            throw BadLine(row.line, Text("a played frequency is from 20 to 4000 Hz"));
+        if (recorded) {
+            note.recording = row.fields[2];
+            if (note.recording.empty())
+                throw BadLine(row.line, Text("the recording's file is missing"));
+        } else {
+            note.hz = NumberField(row.fields[2], row.line, Text("a frequency"));
+            if (!(note.hz >= 20 && note.hz <= 4000))
+                throw BadLine(row.line, Text("a played frequency is from 20 to 4000 Hz"));
+        }
         if (celsius && !row.fields[3].empty()) {
             note.celsius = NumberField(row.fields[3], row.line, Text("a temperature"));
             if (!(*note.celsius >= -10 && *note.celsius <= 45))

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake make g++ qt6-base-dev fonts-ipafont-gothic libbenchmark-dev clang libclang-rt-dev
     qt6-svg-dev locales desktop-file-utils appstream groff-base xvfb x11-utils dpkg-dev
     poppler-utils qpdf lintian qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    shared-mime-info libnlopt-dev "$@")
+    shared-mime-info libnlopt-dev pkg-config libsndfile1-dev libaubio-dev "$@")
 
 missing=()
 for package in "${packages[@]}"; do

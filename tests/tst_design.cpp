@@ -4,8 +4,10 @@
 #include "tests/GuiTestMain.h"
 #include "tests/NarrowedGauge.h"
 #include "tests/PdfPages.h"
+#include "tests/SynthesisedNote.h"
 #include "tests/TempFolder.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -403,6 +405,30 @@ private slots:
                 played += row[0] + ',' + row[1] + ',' + QByteArray::number(hz, 'f', 2) + '\n';
         }
         folder.write("played.csv", played);
+        // The same notes as recordings (a flute's harmonics, vibrato, breath, an attack) heard
+        // by the program: `recorded` is the played-notes file that names them.
+        QDir(folder.path(QString())).mkpath("takes");
+        QByteArray recorded = "fingering,register,recording\n";
+        for (const QByteArrayList& row : ParseCsv(played).mid(1)) {
+            const QByteArray name = row[0] + '-' + row[1] + ".wav";
+            const SynthesisedNote note{
+                row[2].toDouble(), {1, 0.6, 0.3}, 8, 5.5, 0.02, 0.1, 0.1, 1.5, 0.1};
+            QVERIFY(WriteSound(folder.stdPath("takes/" + name), Synthesise({note}, 44100), 44100, 1,
+                               SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+            recorded += row[0] + ',' + row[1] + ",takes/" + name + '\n';
+        }
+        folder.write("recorded.csv", recorded);
+        const CommandResult heard =
+            RunIn(folder,
+                  {"--length", "18", "--tuning", "--holes", folder.path("holes.csv"), "--played",
+                   folder.path("recorded.csv")},
+                  "heard");
+        QVERIFY2(heard.status == 0, qPrintable(heard.err));
+        for (const QByteArrayList& row : ParseCsv(folder.read("heard/18-tuning.csv")).mid(1))
+            if (row[0] == "ri")
+                QVERIFY2(std::abs(Cents(row[3].toDouble(), ri[row[1]])) < (row[1] == "1" ? 3 : 5),
+                         row.join(',').constData());
+
         const QStringList calibrate{"--length",
                                     "18",
                                     "--tuning",
@@ -455,6 +481,9 @@ private slots:
                                << "line 5: ro in register 1 is given twice";
         QTest::newRow("register 3") << header + "ro,3,292\n"
                                     << "line 2:";
+        QTest::newRow("a recording of two notes")
+            << QByteArray("fingering,register,recording\nro,1,two.wav\n")
+            << "line 2: two.wav: two notes: 293.";
     }
     void playedNotesRefused() {
         QFETCH(QByteArray, played);
@@ -462,6 +491,11 @@ private slots:
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         folder.write("played.csv", played);
+        QVERIFY(WriteSound(folder.stdPath("two.wav"),
+                           Synthesise({{293.66, {1}, 0, 5, 0, 0.05, 0.05, 1, 0},
+                                       {329.63, {1}, 0, 5, 0, 0.05, 0.05, 1, 0}},
+                                      44100),
+                           44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
         const CommandResult result = RunIn(
             folder, {"--length", "18", "--tuning", "--played", folder.path("played.csv")}, "out");
         QCOMPARE(result.status, 1);

@@ -1,0 +1,268 @@
+#include "sound/HeardNote.h"
+
+#include "base/AppError.h"
+#include "base/FigureText.h"
+
+#include <aubio/aubio.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace tolvane {
+namespace {
+
+constexpr double kFrameS = 0.04;       // at least this long: two periods of 50 Hz
+constexpr double kSilentDb = -60;      // the loudest frame below this is silence
+constexpr double kVoicedBelowDb = 25;  // frames this far below the loudest are not the note
+constexpr double kConfident = 0.8;     // YIN's confidence in a frame's pitch
+constexpr double kStepCents = 30;      // the most a note's pitch moves from frame to frame
+constexpr double kShortestRunS = 0.3;  // the shortest steady run that counts as a note
+constexpr double kTransientS = 0.1;    // cut from each end of the note
+constexpr double kSteadyCents = 20;    // a steady frame's pitch from the note's
+constexpr double kSteadyDb = 6;        // a steady frame's level from the note's
+constexpr double kOtherNoteCents = 50; // two runs this far apart are two notes
+constexpr double kLongestRefinedS = 1;
+constexpr int kHarmonics = 6;
+constexpr double kWeakestHarmonicDb = 40;
+
+double Cents(double hz, double reference) {
+    return 1200 * std::log2(hz / reference);
+}
+
+std::string Seconds(double s) {
+    return FigureText(s, 2);
+}
+
+struct Frame {
+    double level = 0; // rms
+    double hz = 0;
+    double confidence = 0;
+};
+
+struct Run {
+    std::size_t from = 0; // frames
+    std::size_t to = 0;   // one past the last
+    double hz = 0;        // the median of its frames' pitch
+};
+
+std::vector<Frame> Frames(const Recording& recording, std::size_t window, std::size_t hop) {
+    using Pitch = std::unique_ptr<aubio_pitch_t, void (*)(aubio_pitch_t*)>;
+    using Vector = std::unique_ptr<fvec_t, void (*)(fvec_t*)>;
+    const Pitch pitch(
+        new_aubio_pitch("yinfast", uint_t(window), uint_t(hop), uint_t(recording.rate)),
+        del_aubio_pitch);
+    if (!pitch)
+        throw AppError(Text("the pitch tracker cannot be made for %1 samples per second",
+                            int(recording.rate)));
+    aubio_pitch_set_unit(pitch.get(), "Hz");
+    aubio_pitch_set_silence(pitch.get(), -90);
+    const Vector in(new_fvec(uint_t(hop)), del_fvec);
+    const Vector out(new_fvec(1), del_fvec);
+    std::vector<Frame> frames;
+    for (std::size_t at = 0; at + hop <= recording.samples.size(); at += hop) {
+        double squares = 0;
+        for (std::size_t i = 0; i < hop; ++i) {
+            in->data[i] = recording.samples[at + i];
+            squares += double(in->data[i]) * in->data[i];
+        }
+        aubio_pitch_do(pitch.get(), in.get(), out.get());
+        frames.push_back({std::sqrt(squares / double(hop)), double(out->data[0]),
+                          double(aubio_pitch_get_confidence(pitch.get()))});
+    }
+    return frames;
+}
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2),
+                     values.end());
+    return values[values.size() / 2];
+}
+
+// |X(f)| of `windowed` at f in Hz, between the FFT's bins, by Goertzel's recurrence (G. Goertzel,
+// "An algorithm for the evaluation of finite trigonometric series", Amer. Math. Monthly 65,
+// 34–35, 1958): two multiplications a sample.
+double Magnitude(const std::vector<double>& windowed, double rate, double hz) {
+    const double omega = 2 * std::numbers::pi * hz / rate;
+    const double coefficient = 2 * std::cos(omega);
+    double s1 = 0;
+    double s2 = 0;
+    for (const double x : windowed) {
+        const double s0 = x + coefficient * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - coefficient * s1 * s2));
+}
+
+// The frequency of the spectrum's maximum within `bins` of `hz`, and its magnitude.
+std::pair<double, double> PeakNear(const std::vector<double>& windowed, double rate, double hz,
+                                   double bins) {
+    const double bin = rate / double(windowed.size());
+    const auto magnitude = [&](double f) {
+        return Magnitude(windowed, rate, f);
+    };
+    // The largest of samples a quarter of a bin apart, then golden sections within a quarter bin
+    // either side of it.
+    double best = hz;
+    double bestMagnitude = magnitude(hz);
+    for (double f = hz - bins * bin; f <= hz + bins * bin; f += bin / 4)
+        if (const double m = magnitude(f); m > bestMagnitude) {
+            best = f;
+            bestMagnitude = m;
+        }
+    double a = best - bin / 4;
+    double b = best + bin / 4;
+    constexpr double kGolden = 0.6180339887498949;
+    double c = b - kGolden * (b - a);
+    double d = a + kGolden * (b - a);
+    double mc = magnitude(c);
+    double md = magnitude(d);
+    while (b - a > 1e-5 * hz) {
+        if (mc > md) {
+            b = d;
+            d = c;
+            md = mc;
+            c = b - kGolden * (b - a);
+            mc = magnitude(c);
+        } else {
+            a = c;
+            c = d;
+            mc = md;
+            d = a + kGolden * (b - a);
+            md = magnitude(d);
+        }
+    }
+    return {(a + b) / 2, std::max(mc, md)};
+}
+
+double Refined(const Recording& recording, std::size_t from, std::size_t to, double hz) {
+    const std::size_t longest = std::size_t(kLongestRefinedS * recording.rate);
+    if (to - from > longest) {
+        from += (to - from - longest) / 2;
+        to = from + longest;
+    }
+    std::vector<double> windowed(to - from);
+    for (std::size_t n = 0; n < windowed.size(); ++n)
+        windowed[n] = (0.5 - 0.5 * std::cos(2 * std::numbers::pi * (double(n) + 0.5) /
+                                            double(windowed.size()))) *
+                      double(recording.samples[from + n]);
+    // The fundamental first, looked for a bin either side of the frames' median; each harmonic
+    // after it a quarter bin either side of h times the fundamental found.
+    std::vector<std::pair<double, double>> harmonics; // f/h and h·A
+    double strongest = 0;
+    for (int h = 1; h <= kHarmonics && h * hz < 0.45 * recording.rate; ++h) {
+        const double f0 = harmonics.empty() ? hz : harmonics.front().first;
+        const auto [f, magnitude] = PeakNear(windowed, recording.rate, h * f0, h == 1 ? 1 : 0.25);
+        harmonics.push_back({f / h, h * magnitude});
+        strongest = std::max(strongest, magnitude);
+    }
+    double sum = 0;
+    double weights = 0;
+    for (std::size_t h = 0; h < harmonics.size(); ++h) {
+        const double amplitude = harmonics[h].second / double(h + 1);
+        if (20 * std::log10(amplitude / strongest) < -kWeakestHarmonicDb)
+            continue;
+        const double weight = harmonics[h].second * harmonics[h].second;
+        sum += weight * harmonics[h].first;
+        weights += weight;
+    }
+    return sum / weights;
+}
+
+} // namespace
+
+HeardNote HearNote(const Recording& recording) {
+    const double length = recording.Seconds();
+    std::size_t window = 1;
+    while (double(window) < kFrameS * recording.rate)
+        window *= 2;
+    const std::size_t hop = window / 4;
+    if (recording.samples.size() < window)
+        throw AppError(
+            Text("the recording is %1 s long: too short to hear a note in", Seconds(length)));
+    const std::vector<Frame> frames = Frames(recording, window, hop);
+    const auto seconds = [&](std::size_t frame) {
+        // The tracker reports a frame's pitch once its window is full.
+        return std::max(0.0, (double(frame + 1) * double(hop) - double(window)) / recording.rate);
+    };
+    double loudest = 0;
+    for (const Frame& frame : frames)
+        loudest = std::max(loudest, frame.level);
+    if (loudest <= 0 || 20 * std::log10(loudest) < kSilentDb)
+        throw AppError(Text("silence from 0 to %1 s: no note to hear", Seconds(length)));
+
+    // Runs of voiced frames whose pitch moves little, each with its median pitch.
+    std::vector<Run> runs;
+    const auto voiced = [&](const Frame& frame) {
+        return frame.level > 0 && 20 * std::log10(frame.level / loudest) > -kVoicedBelowDb &&
+               frame.confidence >= kConfident && frame.hz > 20;
+    };
+    for (std::size_t i = 0; i < frames.size();) {
+        if (!voiced(frames[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < frames.size() && voiced(frames[end]) &&
+               std::abs(Cents(frames[end].hz, frames[end - 1].hz)) < kStepCents)
+            ++end;
+        std::vector<double> pitches;
+        for (std::size_t k = i; k < end; ++k)
+            pitches.push_back(frames[k].hz);
+        if (double(end - i) * double(hop) / recording.rate >= kShortestRunS)
+            runs.push_back({i, end, Median(pitches)});
+        i = end;
+    }
+    if (runs.empty())
+        throw AppError(Text("no steady pitch from 0 to %1 s: a note held for %2 s or more is "
+                            "needed",
+                            Seconds(length), Seconds(kShortestRunS + 2 * kTransientS)));
+    const Run& note = *std::max_element(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+        return a.to - a.from < b.to - b.from;
+    });
+    for (const Run& other : runs)
+        if (std::abs(Cents(other.hz, note.hz)) > kOtherNoteCents) {
+            const Run& first = other.from < note.from ? other : note;
+            const Run& second = other.from < note.from ? note : other;
+            throw AppError(Text("two notes: %1 Hz from %2 to %3 s and %4 Hz from %5 to %6 s",
+                                FigureText(first.hz, 1), Seconds(seconds(first.from)),
+                                Seconds(seconds(first.to)), FigureText(second.hz, 1),
+                                Seconds(seconds(second.from)), Seconds(seconds(second.to))));
+        }
+    // The steady part: the run less the ends where the pitch is still gliding or the level
+    // still swelling (more than kSteadyCents or kSteadyDb from the run's medians), less
+    // kTransientS more at each end.
+    std::vector<double> levels;
+    for (std::size_t k = note.from; k < note.to; ++k)
+        levels.push_back(frames[k].level);
+    const double level = Median(levels);
+    const auto steady = [&](std::size_t k) {
+        return std::abs(Cents(frames[k].hz, note.hz)) <= kSteadyCents &&
+               std::abs(20 * std::log10(frames[k].level / level)) <= kSteadyDb;
+    };
+    std::size_t first = note.from;
+    std::size_t last = note.to;
+    while (first < last && !steady(first))
+        ++first;
+    while (last > first && !steady(last - 1))
+        --last;
+    if (first == last)
+        throw AppError(Text("no steady pitch from 0 to %1 s: a note held for %2 s or more is "
+                            "needed",
+                            Seconds(length), Seconds(kShortestRunS + 2 * kTransientS)));
+    // Only what every steady frame's window saw whole: from the first one's end to the last
+    // one's start.
+    const double fromS = double(first + 1) * double(hop) / recording.rate + kTransientS;
+    const double toS = seconds(last - 1) - kTransientS;
+    if (toS - fromS < kShortestRunS - 2 * kTransientS)
+        throw AppError(Text("no steady pitch from 0 to %1 s: a note held for %2 s or more is "
+                            "needed",
+                            Seconds(length), Seconds(kShortestRunS + 2 * kTransientS)));
+    const std::size_t from = std::size_t(fromS * recording.rate);
+    const std::size_t to = std::min(recording.samples.size(), std::size_t(toS * recording.rate));
+    return {Refined(recording, from, to, note.hz), fromS, toS};
+}
+
+} // namespace tolvane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "sound/Recording.h"
+
+// The pitch of the one note a recording holds, as precisely as a maker tunes by.
+namespace tolvane {
+
+struct HeardNote {
+    double hz = 0;
+    double fromS = 0; // the steady part the pitch was taken from
+    double toS = 0;
+};
+
+// The pitch of the steady part of `recording`:
+// - frame by frame (about 46 ms, hop a quarter of it), YIN (A. de Cheveigné and H. Kawahara,
+//   "YIN, a fundamental frequency estimator for speech and music", J. Acoust. Soc. Am. 111(4),
+//   1917–1930, 2002) as aubio's "yinfast" computes it (P. Brossier, aubio, Debian's libaubio),
+//   with its confidence, and each frame's level (aubio's "yinfft" gives no confidence in the
+//   Debian 12 build, and reads a pure 291.84 Hz tone 8 c sharp with these frames);
+// - the note: frames within 25 dB of the loudest whose pitch is confident (0.8 and up), joined
+//   into runs where the pitch moves less than 30 cents from one frame to the next (vibrato of
+//   ±8 c at 4–7 Hz moves less than 3 c a frame); the longest run is the note; its steady part
+//   starts where the pitch has come within 20 c of the run's median and the level within 6 dB of
+//   its median (past the attack's glide and swell), ends where they last are (before the
+//   release), and loses 0.1 s more at each end;
+// - refined: one frame's estimate scatters by cents under vibrato and breath noise, so each of
+//   the note's first six harmonics is found again as the maximum of the Hann-windowed spectrum of
+//   the whole steady part (at most 1.5 s from its middle) by golden-section search within half a
+//   bin either side of the spectrum's largest sample near h·f0; the maximum of the periodogram is
+//   the maximum-likelihood estimate of a sinusoid's frequency (D. C. Rife and R. R. Boorstyn,
+//   "Single-tone parameter estimation from discrete-time observations", IEEE Trans. Inf. Theory
+//   20(5), 591–598, 1974). The pitch is their mean of fₕ/h weighted by h²·Aₕ², the inverse of
+//   each one's variance, over the harmonics within 40 dB of the strongest.
+// Throws AppError with the reason and the time span looked at: silence, no steady pitch, or two
+// notes (two runs of 0.3 s or more more than 50 cents apart).
+HeardNote HearNote(const Recording& recording);
+
+} // namespace tolvane
