@@ -6,7 +6,7 @@ import pathlib
 import re
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-FOLDERS = ["base", "profile", "curve", "acoustics", "chart", "export", "cli", "workbench", "app"]
+FOLDERS = ["base", "profile", "curve", "acoustics", "sound", "chart", "export", "cli", "workbench", "app"]
 TEXT = re.compile(r'\bText\s*(?:[A-Za-z_]\w*\s*)?\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)')
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 

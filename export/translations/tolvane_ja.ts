@@ -331,6 +331,26 @@
         <source>--hole-mm must be two numbers of mm from 1 to 40, the smaller first, as MIN:MAX, not &quot;%1&quot;</source>
         <translation>--hole-mm は 1〜40 mm の二つの数を小さい方から MIN:MAX と書きます。「%1」ではありません</translation>
     </message>
+    <message>
+        <source>The drills a maker has for --design-holes: a step in mm, 0.01 to 5 (default 0.5), or a list of sizes in mm such as 8,8.5,9.2,10.</source>
+        <translation>--design-holes で使えるドリル：間隔（mm、0.01〜5、既定 0.5）、または 8,8.5,9.2,10 のような径（mm）の並び。</translation>
+    </message>
+    <message>
+        <source>The notes the flute played, rows fingering,register and hz (from a tuner) or recording (a WAV, FLAC or Ogg file): calibrates the model, which then tunes, designs, plans and cuts.</source>
+        <translation>笛が鳴らした音。行は fingering,register と hz（チューナーの値）または recording（WAV、FLAC、Ogg のファイル）。モデルを較正し、音律・設計・削りの計画・切る長さに使います。</translation>
+    </message>
+    <message>
+        <source>--drill-step must be a step of 0.01 to 5 mm or drill sizes of 1 to 40 mm, smallest first, not &quot;%1&quot;</source>
+        <translation>--drill-step は 0.01〜5 mm の間隔か、小さい順の 1〜40 mm のドリル径です。&quot;%1&quot; ではありません</translation>
+    </message>
+    <message>
+        <source>--played goes with --tuning, --design-holes, --ream-plan or --tune-length</source>
+        <translation>--played は --tuning、--design-holes、--ream-plan または --tune-length とともに使います</translation>
+    </message>
+    <message>
+        <source>--played is of one flute: it goes with one --length</source>
+        <translation>--played は一本の笛のものです。--length ひとつとともに使います</translation>
+    </message>
 </context>
 <context>
     <name>Fingerings</name>
@@ -416,6 +436,36 @@
     <message>
         <source>%1 sun: ream %2 bands, at most %3 mm</source>
         <translation>%1 寸：%2 区間を削る、最大 %3 mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sun: calibrated from %n notes, rms %2 c: utaguchi k %3 ± %4, holes&apos; length %5 ± %6 mm, kan pulled %7 ± %8 c</source>
+        <translation>
+            <numerusform>%1 寸：%n 音で較正、残差 rms %2 c：歌口 k %3 ± %4、指孔の長さ %5 ± %6 mm、甲の引き %7 ± %8 c</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 (line %3) lies %4 c from the calibrated model: a leak, a wrong fingering or a half-covered hole?</source>
+        <translation>%1：%2（%3 行）は較正したモデルから %4 c 離れています。漏れ、運指の違い、指孔の半開きでは？</translation>
+    </message>
+    <message>
+        <source>cents from what the target bore plays (no played notes: the model&apos;s error cancels)</source>
+        <translation>セントは目標の内径が鳴らす音から（鳴らした音なし：モデルの誤差は打ち消し合います）</translation>
+    </message>
+    <message>
+        <source>cents from the scale, %1</source>
+        <translation>セントは音階から、%1</translation>
+    </message>
+    <message>
+        <source>cents from the scale by the model alone (no played notes)</source>
+        <translation>セントはモデルだけによる音階から（鳴らした音なし）</translation>
+    </message>
+    <message>
+        <source>%1 sun: the bamboo is too short for %2 at %3 Hz by about %4 mm: ro plays %5 at its full %6 mm</source>
+        <translation>%1 寸：竹は %3 Hz の %2 にはおよそ %4 mm 短すぎます。全長 %6 mm で筒音は %5</translation>
+    </message>
+    <message>
+        <source>%1 sun: cut the bamboo to %2 mm (%3 mm off its bottom end) for %4 at %5 Hz</source>
+        <translation>%1 寸：%5 Hz の %4 には竹を %2 mm に切る（下端から %3 mm）</translation>
     </message>
 </context>
 <context>
@@ -981,8 +1031,124 @@
         <translation>最適化が失敗しました（NLopt の結果 %1）</translation>
     </message>
     <message>
-        <source>hole %1 of the %2-sun flute cannot be %3 mm wide: the bore is %4 mm where it may stand</source>
-        <translation>%2 寸の管の指孔 %1 は %3 mm の径にできません：置ける所の内径が %4 mm です</translation>
+        <source>a register</source>
+        <translation>音域</translation>
+    </message>
+    <message>
+        <source>the recording&apos;s file is missing</source>
+        <translation>録音のファイルがありません</translation>
+    </message>
+    <message>
+        <source>a frequency</source>
+        <translation>周波数</translation>
+    </message>
+    <message>
+        <source>a played frequency is from 20 to 4000 Hz</source>
+        <translation>鳴らした音の周波数は 20〜4000 Hz です</translation>
+    </message>
+    <message>
+        <source>a temperature</source>
+        <translation>気温</translation>
+    </message>
+    <message>
+        <source>a temperature is from -10 to 45 °C</source>
+        <translation>気温は -10〜45 °C です</translation>
+    </message>
+    <message>
+        <source>%1 in register %2 is given twice</source>
+        <translation>音域 %2 の %1 が二度あります</translation>
+    </message>
+    <message>
+        <source>a played-notes file holds at most %1 notes</source>
+        <translation>鳴らした音のファイルは %1 音までです</translation>
+    </message>
+    <message>
+        <source>a played-notes file needs at least one note</source>
+        <translation>鳴らした音のファイルには一音以上が要ります</translation>
+    </message>
+    <message>
+        <source>a played-notes file</source>
+        <translation>鳴らした音のファイル</translation>
+    </message>
+    <message>
+        <source>an otsu note (register 1), ro best</source>
+        <translation>乙の音（音域 1）、できれば筒音</translation>
+    </message>
+    <message>
+        <source>a kan note (register 2): it tells how the jet pulls kan</source>
+        <translation>甲の音（音域 2）：息が甲をどれだけ引くかがわかります</translation>
+    </message>
+    <message>
+        <source>a note with a hole open (tsu, re, chi or ri): it tells the holes&apos; length</source>
+        <translation>指孔を開けた音（ツ、レ、チ、リ）：指孔の長さがわかります</translation>
+    </message>
+    <message>
+        <source>one note more: three unknowns and their uncertainty need at least four</source>
+        <translation>もう一音：三つの未知数とその不確かさには四音以上が要ります</translation>
+    </message>
+    <message>
+        <source>%1 Hz lies %2 c from every resonance of %3 in the model (another fingering or register, or a misread tuner)</source>
+        <translation>%1 Hz はモデルの %3 のどの共鳴からも %2 c 離れています（別の運指か音域、またはチューナーの読み違い）</translation>
+    </message>
+    <message>
+        <source>the played notes cannot calibrate the model: add %1</source>
+        <translation>鳴らした音ではモデルを較正できません。次を加えてください：%1</translation>
+    </message>
+    <message>
+        <source>the played notes cannot tell the utaguchi from the holes: add ro in otsu, played with every hole closed</source>
+        <translation>鳴らした音では歌口と指孔を見分けられません。すべての指孔を閉じた乙の筒音を加えてください</translation>
+    </message>
+    <message>
+        <source>the holes are drilled already: only their diameters can grow (--design diameters)</source>
+        <translation>指孔はもう開いています。径を広げることしかできません（--design diameters）</translation>
+    </message>
+    <message>
+        <source>hole %1 cannot be %2 mm wide: the bore is %3 mm where it may stand</source>
+        <translation>指孔 %1 は %2 mm の径にできません：置ける所の内径が %3 mm です</translation>
+    </message>
+    <message>
+        <source>the pitch tracker cannot be made for %1 samples per second</source>
+        <translation>毎秒 %1 サンプルでは音高を追えません</translation>
+    </message>
+    <message>
+        <source>the recording is %1 s long: too short to hear a note in</source>
+        <translation>録音は %1 秒で、音を聞き取るには短すぎます</translation>
+    </message>
+    <message>
+        <source>silence from 0 to %1 s: no note to hear</source>
+        <translation>0〜%1 秒は無音で、聞き取る音がありません</translation>
+    </message>
+    <message>
+        <source>no steady pitch from 0 to %1 s: a note held for %2 s or more is needed</source>
+        <translation>0〜%1 秒に安定した音高がありません。%2 秒以上のばした音が要ります</translation>
+    </message>
+    <message>
+        <source>two notes: %1 Hz from %2 to %3 s and %4 Hz from %5 to %6 s</source>
+        <translation>二つの音：%2〜%3 秒に %1 Hz、%5〜%6 秒に %4 Hz</translation>
+    </message>
+    <message>
+        <source>not a sound file libsndfile reads (WAV, FLAC or Ogg): %1</source>
+        <translation>libsndfile が読める音のファイル（WAV、FLAC、Ogg）ではありません：%1</translation>
+    </message>
+    <message>
+        <source>a recording at %1 samples per second cannot be heard</source>
+        <translation>毎秒 %1 サンプルの録音は聞き取れません</translation>
+    </message>
+    <message>
+        <source>a recording is at most %1 s long: one note held</source>
+        <translation>録音は %1 秒までです：のばした一音</translation>
+    </message>
+    <message>
+        <source>a recording</source>
+        <translation>録音</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is none of the fingerings in use</source>
+        <translation>%1 は使っている運指にありません</translation>
     </message>
 </context>
 <context>
@@ -1319,10 +1485,6 @@
         <translation>上端からの位置（mm）· 実測の内径（mm）· 塗り：上の mm だけ広げる（橙）または埋める（青）</translation>
     </message>
     <message>
-        <source>Bands of %1 mm, each changed uniformly by at most %2 mm of diameter in this pass%3; otsu weighs 1, kan %4; a cubic millimetre removed costs %5 squared cents.</source>
-        <translation>%1 mm の区間ごとに、この一回で径を最大 %2 mm まで一様に変える%3。重みは乙 1、甲 %4。削る 1 立方ミリメートルの代価は %5 セントの二乗。</translation>
-    </message>
-    <message>
         <source>, widened or filled</source>
         <translation>（広げるか埋める）</translation>
     </message>
@@ -1353,6 +1515,36 @@
     <message>
         <source>ream mm</source>
         <translation>削る mm</translation>
+    </message>
+    <message>
+        <source>Aimed at the notes the target bore plays in the same model, so that the model&apos;s own error cancels: a bore equal to its target needs nothing.</source>
+        <translation>同じモデルで目標の内径が鳴らす音をねらいました。モデルの誤差は打ち消し合い、目標と同じ内径には何も要りません。</translation>
+    </message>
+    <message>
+        <source>Aimed at the equal-tempered scale through the model calibrated on the notes the flute played.</source>
+        <translation>笛が鳴らした音で較正したモデルで平均律の音階をねらいました。</translation>
+    </message>
+    <message>
+        <source>Aimed at the equal-tempered scale through the model alone, which no played note has corrected: give the notes the flute plays to calibrate it.</source>
+        <translation>どの鳴らした音にも正されていないモデルだけで平均律の音階をねらいました。較正には笛が鳴らす音を与えてください。</translation>
+    </message>
+    <message>
+        <source>On the measured bore (%1).</source>
+        <translation>実測の内径で（%1）。</translation>
+    </message>
+    <message>
+        <source>On the target bore.</source>
+        <translation>目標の内径で。</translation>
+    </message>
+    <message>
+        <source>Bands of %1 mm, each changed uniformly by at most %2 mm of diameter in this pass%3; otsu weighs 1, kan %4. Of two changes that tune the notes alike, the one that brings the bore nearer its target is chosen.</source>
+        <translation>%1 mm の帯ごとに、この回は径を一様に %2 mm まで変えます%3。重みは乙 1、甲 %4。音を同じだけ合わせる二つの変え方のうち、内径を目標に近づける方を選びます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>calibrated from %n notes, rms %1 c</source>
+        <translation>
+            <numerusform>%n 音で較正、rms %1 c</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
