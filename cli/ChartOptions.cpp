@@ -623,6 +623,7 @@ std::set<std::string> GivenFluteSettings(const Options& o) {
         {&o.holes, "holes"},
         {&o.fingerings, "fingerings"},
         {&o.marks, "marks"},
+        {&o.played, "played"},
         {&o.temperature, "temperature_c"},
         {&o.humidity, "humidity_pct"},
         {&o.a4, "a4_hz"},

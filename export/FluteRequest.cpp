@@ -33,6 +33,9 @@ void ApplyFluteSettings(const FluteSettings& s, const std::set<std::string>& giv
         acoustics.holesPath = s.holesPath;
     if (unless("fingerings") && played)
         acoustics.fingeringsPath = s.fingeringsPath;
+    // The notes one flute played calibrate its model only.
+    if (unless("played") && played && request.suns.size() == 1)
+        acoustics.playedPath = s.playedPath;
     if (unless("temperature_c"))
         acoustics.celsius = s.celsius;
     if (unless("humidity_pct"))

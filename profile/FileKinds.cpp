@@ -81,6 +81,13 @@ FileKindFound KindOfText(std::string_view text) {
                 return {FileKind::Fingerings, {}};
             if (Names(words, {"position_mm", "label"}))
                 return {FileKind::Marks, {}};
+            for (const char* heard : {"hz", "recording"})
+                for (const bool celsius : {false, true})
+                    if (Names(words, celsius
+                                         ? std::set<std::string>{"fingering", "register", heard,
+                                                                 "temperature_c"}
+                                         : std::set<std::string>{"fingering", "register", heard}))
+                        return {FileKind::Played, {}};
             if (GaugeHeader(words) || IsBenchSheetHeader(row))
                 return {FileKind::Gauge, {}};
             if (!words.empty() && !IsDecimalNumber(words.front()))

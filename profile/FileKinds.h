@@ -8,7 +8,7 @@
 // Which of the maker's files a file is, told by its header or its rows, never guessed.
 namespace tolvane {
 
-enum class FileKind { Profile, Gauge, Holes, Fingerings, Marks, Unknown };
+enum class FileKind { Profile, Gauge, Holes, Fingerings, Marks, Played, Unknown };
 
 struct FileKindFound {
     FileKind kind = FileKind::Unknown;
@@ -19,6 +19,7 @@ struct FileKindFound {
 //   hole, position_mm, diameter_mm and chimney_mm: a holes file;
 //   name, open_holes and semitones: a fingerings file;
 //   position_mm and label: a marks file;
+//   fingering, register, and hz or recording (and perhaps temperature_c): played notes;
 //   two names of a gauge file's columns, or the bench sheet's own header (a sheet that Tolvane
 //   wrote, its measured_mm filled in): a gauge file;
 //   any other words: none of them.

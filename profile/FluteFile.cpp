@@ -58,6 +58,11 @@ std::string Number(double value) {
 
 } // namespace
 
+std::vector<std::string*> FilePaths(FluteSettings& settings) {
+    return {&settings.profilePath,    &settings.measuredPath, &settings.holesPath,
+            &settings.fingeringsPath, &settings.marksPath,    &settings.playedPath};
+}
+
 FluteFile ParseFluteFile(std::string_view text, const std::string& folder) {
     FluteFile file;
     FluteSettings& s = file.settings;
@@ -90,6 +95,8 @@ FluteFile ParseFluteFile(std::string_view text, const std::string& folder) {
             s.fingeringsPath = PathIn(folder, value);
         else if (key == "marks")
             s.marksPath = PathIn(folder, value);
+        else if (key == "played")
+            s.playedPath = PathIn(folder, value);
         else if (key == "temperature_c")
             s.celsius = NumberOf(value, at);
         else if (key == "humidity_pct")
@@ -137,6 +144,7 @@ std::string FluteFileText(const FluteSettings& s, const std::string& folder) {
     line("holes", path(s.holesPath));
     line("fingerings", path(s.fingeringsPath));
     line("marks", path(s.marksPath));
+    line("played", path(s.playedPath));
     line("temperature_c", Number(s.celsius));
     line("humidity_pct", Number(s.humidity));
     line("a4_hz", Number(s.a4));

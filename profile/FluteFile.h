@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A flute as the workbench describes it and a flute file (*.tolvane) keeps it: its length, the
 // files it is read from and how it is played. Paths are bytes.
@@ -21,6 +22,7 @@ struct FluteSettings {
     std::string holesPath;          // empty: the default holes
     std::string fingeringsPath;     // empty: the default fingerings
     std::string marksPath;          // or none
+    std::string playedPath;         // the notes the flute played, to calibrate by, or none
     double celsius = 25;
     double humidity = 60;
     double a4 = 440;
@@ -32,6 +34,9 @@ struct FluteSettings {
     bool operator==(const FluteSettings&) const = default;
 };
 
+// Every file a flute is read from, as the places its settings keep them.
+std::vector<std::string*> FilePaths(FluteSettings& settings);
+
 // A flute file read: its settings, and the line each one stood on.
 struct FluteFile {
     FluteSettings settings;
@@ -41,8 +46,8 @@ struct FluteFile {
 // A flute file: UTF-8 text of "key = value" lines ("#" lines and blank ones skipped), every key
 // at most once, any missing one its default:
 //   length (sun), coefficient, flute_length_mm (a number, or "pitch"), profile, gauge, holes,
-//   fingerings, marks (paths, relative to the file's folder `folder`, or absolute; empty for
-//   the default or none), temperature_c, humidity_pct, a4_hz, utaguchi_k (or "calibrated"),
+//   fingerings, marks, played (paths, relative to the file's folder `folder`, or absolute; empty
+//   for the default or none), temperature_c, humidity_pct, a4_hz, utaguchi_k (or "calibrated"),
 //   outer_mm (or "default"), sheet_step_mm, paper (a4, a3 or letter).
 // Numbers are read with "." as the decimal point; their ranges are the caller's to check.
 // Throws AppError "line N: …".

@@ -361,6 +361,12 @@ private slots:
             << QByteArray("name,open_holes,semitones\nro,,0\n") << int(FileKind::Fingerings) << "";
         QTest::newRow("marks with a header")
             << QByteArray("position_mm,label\n200,node\n") << int(FileKind::Marks) << "";
+        QTest::newRow("played notes from a tuner")
+            << QByteArray("fingering,register,hz,temperature_c\nro,1,293.7,22\n")
+            << int(FileKind::Played) << "";
+        QTest::newRow("played notes as recordings")
+            << QByteArray("recording,fingering,register\nro-1.wav,ro,1\n") << int(FileKind::Played)
+            << "";
         QTest::newRow("marks without a header, a label a number")
             << QByteArray("250,12\n312.5,node 3\n") << int(FileKind::Marks) << "";
         QTest::newRow("gauge header") << QByteArray("# measured\nDiameter_mm;position_mm\n0;20\n")

@@ -127,14 +127,16 @@ private slots:
     // through the window, with the recent files and the window's geometry.
     void rememberedSettingsRoundTrip() {
         WorkbenchBench bench;
-        const FluteSettings every = EverySetting(bench.folder);
+        FluteSettings every = EverySetting(bench.folder);
+        bench.folder.write("played.csv", "fingering,register,hz\nro,1,293.7\n");
+        every.playedPath = bench.folder.stdPath("played.csv");
         // The keys as the README documents them, written by hand.
         std::vector<Text> told;
         const Remembered read = ParseRemembered(
             "[inputs]\nlength = 18\ncoefficient = 31\nflute_length_mm = 547.5\nprofile = " +
                 every.profilePath + "\ngauge = " + every.measuredPath +
                 "\nholes = " + every.holesPath + "\nfingerings = " + every.fingeringsPath +
-                "\nmarks = " + every.marksPath +
+                "\nmarks = " + every.marksPath + "\nplayed = " + every.playedPath +
                 "\ntemperature_c = 18.5\nhumidity_pct = 45\na4_hz = 442\nutaguchi_k = 2.5\n"
                 "outer_mm = 36\nsheet_step_mm = 5\npaper = letter\n[recent]\nfile = /a\n",
             told);

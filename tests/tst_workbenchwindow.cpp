@@ -87,7 +87,9 @@ private slots:
             {"profile", QByteArray::fromStdString(FormatProfile(DefaultProfile()))},
             {"holes file", kHoles},
             {"fingerings file", kFingerings},
-            {"marks file", kMarks}};
+            {"marks file", kMarks},
+            {"played notes", "fingering,register,hz\nro,1,293.1\nro,2,592.2\ntsu,1,342.0\n"
+                             "tsu,2,688.1\nre,1,385.7\n"}};
         for (int i = 0; i < int(kinds.size()); ++i)
             for (const bool dropped : {false, true})
                 QTest::addRow("%s, %s", kinds[i].first, dropped ? "dropped" : "named")
@@ -116,9 +118,9 @@ private slots:
         else
             window->OpenFiles({path});
         const FluteSettings s = window->Settings();
-        const std::string fields[] = {s.measuredPath, s.profilePath, s.holesPath, s.fingeringsPath,
-                                      s.marksPath};
-        for (int i = 0; i < 5; ++i) {
+        const std::string fields[] = {s.measuredPath,   s.profilePath, s.holesPath,
+                                      s.fingeringsPath, s.marksPath,   s.playedPath};
+        for (int i = 0; i < 6; ++i) {
             const std::string expected = i == field ? path
                                          : i == 0   ? bench.Path("earlier.csv")
                                                     : std::string();
@@ -633,6 +635,8 @@ private slots:
             "button Use the default fingerings",
             "button Choose a marks file",
             "button Use none",
+            "button Choose the notes the flute played (fingering, register, hz or recording)",
+            "button Use none: the model alone",
             "QDoubleSpinBox",
             "QDoubleSpinBox",
             "QDoubleSpinBox",

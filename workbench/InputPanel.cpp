@@ -77,6 +77,9 @@ InputPanel::InputPanel(std::function<QString(const QString& title)> choose, QWid
     FileRow(FileField::Fingerings, tr("F&ingerings"), tr("Choose a fingerings file"),
             tr("the default fingerings"));
     FileRow(FileField::Marks, tr("Mar&ks"), tr("Choose a marks file"), tr("none"));
+    FileRow(FileField::Played, tr("Pla&yed notes"),
+            tr("Choose the notes the flute played (fingering, register, hz or recording)"),
+            tr("none: the model alone"));
     celsius_ = NumberBox(this, {kMinCelsius, kMaxCelsius}, 1, tr(" °C"));
     form_->addRow(tr("&Temperature"), celsius_);
     humidity_ = NumberBox(this, kHumidityRange, 0, tr(" %"));
@@ -202,6 +205,7 @@ FluteSettings InputPanel::Settings() const {
     s.holesPath = paths_.at(FileField::Holes);
     s.fingeringsPath = paths_.at(FileField::Fingerings);
     s.marksPath = paths_.at(FileField::Marks);
+    s.playedPath = paths_.at(FileField::Played);
     s.celsius = celsius_->value();
     s.humidity = humidity_->value();
     s.a4 = a4_->value();
@@ -226,6 +230,7 @@ void InputPanel::SetSettings(const FluteSettings& s) {
     SetFile(FileField::Holes, s.holesPath);
     SetFile(FileField::Fingerings, s.fingeringsPath);
     SetFile(FileField::Marks, s.marksPath);
+    SetFile(FileField::Played, s.playedPath);
     celsius_->setValue(s.celsius);
     humidity_->setValue(s.humidity);
     a4_->setValue(s.a4);

@@ -63,8 +63,8 @@ std::string RememberedText(const Remembered& r) {
     } catch (const AppError&) {
         // A path with a line end in it cannot be kept: the flute without its files.
         FluteSettings kept = r.flute;
-        kept.profilePath = kept.measuredPath = kept.holesPath = kept.fingeringsPath =
-            kept.marksPath = {};
+        for (std::string* path : FilePaths(kept))
+            path->clear();
         text += FluteFileText(kept, {});
     }
     text += "[window]\ngeometry = " + Hex(r.geometry) + "\nsplitter = " + Hex(r.splitter) +
@@ -133,8 +133,7 @@ Remembered ParseRemembered(std::string_view text, std::vector<Text>& told) {
     for (Text& dropped : DropUnfitSettings(r.flute))
         told.push_back(std::move(dropped));
     // Remembered paths are absolute; a relative one would mean another file in another folder.
-    for (std::string* path : {&r.flute.profilePath, &r.flute.measuredPath, &r.flute.holesPath,
-                              &r.flute.fingeringsPath, &r.flute.marksPath})
+    for (std::string* path : FilePaths(r.flute))
         if (!path->empty() && path->front() != '/') {
             told.push_back(Text("the remembered file %1 is not an absolute path, so it is left "
                                 "out",

@@ -51,6 +51,8 @@ std::string* FieldOf(FluteSettings& settings, FileKind kind) {
         return &settings.fingeringsPath;
     case FileKind::Marks:
         return &settings.marksPath;
+    case FileKind::Played:
+        return &settings.playedPath;
     case FileKind::Unknown:
         break;
     }

@@ -122,8 +122,7 @@ void WorkbenchWindow::Restore(const Remembered& remembered, std::vector<Text>& t
     // A remembered file that is gone is left out with a word, never an error box.
     FluteSettings flute = remembered.flute;
     QStringList gone;
-    for (std::string* path : {&flute.profilePath, &flute.measuredPath, &flute.holesPath,
-                              &flute.fingeringsPath, &flute.marksPath})
+    for (std::string* path : FilePaths(flute))
         if (!path->empty() && !QFile::exists(QFile::decodeName(QByteArray::fromStdString(*path)))) {
             gone << QString::fromStdString(DisplayPath(*path));
             path->clear();

@@ -240,6 +240,18 @@
         <source>Use %1</source>
         <translation>Use %1</translation>
     </message>
+    <message>
+        <source>Pla&amp;yed notes</source>
+        <translation>Pla&amp;yed notes</translation>
+    </message>
+    <message>
+        <source>Choose the notes the flute played (fingering, register, hz or recording)</source>
+        <translation>Choose the notes the flute played (fingering, register, hz or recording)</translation>
+    </message>
+    <message>
+        <source>none: the model alone</source>
+        <translation>none: the model alone</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::TuningTable</name>

@@ -207,6 +207,18 @@
         <source>Use %1</source>
         <translation>%1にする</translation>
     </message>
+    <message>
+        <source>Pla&amp;yed notes</source>
+        <translation>鳴らした音(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Choose the notes the flute played (fingering, register, hz or recording)</source>
+        <translation>笛が鳴らした音を選ぶ（運指、音域、周波数または録音）</translation>
+    </message>
+    <message>
+        <source>none: the model alone</source>
+        <translation>なし：モデルだけ</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::TuningTable</name>
