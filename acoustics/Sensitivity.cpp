@@ -52,11 +52,6 @@ NoteSensitivity::NoteSensitivity(const AirColumn& column, OpenHoles open, double
              (2 * h);
 }
 
-double NoteSensitivity::CentsIfWidened(double centreMm) const {
-    return CentsWith(
-        AirColumn(WidenedFlute(column_.flute(), centreMm), column_.air(), column_.choices()));
-}
-
 double NoteSensitivity::CentsWith(const AirColumn& changed) const {
     const double moved = PlayingImpedance(changed, hz_, open_, utaguchiK_).imag() - reactance_;
     return Cents(hz_ - moved / slope_, hz_);

@@ -24,12 +24,10 @@ public:
     // `hz` is a playing frequency of `column` with `open` and the utaguchi's `utaguchiK`.
     NoteSensitivity(const AirColumn& column, OpenHoles open, double utaguchiK, double hz);
 
-    // The change in cents of the note if the bore is widened over the band centred at
-    // `centreMm`: one Newton step of the full model from the note, Δf = −Δ Im Z(f) / (∂ Im Z/∂f),
-    // exact to first order in the widening (the shifts are a fraction of a cent, whose square
-    // is far below what a player hears).
-    double CentsIfWidened(double centreMm) const;
-    // The same for the flute changed into `changed` (its holes and air as before).
+    // The change in cents of the note if the flute is changed into `changed` (its holes and air
+    // as before): one Newton step of the full model from the note, Δf = −Δ Im Z(f) / (∂ Im Z/∂f),
+    // exact to first order in the change (the shifts are a fraction of a cent, whose square is
+    // far below what a player hears).
     double CentsWith(const AirColumn& changed) const;
 
 private:

@@ -453,7 +453,8 @@ QString ReadDrills(const Options& o, DrillSizes& drills) {
     const QString value = o.parser.value(o.drillStep);
     if (!value.contains(QLatin1Char(','))) {
         QString problem;
-        if (const auto step = o.Millimetres(o.drillStep, 0.01, 5, problem))
+        if (const auto step =
+                o.Millimetres(o.drillStep, kDrillStepRangeMm.low, kDrillStepRangeMm.high, problem))
             drills.stepMm = *step;
         return problem;
     }
@@ -466,7 +467,8 @@ QString ReadDrills(const Options& o, DrillSizes& drills) {
         } catch (const FloatOverflowError&) {
             // Too large for a double: out of range like any other.
         }
-        if (mm < 1 || mm > 40 || (!drills.sizesMm.empty() && mm <= drills.sizesMm.back()))
+        if (mm < kHoleRangeMm.low || mm > kHoleRangeMm.high ||
+            (!drills.sizesMm.empty() && mm <= drills.sizesMm.back()))
             return Command::tr("--drill-step must be a step of 0.01 to 5 mm or drill sizes of 1 "
                                "to 40 mm, smallest first, not \"%1\"")
                 .arg(Shown(value));
@@ -509,7 +511,7 @@ QString ReadDesign(const Options& o, ChartRequest& request) {
         if (ok) {
             low = parts[0].toDouble();
             high = parts[1].toDouble();
-            ok = low >= 1 && high <= 40 && low < high;
+            ok = low >= kHoleRangeMm.low && high <= kHoleRangeMm.high && low < high;
         }
         if (!ok)
             return Command::tr("--hole-mm must be two numbers of mm from 1 to 40, the smaller "
@@ -518,15 +520,18 @@ QString ReadDesign(const Options& o, ChartRequest& request) {
         acoustics.holeMm = std::pair{low, high};
     }
     QString problem;
-    if (const auto weight = o.Number(o.kanWeight, 0, 10, Command::tr("a number"), problem))
+    if (const auto weight = o.Number(o.kanWeight, kKanWeightRange.low, kKanWeightRange.high,
+                                     Command::tr("a number"), problem))
         acoustics.kanWeight = *weight;
     else
         return problem;
-    if (const auto band = o.Millimetres(o.reamBand, 2, 100, problem))
+    if (const auto band =
+            o.Millimetres(o.reamBand, kReamBandRangeMm.low, kReamBandRangeMm.high, problem))
         acoustics.reamBandMm = *band;
     else
         return problem;
-    if (const auto most = o.Millimetres(o.maxReam, 0.01, 2, problem))
+    if (const auto most =
+            o.Millimetres(o.maxReam, kMostReamRangeMm.low, kMostReamRangeMm.high, problem))
         acoustics.maxReamMm = *most;
     else
         return problem;

@@ -83,13 +83,6 @@ LanguageScope::~LanguageScope() {
         QCoreApplication::removeTranslator(&translator_);
 }
 
-Language LanguageInUse() {
-    // The catalogue's own name for its language, translated only when it is installed.
-    return QCoreApplication::translate(kMessages, "English") == QLatin1String("English")
-               ? Language::English
-               : Language::Japanese;
-}
-
 QString Said(const Text& text) {
     return SaidWith(
         text, [](const char* source) { return QCoreApplication::translate(kMessages, source); });

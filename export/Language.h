@@ -43,8 +43,6 @@ private:
     bool installed_ = false;
 };
 
-// The language in use: Japanese while its translations are installed.
-Language LanguageInUse();
 
 // `text` in the language in use; in `language`, whatever is in use (the chart window says its
 // errors in Japanese always).

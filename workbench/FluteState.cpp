@@ -14,13 +14,6 @@ QString ProblemText(const RunProblem& problem) {
     return text;
 }
 
-QStringList FluteState::ProblemTexts() const {
-    QStringList texts;
-    for (const RunProblem& problem : problems)
-        texts << ProblemText(problem);
-    return texts;
-}
-
 QString FluteState::Reason() const {
     for (const RunProblem& problem : problems)
         if (problem.blocking)

@@ -30,8 +30,6 @@ struct FluteState {
     FluteState& operator=(const FluteState&) = delete;
 
     bool Blocked() const { return !source; }
-    // Each problem as the list shows it: "FILE: message" (or the message alone).
-    QStringList ProblemTexts() const;
     // Why nothing can be shown: the first problem that blocks the flute, in full.
     QString Reason() const;
 };

@@ -45,17 +45,20 @@ void WorkbenchWindow::BuildDecisionTabs() {
     designMode_->addItem(tr("places (diameters kept)"), int(HoleDesignMode::Places));
     designMode_->addItem(tr("diameters and places"), int(HoleDesignMode::Both));
     design_->AddOption(tr("Find:"), designMode_);
-    designKan_ = NumberInput(design_, 0, 10, 0.25, 0.05, 2);
+    designKan_ =
+        NumberInput(design_, kKanWeightRange.low, kKanWeightRange.high, kKanWeight, 0.05, 2);
     design_->AddOption(tr("Kan weight:"), designKan_);
     // The drill's sizes: scaled like the bore unless the maker gives their own.
     designOwnSizes_ = new QCheckBox(tr("Own hole sizes"), design_);
     designOwnSizes_->setObjectName(QStringLiteral("ownHoleSizes"));
     designOwnSizes_->setToolTip(tr("Unchecked: 6 to 13 mm at 18 sun, scaled like the bore"));
     design_->AddOption(designOwnSizes_);
-    designSmallest_ = NumberInput(design_, 1, 39.9, 6, 0.5, 2);
+    designSmallest_ =
+        NumberInput(design_, kHoleRangeMm.low, kHoleRangeMm.high - 0.1, kSmallestHoleMm, 0.5, 2);
     designSmallest_->setSuffix(QStringLiteral(" mm"));
     design_->AddOption(tr("Smallest:"), designSmallest_);
-    designLargest_ = NumberInput(design_, 1.1, 40, 13, 0.5, 2);
+    designLargest_ =
+        NumberInput(design_, kHoleRangeMm.low + 0.1, kHoleRangeMm.high, kLargestHoleMm, 0.5, 2);
     designLargest_->setObjectName(QStringLiteral("largestHole"));
     designLargest_->setSuffix(QStringLiteral(" mm"));
     design_->AddOption(tr("Largest:"), designLargest_);
@@ -74,13 +77,14 @@ void WorkbenchWindow::BuildDecisionTabs() {
     connect(design_, &DecisionView::Run, this, &WorkbenchWindow::DesignHoles);
 
     ream_ = new DecisionView(tr("Plan reaming"), tabs_);
-    reamBand_ = NumberInput(ream_, 2, 100, 10, 1, 1);
+    reamBand_ = NumberInput(ream_, kReamBandRangeMm.low, kReamBandRangeMm.high, kReamBandMm, 1, 1);
     reamBand_->setSuffix(QStringLiteral(" mm"));
     ream_->AddOption(tr("Bands:"), reamBand_);
-    reamMost_ = NumberInput(ream_, 0.01, 2, 0.3, 0.05, 2);
+    reamMost_ =
+        NumberInput(ream_, kMostReamRangeMm.low, kMostReamRangeMm.high, kMostReamMm, 0.05, 2);
     reamMost_->setSuffix(QStringLiteral(" mm"));
     ream_->AddOption(tr("At most:"), reamMost_);
-    reamKan_ = NumberInput(ream_, 0, 10, 0.25, 0.05, 2);
+    reamKan_ = NumberInput(ream_, kKanWeightRange.low, kKanWeightRange.high, kKanWeight, 0.05, 2);
     ream_->AddOption(tr("Kan weight:"), reamKan_);
     reamFill_ = new QCheckBox(tr("Narrow too (ji paste)"), ream_);
     ream_->AddOption(reamFill_);
