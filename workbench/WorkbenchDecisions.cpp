@@ -12,6 +12,7 @@
 #include "export/TuningSummary.h"
 #include "workbench/BackgroundJob.h"
 #include "workbench/DecisionView.h"
+#include "workbench/ListenTab.h"
 #include "workbench/PageView.h"
 
 #include <QCheckBox>
@@ -111,6 +112,28 @@ void WorkbenchWindow::BuildDecisionTabs() {
         area->setFrameShape(QFrame::NoFrame);
         tabs_->addTab(area, name);
     }
+    listen_ = new ListenTab(tabs_);
+    auto* area = new QScrollArea(tabs_);
+    area->setWidget(listen_);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    tabs_->addTab(area, tr("Listen"));
+    connect(listen_, &ListenTab::UseNotes, this, &WorkbenchWindow::UsePlayedNotes);
+}
+
+void WorkbenchWindow::UsePlayedNotes() {
+    FluteSettings settings = Settings();
+    const std::string path =
+        SaveDecision(tr("Save the notes played"),
+                     ChartFileName(settings.sun, QStringLiteral("csv"), QStringLiteral("played")),
+                     listen_->PlayedNotesCsv());
+    if (path.empty())
+        return;
+    settings.playedPath = path;
+    SetSettings(settings);
+    Tell(tr("The notes played are saved in %1 and calibrate the model (Edit ▸ Undo takes it "
+            "back).")
+             .arg(Shown(path)));
 }
 
 bool WorkbenchWindow::Working() const {

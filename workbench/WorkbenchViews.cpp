@@ -15,6 +15,7 @@
 #include "export/Language.h"
 #include "export/LengthPages.h"
 #include "workbench/BorePlotView.h"
+#include "workbench/ListenTab.h"
 #include "workbench/PageView.h"
 #include "workbench/TuningTable.h"
 
@@ -38,6 +39,10 @@ void WorkbenchWindow::UpdateView(int tab) {
     drawn_[std::size_t(tab)] = true;
     if (tab == DesignTab || tab == ReamTab) {
         ShowDecision(tab);
+        return;
+    }
+    if (tab == ListeningTab) {
+        listen_->SetTuning(state_->Blocked() ? std::vector<TuningRow>() : state_->source->Tuning());
         return;
     }
     if (state_->Blocked()) {

@@ -35,6 +35,7 @@ class DecisionView;
 class InputPanel;
 class PageView;
 class TuningTable;
+class ListenTab;
 
 // The workbench: the flute's settings on one side, and its bore, tuning, where to ream, bench
 // sheet and template as tabs, with every problem of the settings listed below them. The window
@@ -53,6 +54,7 @@ public:
         TemplateTab,
         DesignTab,
         ReamTab,
+        ListeningTab,
         TabCount
     };
     enum class Printed { Sheet, Template };
@@ -145,6 +147,8 @@ private:
     std::string SaveDecision(const QString& title, const QString& suggested,
                              const QByteArray& bytes);
     void ApplyDesignedHoles();
+    // The notes the Listen tab kept, saved and made the flute's played notes.
+    void UsePlayedNotes();
     void SaveDesignedHoles();
     void SaveReamPlan();
     std::string SuggestedFolder() const;
@@ -160,6 +164,7 @@ private:
     InputPanel* panel_ = nullptr;
     QSplitter* split_ = nullptr;
     QTabWidget* tabs_ = nullptr;
+    ListenTab* listen_ = nullptr;
     BorePlotView* bore_ = nullptr;
     PageView* tuning_ = nullptr;
     TuningTable* tuningTable_ = nullptr;

@@ -254,6 +254,132 @@
     </message>
 </context>
 <context>
+    <name>tolvane::ListenTab</name>
+    <message>
+        <source>The microphone to listen to</source>
+        <translation>The microphone to listen to</translation>
+    </message>
+    <message>
+        <source>the default microphone</source>
+        <translation>the default microphone</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Keep this note (K)</source>
+        <translation>Keep this note (K)</translation>
+    </message>
+    <message>
+        <source>Keeps the steady note just played as the chosen fingering&apos;s (K)</source>
+        <translation>Keeps the steady note just played as the chosen fingering&apos;s (K)</translation>
+    </message>
+    <message>
+        <source>Use the notes kept…</source>
+        <translation>Use the notes kept…</translation>
+    </message>
+    <message>
+        <source>Saves the notes kept as the flute&apos;s played notes, which calibrate the model</source>
+        <translation>Saves the notes kept as the flute&apos;s played notes, which calibrate the model</translation>
+    </message>
+    <message>
+        <source>Choose a fingering below, press Listen and play it.</source>
+        <translation>Choose a fingering below, press Listen and play it.</translation>
+    </message>
+    <message>
+        <source>Fingering</source>
+        <translation>Fingering</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Predicted</source>
+        <translation>Predicted</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Played</translation>
+    </message>
+    <message>
+        <source>Played − predicted</source>
+        <translation>Played − predicted</translation>
+    </message>
+    <message>
+        <source>Not kept: %1</source>
+        <translation>Not kept: %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Listening to %1.</source>
+        <translation>Listening to %1.</translation>
+    </message>
+    <message>
+        <source>Choose the fingering the note was played with.</source>
+        <translation>Choose the fingering the note was played with.</translation>
+    </message>
+    <message>
+        <source>otsu</source>
+        <translation>otsu</translation>
+    </message>
+    <message>
+        <source>kan</source>
+        <translation>kan</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 from the target</source>
+        <translation>%1 from the target</translation>
+    </message>
+    <message>
+        <source>%1 from the prediction</source>
+        <translation>%1 from the prediction</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>steady</translation>
+    </message>
+    <message>
+        <source>wavering by %1 c</source>
+        <translation>wavering by %1 c</translation>
+    </message>
+    <message>
+        <source>Kept %1 Hz.</source>
+        <translation>Kept %1 Hz.</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::MicrophoneListener</name>
+    <message>
+        <source>There is no microphone to listen to.</source>
+        <translation>There is no microphone to listen to.</translation>
+    </message>
+    <message>
+        <source>%1 gives no sound at 44.1 kHz.</source>
+        <translation>%1 gives no sound at 44.1 kHz.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened.</source>
+        <translation>%1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Nothing has been heard yet.</source>
+        <translation>Nothing has been heard yet.</translation>
+    </message>
+    <message>
+        <source>The microphone went away; the notes kept are still here.</source>
+        <translation>The microphone went away; the notes kept are still here.</translation>
+    </message>
+</context>
+<context>
     <name>tolvane::TuningTable</name>
     <message>
         <source>Tuning table</source>
@@ -629,6 +755,18 @@ Replace them? (Choose No to save into another folder.)</translation>
     <message>
         <source>Largest:</source>
         <translation>Largest:</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Save the notes played</source>
+        <translation>Save the notes played</translation>
+    </message>
+    <message>
+        <source>The notes played are saved in %1 and calibrate the model (Edit ▸ Undo takes it back).</source>
+        <translation>The notes played are saved in %1 and calibrate the model (Edit ▸ Undo takes it back).</translation>
     </message>
 </context>
 </TS>

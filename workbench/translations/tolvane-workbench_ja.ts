@@ -221,6 +221,132 @@
     </message>
 </context>
 <context>
+    <name>tolvane::ListenTab</name>
+    <message>
+        <source>The microphone to listen to</source>
+        <translation>聞くマイク</translation>
+    </message>
+    <message>
+        <source>the default microphone</source>
+        <translation>既定のマイク</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>聞く</translation>
+    </message>
+    <message>
+        <source>Keep this note (K)</source>
+        <translation>この音を記録 (K)</translation>
+    </message>
+    <message>
+        <source>Keeps the steady note just played as the chosen fingering&apos;s (K)</source>
+        <translation>いま吹いた安定した音を、選んだ運指の音として記録します (K)</translation>
+    </message>
+    <message>
+        <source>Use the notes kept…</source>
+        <translation>記録した音を使う…</translation>
+    </message>
+    <message>
+        <source>Saves the notes kept as the flute&apos;s played notes, which calibrate the model</source>
+        <translation>記録した音を笛の鳴らした音として保存し、モデルを較正します</translation>
+    </message>
+    <message>
+        <source>Choose a fingering below, press Listen and play it.</source>
+        <translation>下で運指を選び、「聞く」を押して吹いてください。</translation>
+    </message>
+    <message>
+        <source>Fingering</source>
+        <translation>運指</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目標</translation>
+    </message>
+    <message>
+        <source>Predicted</source>
+        <translation>予測</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>鳴った音</translation>
+    </message>
+    <message>
+        <source>Played − predicted</source>
+        <translation>鳴った音 − 予測</translation>
+    </message>
+    <message>
+        <source>Not kept: %1</source>
+        <translation>記録しませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>止める</translation>
+    </message>
+    <message>
+        <source>Listening to %1.</source>
+        <translation>%1 を聞いています。</translation>
+    </message>
+    <message>
+        <source>Choose the fingering the note was played with.</source>
+        <translation>その音を吹いた運指を選んでください。</translation>
+    </message>
+    <message>
+        <source>otsu</source>
+        <translation>乙</translation>
+    </message>
+    <message>
+        <source>kan</source>
+        <translation>甲</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1 from the target</source>
+        <translation>目標から %1</translation>
+    </message>
+    <message>
+        <source>%1 from the prediction</source>
+        <translation>予測から %1</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>安定</translation>
+    </message>
+    <message>
+        <source>wavering by %1 c</source>
+        <translation>%1 c 揺れています</translation>
+    </message>
+    <message>
+        <source>Kept %1 Hz.</source>
+        <translation>%1 Hz を記録しました。</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::MicrophoneListener</name>
+    <message>
+        <source>There is no microphone to listen to.</source>
+        <translation>聞けるマイクがありません。</translation>
+    </message>
+    <message>
+        <source>%1 gives no sound at 44.1 kHz.</source>
+        <translation>%1 は 44.1 kHz の音を出しません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened.</source>
+        <translation>%1 を開けません。</translation>
+    </message>
+    <message>
+        <source>Nothing has been heard yet.</source>
+        <translation>まだ何も聞こえていません。</translation>
+    </message>
+    <message>
+        <source>The microphone went away; the notes kept are still here.</source>
+        <translation>マイクがなくなりました。記録した音はそのまま残っています。</translation>
+    </message>
+</context>
+<context>
     <name>tolvane::TuningTable</name>
     <message>
         <source>Tuning table</source>
@@ -596,6 +722,18 @@ Replace them? (Choose No to save into another folder.)</source>
     <message>
         <source>Largest:</source>
         <translation>最大:</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>聞く</translation>
+    </message>
+    <message>
+        <source>Save the notes played</source>
+        <translation>鳴らした音を保存</translation>
+    </message>
+    <message>
+        <source>The notes played are saved in %1 and calibrate the model (Edit ▸ Undo takes it back).</source>
+        <translation>鳴らした音を %1 に保存し、モデルを較正しました（編集 ▸ 元に戻す で戻せます）。</translation>
     </message>
 </context>
 </TS>

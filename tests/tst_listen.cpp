@@ -1,0 +1,103 @@
+#include "acoustics/PlayingFrequencies.h"
+#include "tests/SynthesisedNote.h"
+#include "tests/TempFolder.h"
+#include "workbench/ListenTab.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <signal.h>
+
+using namespace tolvane;
+
+// The Listen tab hears a real microphone: a PulseAudio daemon of the test's own, with a null
+// sink the test plays into (paplay) and its monitor remapped as the source "mic", which Qt
+// Multimedia lists as an input.
+class ListenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        runtime_ = std::make_unique<TempFolder>();
+        qputenv("XDG_RUNTIME_DIR", runtime_->folder().chopped(1).toLocal8Bit());
+        qputenv("PULSE_SERVER", ("unix:" + runtime_->folder() + "pulse/native").toLocal8Bit());
+        daemon_.setProcessChannelMode(QProcess::MergedChannels);
+        daemon_.start("pulseaudio",
+                      {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes", "-L",
+                       "module-native-protocol-unix", "-L", "module-null-sink sink_name=bench",
+                       "-L", "module-remap-source master=bench.monitor source_name=mic"});
+        QVERIFY2(daemon_.waitForStarted(5000), "pulseaudio (Debian's pulseaudio) is needed");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime_->path("pulse/native")), 10000);
+    }
+    void cleanupTestCase() {
+        // Stopped by its pid, as it was started.
+        if (daemon_.state() != QProcess::NotRunning) {
+            ::kill(pid_t(daemon_.processId()), SIGTERM);
+            daemon_.waitForFinished(5000);
+        }
+    }
+
+    // A note of tsu played into the sink is heard, as it comes (20 readings a second or more)
+    // and, kept, within a cent; when the microphone goes away, the note kept stays.
+    void hearsWhatIsPlayed() {
+        const Fingering tsu{"tsu", {1}, 3};
+        const double played = 349.23 * std::exp2(-7.0 / 1200); // a little flat, as makers' are
+        std::vector<TuningRow> rows{{&tsu, 1, 65, 349.23, 342.0, {}, {}, {}},
+                                    {&tsu, 2, 77, 698.46, 689.5, {}, {}, {}}};
+        ListenTab tab;
+        tab.SetTuning(rows);
+        QCOMPARE(tab.ChosenRow(), 0);
+        QSignalSpy readings(&tab, &ListenTab::ReadingShown);
+        QSignalSpy kept(&tab, &ListenTab::NoteKept);
+        QSignalSpy stopped(&tab, &ListenTab::ListeningStopped);
+        tab.Listen("mic");
+
+        TempFolder folder;
+        const SynthesisedNote note{played, {1, 0.6, 0.3, 0.15}, 8, 5.5, 0.02, 0.15, 0.2, 3.5, 0};
+        QVERIFY(WriteSound(folder.stdPath("tsu.wav"), Synthesise({note}, 44100), 44100, 1,
+                           SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+        QProcess player;
+        player.start("paplay", {"--device=bench", folder.path("tsu.wav")});
+        QVERIFY2(player.waitForStarted(5000), "paplay (Debian's pulseaudio-utils) is needed");
+        // Readings while the note sounds: at least 20 a second, and the note among them.
+        QTRY_VERIFY_WITH_TIMEOUT(readings.size() > 0 && readings.last()[0].toDouble() > 0, 5000);
+        const qsizetype before = readings.size();
+        QTest::qWait(1000);
+        QVERIFY2(readings.size() - before >= 19,
+                 qPrintable(QString::number(readings.size() - before)));
+        QVERIFY2(std::abs(Cents(readings.last()[0].toDouble(), played)) < 10,
+                 qPrintable(readings.last()[0].toString()));
+        // Kept while it still sounds, from the last seconds heard.
+        QTest::qWait(800);
+        tab.KeepNote();
+        QVERIFY(kept.wait(5000));
+        const double hz = kept.last()[1].toDouble();
+        QVERIFY2(std::abs(Cents(hz, played)) < 1,
+                 qPrintable(QStringLiteral("%1 Hz for %2 Hz").arg(hz, 0, 'f', 3).arg(played)));
+        QCOMPARE(tab.ChosenRow(), 1); // the next note to play
+        QVERIFY(tab.PlayedNotesCsv().startsWith("fingering,register,hz\ntsu,1,"));
+        player.waitForFinished(10000);
+
+        // The microphone goes away: listening stops with the reason, the note kept stays.
+        QCOMPARE(QProcess::execute("pactl", {"unload-module", "module-remap-source"}), 0);
+        QVERIFY(stopped.wait(5000));
+        QVERIFY2(!stopped.last()[0].toString().isEmpty(), "stopped without a reason");
+        QCOMPARE(tab.KeptHz(0), std::optional<double>(hz));
+    }
+
+private:
+    std::unique_ptr<TempFolder> runtime_;
+    QProcess daemon_;
+};
+
+int main(int argc, char* argv[]) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ListenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_listen.moc"

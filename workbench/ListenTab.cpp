@@ -1,0 +1,250 @@
+#include "workbench/ListenTab.h"
+
+#include "acoustics/NoteTargets.h"
+#include "acoustics/PlayingFrequencies.h"
+#include "chart/PageCaptions.h"
+#include "workbench/MicrophoneListener.h"
+
+#include <QAudioDevice>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMediaDevices>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tolvane {
+namespace {
+
+// A note is steady enough to keep when its frames of the last quarter second agree this well.
+constexpr double kSteadyCents = 10;
+
+QString SignedCents(double cents) {
+    return QStringLiteral("%1%2 c")
+        .arg(cents >= 0 ? QStringLiteral("+") : QString())
+        .arg(cents, 0, 'f', 1);
+}
+
+// The equal-tempered note nearest `hz` with A4 at 440 Hz, as MIDI.
+int NearestNote(double hz) {
+    return int(std::lround(69 + 12 * std::log2(hz / 440)));
+}
+
+} // namespace
+
+ListenTab::ListenTab(QWidget* parent)
+    : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    auto* controls = new QHBoxLayout;
+    devices_ = new QComboBox(this);
+    devices_->setToolTip(tr("The microphone to listen to"));
+    devices_->setPlaceholderText(tr("the default microphone"));
+    listen_ = new QPushButton(tr("Listen"), this);
+    keep_ = new QPushButton(tr("Keep this note (K)"), this);
+    keep_->setShortcut(Qt::Key_K);
+    keep_->setToolTip(tr("Keeps the steady note just played as the chosen fingering's (K)"));
+    use_ = new QPushButton(tr("Use the notes kept…"), this);
+    use_->setToolTip(tr("Saves the notes kept as the flute's played notes, which calibrate the "
+                        "model"));
+    controls->addWidget(devices_, 1);
+    controls->addWidget(listen_);
+    controls->addWidget(keep_);
+    controls->addWidget(use_);
+    layout->addLayout(controls);
+    note_ = new QLabel(QStringLiteral("–"), this);
+    QFont big = note_->font();
+    big.setPointSizeF(big.pointSizeF() * 3);
+    note_->setFont(big);
+    note_->setAlignment(Qt::AlignCenter);
+    cents_ = new QLabel(this);
+    cents_->setAlignment(Qt::AlignCenter);
+    status_ = new QLabel(tr("Choose a fingering below, press Listen and play it."), this);
+    status_->setWordWrap(true);
+    layout->addWidget(note_);
+    layout->addWidget(cents_);
+    layout->addWidget(status_);
+    chart_ = new QTableWidget(0, 5, this);
+    chart_->setHorizontalHeaderLabels(
+        {tr("Fingering"), tr("Target"), tr("Predicted"), tr("Played"), tr("Played − predicted")});
+    chart_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    chart_->setSelectionMode(QAbstractItemView::SingleSelection);
+    chart_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    chart_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    layout->addWidget(chart_, 1);
+
+    listener_ = new MicrophoneListener;
+    listener_->moveToThread(&thread_);
+    connect(&thread_, &QThread::finished, listener_, &QObject::deleteLater);
+    connect(listener_, &MicrophoneListener::Reading, this, &ListenTab::ShowReading);
+    connect(listener_, &MicrophoneListener::Kept, this,
+            [this](double hz, double, double) { ShowKept(hz); });
+    connect(listener_, &MicrophoneListener::NotKept, this, [this](const QString& why) {
+        status_->setText(tr("Not kept: %1").arg(why));
+        emit NoteNotKept(why);
+    });
+    connect(listener_, &MicrophoneListener::Listening, this, [this](const QString& device) {
+        listening_ = true;
+        listen_->setText(tr("Stop"));
+        status_->setText(tr("Listening to %1.").arg(device));
+    });
+    connect(listener_, &MicrophoneListener::Stopped, this, [this](const QString& why) {
+        listening_ = false;
+        listen_->setText(tr("Listen"));
+        note_->setText(QStringLiteral("–"));
+        cents_->clear();
+        if (!why.isEmpty())
+            status_->setText(why);
+        emit ListeningStopped(why);
+    });
+    thread_.start();
+
+    connect(listen_, &QPushButton::clicked, this, [this] {
+        if (listening_)
+            StopListening();
+        else
+            Listen(devices_->currentData().toByteArray());
+    });
+    connect(keep_, &QPushButton::clicked, this, &ListenTab::KeepNote);
+    connect(use_, &QPushButton::clicked, this, &ListenTab::UseNotes);
+}
+
+ListenTab::~ListenTab() {
+    QMetaObject::invokeMethod(listener_, &MicrophoneListener::Stop, Qt::BlockingQueuedConnection);
+    thread_.quit();
+    thread_.wait();
+}
+
+void ListenTab::RefreshDevices() {
+    const QByteArray chosen = devices_->currentData().toByteArray();
+    devices_->clear();
+    for (const QAudioDevice& input : QMediaDevices::audioInputs())
+        devices_->addItem(input.description(), input.id());
+    const int index = devices_->findData(chosen);
+    if (index >= 0)
+        devices_->setCurrentIndex(index);
+}
+
+void ListenTab::Listen(const QByteArray& deviceId) {
+    if (devices_->count() == 0)
+        RefreshDevices();
+    QMetaObject::invokeMethod(listener_, [this, deviceId] { listener_->Start(deviceId); });
+}
+
+void ListenTab::StopListening() {
+    QMetaObject::invokeMethod(listener_, &MicrophoneListener::Stop);
+}
+
+void ListenTab::KeepNote() {
+    if (ChosenRow() < 0) {
+        status_->setText(tr("Choose the fingering the note was played with."));
+        return;
+    }
+    QMetaObject::invokeMethod(listener_, &MicrophoneListener::Keep);
+}
+
+void ListenTab::SetTuning(const std::vector<TuningRow>& rows) {
+    std::vector<Row> next;
+    for (const TuningRow& row : rows) {
+        Row shown{row.fingering->name, row.registerNumber, row.targetHz, row.hz, {}};
+        for (const Row& old : rows_)
+            if (old.fingering == shown.fingering && old.registerNumber == shown.registerNumber)
+                shown.keptHz = old.keptHz;
+        next.push_back(shown);
+    }
+    const int chosen = ChosenRow();
+    rows_ = std::move(next);
+    FillChart();
+    if (chosen >= 0 && chosen < int(rows_.size()))
+        ChooseRow(chosen);
+    else
+        ChooseNext();
+}
+
+void ListenTab::FillChart() {
+    chart_->setRowCount(int(rows_.size()));
+    for (int i = 0; i < int(rows_.size()); ++i) {
+        const Row& row = rows_[std::size_t(i)];
+        const QString hz = QStringLiteral("%1 Hz");
+        const QString cells[] = {FingeringLabel(row.fingering) + QLatin1Char(' ') +
+                                     (row.registerNumber == 1 ? tr("otsu") : tr("kan")),
+                                 hz.arg(row.targetHz, 0, 'f', 2),
+                                 row.predictedHz ? hz.arg(*row.predictedHz, 0, 'f', 2) : tr("none"),
+                                 row.keptHz ? hz.arg(*row.keptHz, 0, 'f', 2) : QString(),
+                                 row.keptHz && row.predictedHz
+                                     ? SignedCents(Cents(*row.keptHz, *row.predictedHz))
+                                     : QString()};
+        for (int c = 0; c < 5; ++c)
+            chart_->setItem(i, c, new QTableWidgetItem(cells[c]));
+    }
+}
+
+int ListenTab::ChosenRow() const {
+    const QList<QTableWidgetItem*> chosen = chart_->selectedItems();
+    return chosen.isEmpty() ? -1 : chosen.front()->row();
+}
+
+void ListenTab::ChooseRow(int row) {
+    chart_->selectRow(row);
+}
+
+// The first note not kept yet, for the maker to play next.
+void ListenTab::ChooseNext() {
+    for (int i = 0; i < int(rows_.size()); ++i)
+        if (!rows_[std::size_t(i)].keptHz) {
+            ChooseRow(i);
+            return;
+        }
+}
+
+void ListenTab::ShowReading(double hz, double spreadCents, double) {
+    emit ReadingShown(hz);
+    if (hz <= 0) {
+        note_->setText(QStringLiteral("–"));
+        cents_->clear();
+        return;
+    }
+    const int nearest = NearestNote(hz);
+    note_->setText(QStringLiteral("%1  %2").arg(NoteText(nearest),
+                                                SignedCents(Cents(hz, NoteHz(nearest, 440)))));
+    QStringList parts;
+    if (const int row = ChosenRow(); row >= 0) {
+        const Row& chosen = rows_[std::size_t(row)];
+        parts << tr("%1 from the target").arg(SignedCents(Cents(hz, chosen.targetHz)));
+        if (chosen.predictedHz)
+            parts << tr("%1 from the prediction").arg(SignedCents(Cents(hz, *chosen.predictedHz)));
+    }
+    parts << (spreadCents <= kSteadyCents ? tr("steady")
+                                          : tr("wavering by %1 c").arg(spreadCents, 0, 'f', 0));
+    cents_->setText(parts.join(QStringLiteral(" · ")));
+}
+
+void ListenTab::ShowKept(double hz) {
+    const int row = ChosenRow();
+    if (row < 0)
+        return;
+    rows_[std::size_t(row)].keptHz = hz;
+    FillChart();
+    status_->setText(tr("Kept %1 Hz.").arg(hz, 0, 'f', 2));
+    emit NoteKept(row, hz);
+    ChooseNext();
+}
+
+std::optional<double> ListenTab::KeptHz(int row) const {
+    return rows_[std::size_t(row)].keptHz;
+}
+
+QByteArray ListenTab::PlayedNotesCsv() const {
+    QByteArray csv = "fingering,register,hz\n";
+    for (const Row& row : rows_)
+        if (row.keptHz)
+            csv += QByteArray::fromStdString(row.fingering) + ',' +
+                   QByteArray::number(row.registerNumber) + ',' +
+                   QByteArray::number(*row.keptHz, 'f', 2) + '\n';
+    return csv;
+}
+
+} // namespace tolvane

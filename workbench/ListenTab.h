@@ -1,0 +1,84 @@
+#pragma once
+
+#include "acoustics/FluteTuning.h"
+
+#include <QByteArray>
+#include <QThread>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace tolvane {
+
+class MicrophoneListener;
+
+// The workbench as a tuner: the microphone's pitch as it comes (the note, its cents from the
+// target and from what the model predicts, how steady it is), the fingering chart with the next
+// note to play, each steady note kept with one key (K), and the notes kept, once saved, the
+// flute's played notes, which calibrate the model. The microphone is heard off the window's
+// thread; when it goes away, the notes kept stay.
+class ListenTab : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ListenTab(QWidget* parent = nullptr);
+    ~ListenTab() override;
+
+    // The notes to play, otsu and kan of each fingering, with their targets and the model's
+    // prediction (TuneFlute's rows); the notes kept for fingerings still there stay.
+    void SetTuning(const std::vector<TuningRow>& rows);
+    // Starts listening to the input `deviceId` (the default one when empty).
+    void Listen(const QByteArray& deviceId = {});
+    void StopListening();
+    // Keeps the steady note just heard as the chosen row's.
+    void KeepNote();
+
+    // The notes kept, as a played-notes file (fingering,register,hz).
+    QByteArray PlayedNotesCsv() const;
+    std::optional<double> KeptHz(int row) const;
+    int ChosenRow() const;
+    void ChooseRow(int row);
+
+signals:
+    // The notes kept are to be saved and played by the flute.
+    void UseNotes();
+    void NoteKept(int row, double hz);
+    void NoteNotKept(const QString& why);
+    void ReadingShown(double hz);
+    void ListeningStopped(const QString& why);
+
+private:
+    struct Row {
+        std::string fingering;
+        int registerNumber = 1;
+        double targetHz = 0;
+        std::optional<double> predictedHz;
+        std::optional<double> keptHz;
+    };
+    void ShowReading(double hz, double spreadCents, double levelDb);
+    void ShowKept(double hz);
+    void FillChart();
+    void ChooseNext();
+    void RefreshDevices();
+
+    QComboBox* devices_ = nullptr;
+    QPushButton* listen_ = nullptr;
+    QPushButton* keep_ = nullptr;
+    QPushButton* use_ = nullptr;
+    QLabel* note_ = nullptr;
+    QLabel* cents_ = nullptr;
+    QLabel* status_ = nullptr;
+    QTableWidget* chart_ = nullptr;
+    std::vector<Row> rows_;
+    bool listening_ = false;
+    QThread thread_;
+    MicrophoneListener* listener_ = nullptr; // lives in thread_
+};
+
+} // namespace tolvane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "sound/LiveTuner.h"
+
+#include <QAudio>
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QAudioSource;
+class QIODevice;
+class QTimer;
+
+namespace tolvane {
+
+// The microphone heard off the window's thread: it lives in a thread of its own, reads the
+// sound through Qt Multimedia as it comes and tells the pitch 20 times a second; a note kept is
+// heard whole (HearNote) from the last seconds.
+class MicrophoneListener : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MicrophoneListener(QObject* parent = nullptr);
+    ~MicrophoneListener() override;
+
+public slots:
+    // Listens to the input `deviceId` (Qt Multimedia's id), or the default one when empty.
+    void Start(const QByteArray& deviceId);
+    void Stop();
+    // Hears the note of the last three seconds.
+    void Keep();
+
+signals:
+    void Listening(const QString& device);
+    // The pitch now; hz 0 when there is no steady pitch.
+    void Reading(double hz, double spreadCents, double levelDb);
+    void Kept(double hz, double fromS, double toS);
+    void NotKept(const QString& why);
+    // Listening ended: `why` is empty when it was asked to, the reason when the microphone went
+    // away or could not be opened.
+    void Stopped(const QString& why);
+
+private:
+    void Read();
+    void Changed(QAudio::State state);
+    void Gone();
+
+    std::unique_ptr<QAudioSource> source_;
+    QIODevice* input_ = nullptr;
+    std::unique_ptr<LiveTuner> tuner_;
+    QTimer* tell_ = nullptr;
+    QTimer* watch_ = nullptr; // looks whether the microphone is still there
+    QByteArray deviceId_;
+};
+
+} // namespace tolvane
