@@ -92,6 +92,8 @@ std::optional<AcousticSetup> AcousticsOf(const ChartRequest& request) {
         goal.mode = asked.designMode;
         goal.kanWeight = asked.kanWeight;
         goal.drills = asked.drills;
+        // A flute that was played has its holes drilled: they can only grow.
+        goal.enlargeOnly = !asked.playedPath.empty();
         if (asked.holeMm) {
             goal.limits.smallestMm = asked.holeMm->first;
             goal.limits.largestMm = asked.holeMm->second;

@@ -4,12 +4,14 @@
 #include "tests/GuiTestMain.h"
 #include "tests/NarrowedGauge.h"
 #include "tests/PdfPages.h"
+#include "tests/Require.h"
 #include "tests/SynthesisedNote.h"
 #include "tests/TempFolder.h"
 
 #include <QDir>
 #include <QRegularExpression>
 
+#include <array>
 #include <cmath>
 
 using namespace tolvane;
@@ -81,6 +83,39 @@ QByteArray Reamed(const QByteArray& gauge, const QList<QByteArrayList>& bands) {
                   QByteArray::number(diameterAt(mm) + change, 'f', 4) + '\n';
     }
     return reamed;
+}
+
+// The 18-sun flute's holes at the default places with the diameters `diameters`, their chimneys
+// `shorterMm` shorter than the default ones (an undercut).
+QByteArray DefaultPlaces(const std::array<double, 5>& diameters, double shorterMm) {
+    const QByteArray places[] = {"1,428.73", "2,375.27", "3,325.64", "4,265.09", "5,231.82"};
+    const double chimneys[] = {9.65, 9.19, 8.74, 8.28, 8.00};
+    QByteArray holes = "hole,position_mm,diameter_mm,chimney_mm\n";
+    for (std::size_t i = 0; i < 5; ++i)
+        holes += places[i] + ',' + QByteArray::number(diameters[i], 'f', 2) + ',' +
+                 QByteArray::number(chimneys[i] - shorterMm, 'f', 2) + '\n';
+    return holes;
+}
+
+// What a flute whose utaguchi, holes and kan differ from the model's guesses (k 3.3 for 2.78,
+// every chimney 1.5 mm shorter, kan pulled 12 c sharp) plays with holes of `diameters`: rows of
+// fingering, register and hz, here made by the model itself with those hidden values.
+QList<QByteArrayList> PlayedByTheHiddenFlute(const TempFolder& folder,
+                                             const std::array<double, 5>& diameters) {
+    folder.write("hidden.csv", DefaultPlaces(diameters, 1.5));
+    const CommandResult truth = RunIn(
+        folder,
+        {"--length", "18", "--tuning", "--holes", folder.path("hidden.csv"), "--utaguchi", "3.3"},
+        "hidden");
+    Require(truth.status == 0, "the hidden flute plays");
+    QList<QByteArrayList> played;
+    for (const QByteArrayList& row : ParseCsv(folder.read("hidden/18-tuning.csv")).mid(1))
+        played << QByteArrayList{
+            row[0], row[1],
+            QByteArray::number(row[3].toDouble() * (row[1] == "2" ? std::exp2(12.0 / 1200) : 1),
+                               'f', 2)};
+    QDir(folder.path("hidden")).removeRecursively();
+    return played;
 }
 
 } // namespace
@@ -380,30 +415,16 @@ private slots:
     void calibrationPredictsTheNoteLeftOut() {
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
-        const QByteArray places[] = {"1,428.73", "2,375.27", "3,325.64", "4,265.09", "5,231.82"};
-        const double chimneys[] = {9.65, 9.19, 8.74, 8.28, 8.00};
-        QByteArray holes = "hole,position_mm,diameter_mm,chimney_mm\n";
-        QByteArray undercut = holes;
-        for (int i = 0; i < 5; ++i) {
-            holes += places[i] + ",10," + QByteArray::number(chimneys[i], 'f', 2) + '\n';
-            undercut += places[i] + ",10," + QByteArray::number(chimneys[i] - 1.5, 'f', 2) + '\n';
-        }
-        folder.write("holes.csv", holes);
-        folder.write("undercut.csv", undercut);
-        const CommandResult truth = RunIn(folder,
-                                          {"--length", "18", "--tuning", "--holes",
-                                           folder.path("undercut.csv"), "--utaguchi", "3.3"},
-                                          "truth");
-        QVERIFY2(truth.status == 0, qPrintable(truth.err));
-        QByteArray played = "fingering,register,hz\n";
+        folder.write("holes.csv", DefaultPlaces({10, 10, 10, 10, 10}, 0));
+        QByteArray played;
         QMap<QByteArray, double> ri;
-        for (const QByteArrayList& row : ParseCsv(folder.read("truth/18-tuning.csv")).mid(1)) {
-            const double hz = row[3].toDouble() * (row[1] == "2" ? std::exp2(12.0 / 1200) : 1);
+        for (const QByteArrayList& row : PlayedByTheHiddenFlute(folder, {10, 10, 10, 10, 10})) {
             if (row[0] == "ri")
-                ri[row[1]] = hz;
+                ri[row[1]] = row[2].toDouble();
             else
-                played += row[0] + ',' + row[1] + ',' + QByteArray::number(hz, 'f', 2) + '\n';
+                played += row.join(',') + '\n';
         }
+        played.prepend("fingering,register,hz\n");
         folder.write("played.csv", played);
         // The same notes as recordings (a flute's harmonics, vibrato, breath, an attack) heard
         // by the program: `recorded` is the played-notes file that names them.
@@ -458,6 +479,61 @@ private slots:
                          row.join(',').constData());
             }
         }
+    }
+
+    // A flute that was played has its holes drilled: drilled at 8 mm and played, its design only
+    // enlarges them, on the drill's steps, keeps the chimneys the bamboo has, and the flute that
+    // played the notes plays its otsu within 8 c with the holes so drilled; moving drilled holes is
+    // refused.
+    void drilledHolesOnlyGrow() {
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        const std::array<double, 5> drilled{8, 8, 8, 8, 8};
+        folder.write("drilled.csv", DefaultPlaces(drilled, 0));
+        QByteArray played = "fingering,register,hz\n";
+        for (const QByteArrayList& row : PlayedByTheHiddenFlute(folder, drilled))
+            if (row[0] != "ri")
+                played += row.join(',') + '\n';
+        folder.write("played.csv", played);
+        const QStringList design{"--length",
+                                 "18",
+                                 "--design-holes",
+                                 "--hole-mm",
+                                 "6:16",
+                                 "--kan-weight",
+                                 "0",
+                                 "--holes",
+                                 folder.path("drilled.csv"),
+                                 "--played",
+                                 folder.path("played.csv")};
+        const CommandResult designed = RunIn(folder, design, "design");
+        QVERIFY2(designed.status == 0, qPrintable(designed.err));
+        const QList<QByteArrayList> holes = ParseCsv(folder.read("design/18-holes.csv")).mid(1);
+        const QList<QByteArrayList> given = ParseCsv(DefaultPlaces(drilled, 0)).mid(1);
+        std::array<double, 5> diameters{};
+        for (qsizetype i = 0; i < holes.size(); ++i) {
+            diameters[std::size_t(i)] = holes[i][2].toDouble();
+            QVERIFY2(diameters[std::size_t(i)] >= 8 &&
+                         std::fmod(diameters[std::size_t(i)], 0.5) == 0,
+                     holes[i].join(',').constData());
+            QCOMPARE(holes[i][3], given[i][3]);
+        }
+        for (const QByteArrayList& row : PlayedByTheHiddenFlute(folder, diameters))
+            if (row[1] == "1" && row[0] != "ro") {
+                const int semitones = row[0] == "tsu"   ? 3
+                                      : row[0] == "re"  ? 5
+                                      : row[0] == "chi" ? 7
+                                                        : 10;
+                const double target = 440 * std::exp2((62 + semitones - 69) / 12.0);
+                QVERIFY2(std::abs(Cents(row[2].toDouble(), target)) < 8, row.join(',').constData());
+            }
+
+        const CommandResult moved = RunIn(folder,
+                                          QStringList(design) << "--design"
+                                                              << "places",
+                                          "moved");
+        QCOMPARE(moved.status, 1);
+        QVERIFY2(moved.err.contains("the holes are drilled already"), qPrintable(moved.err));
     }
 
     // Played notes that cannot calibrate the model are refused with the file, the line and
