@@ -129,6 +129,7 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
     // narrower than the bore wherever the hole may stand, as the model takes holes, to the
     // hundredth a holes file keeps), and places near where the holes were given.
     MinimiserProblem problem;
+    std::vector<LimitReached::Kind> largestWhy; // per diameter: what keeps it below
     for (const std::size_t i : unknowns.holes) {
         const ToneHole& hole = flute.holes[i];
         double lowest = hole.positionMm;
@@ -138,17 +139,27 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
             highest = std::min(hole.positionMm + kMostMove * length, (1 - kNearestEnd) * length);
         }
         if (unknowns.diameters) {
+            // The largest size, lowered where fixed places leave less room between holes or the
+            // bore is narrower; each lowering says why.
             double largest = limits.largestMm;
+            LimitReached::Kind why = LimitReached::Kind::Largest;
+            const auto lower = [&](double mm, LimitReached::Kind kind) {
+                if (mm < largest) {
+                    largest = mm;
+                    why = kind;
+                }
+            };
             if (!unknowns.places)
                 for (const auto& [a, b] : pairs)
                     if (a == i || b == i)
-                        largest = std::min(largest, std::abs(flute.holes[a].positionMm -
-                                                             flute.holes[b].positionMm) -
-                                                        limits.gapMm);
+                        lower(std::abs(flute.holes[a].positionMm - flute.holes[b].positionMm) -
+                                  limits.gapMm,
+                              LimitReached::Kind::Spacing);
             double narrowest = flute.DiameterAt(lowest);
             for (double mm = lowest; mm < highest + kBoreSampleMm; mm += kBoreSampleMm)
                 narrowest = std::min(narrowest, flute.DiameterAt(std::min(mm, highest)));
-            largest = std::min(largest, narrowest - kHoleUnderBoreMm);
+            lower(narrowest - kHoleUnderBoreMm, LimitReached::Kind::Bore);
+            largestWhy.push_back(why);
             if (narrowest - kHoleUnderBoreMm < limits.smallestMm)
                 throw AppError(Text("hole %1 cannot be %2 mm wide: the bore is %3 mm where it may "
                                     "stand",
@@ -217,19 +228,17 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
 
     // The limits the design ended against.
     std::size_t k = 0;
+    std::size_t d = 0; // the diameters' unknowns
     for (const std::size_t i : unknowns.holes) {
         const int number = flute.holes[i].number;
         if (unknowns.diameters) {
-            const double d = minimum.x[k];
-            if (d <= problem.lower[k] + kAtLimit)
-                design.limits.push_back({number, LimitReached::Kind::Smallest, d});
-            else if (d >= problem.upper[k] - kAtLimit)
-                design.limits.push_back({number,
-                                         problem.upper[k] < limits.largestMm - kAtLimit
-                                             ? LimitReached::Kind::Gap
-                                             : LimitReached::Kind::Largest,
-                                         d});
+            const double diameter = minimum.x[k];
+            if (diameter <= problem.lower[k] + kAtLimit)
+                design.limits.push_back({number, LimitReached::Kind::Smallest, diameter});
+            else if (diameter >= problem.upper[k] - kAtLimit)
+                design.limits.push_back({number, largestWhy[d], diameter});
             ++k;
+            ++d;
         }
         if (unknowns.places) {
             const double p = minimum.x[k];

@@ -31,7 +31,9 @@ struct HoleLimits {
 
 // A limit a designed hole ended against.
 struct LimitReached {
-    enum class Kind { Smallest, Largest, Gap, Reach, Place };
+    // Gap, Reach and Place of a place; Spacing and Bore of a diameter that fixed places or the
+    // bore keep below the largest size.
+    enum class Kind { Smallest, Largest, Gap, Reach, Place, Spacing, Bore };
     int hole = 0;
     Kind kind = Kind::Largest;
     double value = 0; // the diameter or distance in mm at the limit

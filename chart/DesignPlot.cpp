@@ -74,6 +74,14 @@ QString LimitText(const LimitReached& limit) {
         return Pages::tr("hole %1 at its largest, ⌀%2 mm")
             .arg(limit.hole)
             .arg(TwoDecimals(limit.value));
+    case LimitReached::Kind::Spacing:
+        return Pages::tr("hole %1 as wide as the room to its neighbour allows, ⌀%2 mm")
+            .arg(limit.hole)
+            .arg(TwoDecimals(limit.value));
+    case LimitReached::Kind::Bore:
+        return Pages::tr("hole %1 as wide as the bore allows, ⌀%2 mm")
+            .arg(limit.hole)
+            .arg(TwoDecimals(limit.value));
     case LimitReached::Kind::Gap:
         return Pages::tr("hole %1 as near its neighbour as a finger allows, %2 mm")
             .arg(limit.hole)

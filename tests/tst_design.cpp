@@ -177,23 +177,30 @@ private slots:
     // Every bound holds, and the one that binds is named with the best it reached; the places
     // found in `places` mode keep the diameters and the front holes' spacing.
     void designWithinItsBounds_data() {
+        QTest::addColumn<QString>("sun");
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<double>("smallest");
         QTest::addColumn<double>("largest");
         QTest::addColumn<QString>("bound");
         QTest::newRow("default bounds, hole 1 at the largest")
-            << QStringList{} << 6.0 << 13.0 << "; hole 1 at its largest, ⌀13.00 mm";
-        QTest::newRow("none binds") << QStringList{"--hole-mm", "6:16"} << 6.0 << 16.0 << "";
-        QTest::newRow("hole 3 at the smallest") << QStringList{"--hole-mm", "11.8:16"} << 11.8
-                                                << 16.0 << "; hole 3 at its smallest, ⌀11.80 mm";
+            << "18" << QStringList{} << 6.0 << 13.0 << "; hole 1 at its largest, ⌀13.00 mm";
+        QTest::newRow("none binds")
+            << "18" << QStringList{"--hole-mm", "6:16"} << 6.0 << 16.0 << "";
+        QTest::newRow("hole 3 at the smallest")
+            << "18" << QStringList{"--hole-mm", "11.8:16"} << 11.8 << 16.0
+            << "; hole 3 at its smallest, ⌀11.80 mm";
         // Narrower than the optimiser's first step.
         QTest::newRow("a narrow range")
-            << QStringList{"--hole-mm", "12:12.4"} << 12.0 << 12.4
+            << "18" << QStringList{"--hole-mm", "12:12.4"} << 12.0 << 12.4
             << "; hole 1 at its largest, ⌀12.40 mm; hole 3 at its smallest, ⌀12.00 mm";
-        QTest::newRow("both") << QStringList{"--design", "both", "--hole-mm", "8:12"} << 8.0 << 12.0
-                              << "";
+        QTest::newRow("both") << "18" << QStringList{"--design", "both", "--hole-mm", "8:12"} << 8.0
+                              << 12.0 << "";
+        // At 16 sun the bore, not the spacing, keeps hole 1 below 16 mm.
+        QTest::newRow("the bore binds") << "16" << QStringList{"--hole-mm", "6:16"} << 6.0 << 16.0
+                                        << "; hole 1 as wide as the bore allows, ⌀13.93 mm";
     }
     void designWithinItsBounds() {
+        QFETCH(QString, sun);
         QFETCH(QStringList, options);
         QFETCH(double, smallest);
         QFETCH(double, largest);
@@ -201,14 +208,14 @@ private slots:
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         const CommandResult designed =
-            RunIn(folder, QStringList{"--length", "18", "--design-holes"} << options, "design");
+            RunIn(folder, QStringList{"--length", sun, "--design-holes"} << options, "design");
         QVERIFY2(designed.status == 0, qPrintable(designed.err));
         const QString line = designed.out.split('\n').front();
         if (bound.isEmpty())
-            QVERIFY2(!line.contains("at its"), qPrintable(line));
+            QVERIFY2(!line.contains("at its") && !line.contains("allows"), qPrintable(line));
         else
             QVERIFY2(line.contains(bound + ";"), qPrintable(line));
-        const QList<Hole> holes = HolesOf(folder.read("design/18-holes.csv"));
+        const QList<Hole> holes = HolesOf(folder.read("design/" + sun + "-holes.csv"));
         for (qsizetype i = 0; i + 1 < holes.size(); ++i) {
             QVERIFY2(holes[i].diameterMm >= smallest - 1e-9 &&
                          holes[i].diameterMm <= largest + 1e-9,

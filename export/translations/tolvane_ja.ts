@@ -1546,5 +1546,13 @@
             <numerusform>%n 音で較正、rms %1 c</numerusform>
         </translation>
     </message>
+    <message>
+        <source>hole %1 as wide as the room to its neighbour allows, ⌀%2 mm</source>
+        <translation>指孔 %1 が隣との間の許す限り大きい、⌀%2 mm</translation>
+    </message>
+    <message>
+        <source>hole %1 as wide as the bore allows, ⌀%2 mm</source>
+        <translation>指孔 %1 が内径の許す限り大きい、⌀%2 mm</translation>
+    </message>
 </context>
 </TS>
