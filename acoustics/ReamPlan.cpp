@@ -127,6 +127,10 @@ std::vector<double> SolveRound(const Linearised& linear, const Bands& bands,
         if (goal.fill)
             problem.start[count + b] = std::max(-change[b], 0.0);
     }
+    // Ji paste in the top band would narrow the utaguchi the flute was cut with, which the plan
+    // keeps as it is: the top band is only widened.
+    if (goal.fill)
+        problem.upper[count] = 0;
     const auto changeOf = [&](const std::vector<double>& x, std::size_t b) {
         return x[b] - (goal.fill ? x[count + b] : 0.0);
     };
@@ -153,6 +157,11 @@ std::vector<double> SolveRound(const Linearised& linear, const Bands& bands,
             value += goal.boreCost * bands.volume[b] * away * away;
             if (gradient)
                 add(b, 2 * goal.boreCost * bands.volume[b] * away);
+        }
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            value += goal.volumeCost * bands.volume[i % count] * x[i];
+            if (gradient)
+                (*gradient)[i] += goal.volumeCost * bands.volume[i % count];
         }
         return value;
     };

@@ -29,6 +29,9 @@ struct ReamGoal {
     // notes equally near, the one that brings the bore nearer its target wins: a local fault is
     // reamed where it is.
     double boreCost = 0.3;
+    // And what a cubic millimetre removed or added costs, in squared cents: changes that buy
+    // little are not made, so the plan is a few bands, not a hundredth everywhere.
+    double volumeCost = 0.01;
 };
 
 struct ReamPlan {

@@ -232,7 +232,8 @@ private slots:
 
     // A bore narrowed by 0.3 mm over 250–290 mm: the plan widens only, by at most the most of a
     // pass; the gauge file so reamed plays as the plan's tuning says, closer to the targets; with
-    // --allow-fill some bands narrow and the result is at least as close.
+    // --allow-fill the result is at least as close (a bore too wide is filled in
+    // fillLeavesTheUtaguchiAlone).
     void reamPlanPlaysAsItSays() {
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
@@ -302,10 +303,6 @@ private slots:
                                                                  << "--allow-fill",
                                            "fill");
         QVERIFY2(filled.status == 0, qPrintable(filled.err));
-        bool narrows = false;
-        for (const QByteArrayList& band : ParseCsv(folder.read("fill/18-ream.csv")).mid(1))
-            narrows = narrows || band[2].toDouble() < 0;
-        QVERIFY(narrows);
         QVERIFY(WeightedSquares(ParseCsv(folder.read("fill/18-ream-tuning.csv")), 6) <=
                 missedAfter + 1e-6);
     }
@@ -353,6 +350,26 @@ private slots:
         for (const QByteArrayList& band : bands)
             reamed = std::max(reamed, band[2].toDouble());
         QVERIFY2(std::abs(reamed - narrowMm) <= 0.02, qPrintable(QString::number(reamed)));
+    }
+
+    // A bore 0.3 mm wider than its target over its first 25 mm, planned with ji paste: the bands
+    // below the top one are filled, the top one, whose utaguchi was cut, is never narrowed.
+    void fillLeavesTheUtaguchiAlone() {
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        folder.write("gauge.csv", NarrowedGauge(folder, -0.3, 0, 25));
+        const CommandResult planned =
+            RunIn(folder,
+                  {"--length", "18", "--measured", folder.path("gauge.csv"), "--ream-plan",
+                   "--allow-fill"},
+                  "plan");
+        QVERIFY2(planned.status == 0, qPrintable(planned.err));
+        bool filled = false;
+        for (const QByteArrayList& band : ParseCsv(folder.read("plan/18-ream.csv")).mid(1)) {
+            QVERIFY2(band[0].toDouble() > 0 || band[2].toDouble() >= 0, band.join(',').constData());
+            filled = filled || (band[0].toDouble() == 10 && band[2].toDouble() < 0);
+        }
+        QVERIFY(filled);
     }
 
     // The design stands on the measured bore when one is given: a bore 0.5 mm wider everywhere
