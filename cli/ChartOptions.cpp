@@ -313,10 +313,10 @@ struct Options {
     // The first option given with an empty value (an unset shell variable); empty when none is.
     QString EmptyValue() const {
         for (const QCommandLineOption* option :
-             {&length,     &coefficient, &profile,  &output,  &format,   &measured,
-              &lengths,    &dpi,         &lengthMm, &step,    &paper,    &makeProfile,
-              &marks,      &temperature, &humidity, &a4,      &utaguchi, &holes,
-              &fingerings, &outerMm,     &flute,    &language})
+             {&length,     &coefficient, &profile,  &output,   &format,   &measured,
+              &lengths,    &dpi,         &lengthMm, &step,     &paper,    &makeProfile,
+              &marks,      &temperature, &humidity, &a4,       &utaguchi, &holes,
+              &fingerings, &outerMm,     &flute,    &language, &played,   &drillStep})
             if (parser.isSet(*option) && parser.value(*option).isEmpty())
                 return option->names().last();
         return {};

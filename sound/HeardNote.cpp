@@ -35,6 +35,11 @@ std::string Seconds(double s) {
     return FigureText(s, 2);
 }
 
+AppError NoSteadyPitch(double lengthS) {
+    return AppError(Text("no steady pitch from 0 to %1 s: a note held for %2 s or more is needed",
+                         Seconds(lengthS), Seconds(kShortestRunS + 2 * kTransientS)));
+}
+
 struct Frame {
     double level = 0; // rms
     double hz = 0;
@@ -216,9 +221,7 @@ HeardNote HearNote(const Recording& recording) {
         i = end;
     }
     if (runs.empty())
-        throw AppError(Text("no steady pitch from 0 to %1 s: a note held for %2 s or more is "
-                            "needed",
-                            Seconds(length), Seconds(kShortestRunS + 2 * kTransientS)));
+        throw NoSteadyPitch(length);
     const Run& note = *std::max_element(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
         return a.to - a.from < b.to - b.from;
     });
@@ -249,17 +252,13 @@ HeardNote HearNote(const Recording& recording) {
     while (last > first && !steady(last - 1))
         --last;
     if (first == last)
-        throw AppError(Text("no steady pitch from 0 to %1 s: a note held for %2 s or more is "
-                            "needed",
-                            Seconds(length), Seconds(kShortestRunS + 2 * kTransientS)));
+        throw NoSteadyPitch(length);
     // Only what every steady frame's window saw whole: from the first one's end to the last
     // one's start.
     const double fromS = double(first + 1) * double(hop) / recording.rate + kTransientS;
     const double toS = seconds(last - 1) - kTransientS;
     if (toS - fromS < kShortestRunS - 2 * kTransientS)
-        throw AppError(Text("no steady pitch from 0 to %1 s: a note held for %2 s or more is "
-                            "needed",
-                            Seconds(length), Seconds(kShortestRunS + 2 * kTransientS)));
+        throw NoSteadyPitch(length);
     const std::size_t from = std::size_t(fromS * recording.rate);
     const std::size_t to = std::min(recording.samples.size(), std::size_t(toS * recording.rate));
     return {Refined(recording, from, to, note.hz), fromS, toS};

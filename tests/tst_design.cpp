@@ -622,6 +622,8 @@ private slots:
         QTest::newRow("max ream nan")
             << QStringList{"--ream-plan", "--measured", "gauge.csv", "--max-ream", "nan"}
             << "--max-ream" << 2;
+        QTest::newRow("played notes empty") << QStringList{"--tuning", "--played", ""}
+                                            << "--played needs a value, not an empty one" << 2;
         QTest::newRow("fill without a plan")
             << QStringList{"--allow-fill"} << "--allow-fill goes with --ream-plan" << 2;
         QTest::newRow("holes as wide as the bore")
