@@ -127,7 +127,8 @@ std::vector<Complex> AirColumn::InputImpedances(double hz,
             const bool open = i < fingerings[f].size() && fingerings[f][i];
             if (!networks[open])
                 networks[open] =
-                    HoleAt(air_, flute_.holes[i], element->r1, omega, open, choices_.wallLosses);
+                    HoleAt(air_, flute_.holes[i], element->r1, omega, open, choices_.wallLosses,
+                           (open ? flute_.openHoleLengthMm : flute_.closedHoleLengthMm) / 1000);
             z[f] = ThroughHole(*networks[open], z[f]);
         }
     }

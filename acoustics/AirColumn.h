@@ -18,12 +18,16 @@ struct BoreStation {
 // An air column to play: the bore's readings from the top end (at 0) to the bottom end, its tone
 // holes, the bamboo's outer diameter at the bottom end (a flange around its opening; 0 for a thin
 // rim) and the utaguchi's diameter where it differs from the bore's top (a top end reamed after
-// the utaguchi was cut; 0 for none).
+// the utaguchi was cut; 0 for none). The holes act `openHoleLengthMm` longer than their chimneys
+// when open and `closedHoleLengthMm` when closed: 0 unless played notes told otherwise (an
+// undercut shortens an open hole and adds to a closed one's volume).
 struct Flute {
     std::vector<BoreStation> bore;
     std::vector<ToneHole> holes;
     double outerDiameterMm = 0;
     double utaguchiDiameterMm = 0;
+    double openHoleLengthMm = 0;
+    double closedHoleLengthMm = 0;
 
     double LengthMm() const { return bore.back().positionMm; }
     // The bore's diameter `mm` from the top end, straight between readings.

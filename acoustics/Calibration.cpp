@@ -17,8 +17,8 @@ namespace {
 
 constexpr double kFarthestCents = 150; // a played note from its fingering's nearest resonance
 constexpr double kUnplayedCents = 200; // what a note the model does not play counts as
-constexpr std::size_t kUnknowns = 3;
-// The unknowns' ranges: k as the utaguchi's setting allows, the holes' length within what a
+constexpr std::size_t kUnknowns = 4;   // k, the open and closed holes' lengths, the pull
+// The unknowns' ranges: k as the utaguchi's setting allows, the holes' lengths within what a
 // chimney can lose or gain by undercutting and thinning, the pull within a semitone.
 constexpr double kLowestK = 0.1;
 constexpr double kHighestK = 10;
@@ -27,28 +27,54 @@ constexpr double kShortestChimneyMm = 0.5;
 // The steps of the Jacobian's forward differences.
 constexpr double kStepK = 1e-3;
 constexpr double kStepHoleMm = 1e-2;
+// Two unknowns whose columns of the Jacobian are this alike (the cosine of their angle) move
+// the notes alike: the notes cannot tell them apart.
+constexpr double kMostAlike = 0.999;
 
-using Matrix3 = std::array<std::array<double, 3>, 3>;
+using Matrix = std::array<std::array<double, kUnknowns>, kUnknowns>;
 
-std::optional<Matrix3> Inverse(const Matrix3& m) {
-    Matrix3 inverse{};
-    inverse[0][0] = m[1][1] * m[2][2] - m[1][2] * m[2][1];
-    inverse[0][1] = m[0][2] * m[2][1] - m[0][1] * m[2][2];
-    inverse[0][2] = m[0][1] * m[1][2] - m[0][2] * m[1][1];
-    inverse[1][0] = m[1][2] * m[2][0] - m[1][0] * m[2][2];
-    inverse[1][1] = m[0][0] * m[2][2] - m[0][2] * m[2][0];
-    inverse[1][2] = m[0][2] * m[1][0] - m[0][0] * m[1][2];
-    inverse[2][0] = m[1][0] * m[2][1] - m[1][1] * m[2][0];
-    inverse[2][1] = m[0][1] * m[2][0] - m[0][0] * m[2][1];
-    inverse[2][2] = m[0][0] * m[1][1] - m[0][1] * m[1][0];
-    const double determinant =
-        m[0][0] * inverse[0][0] + m[0][1] * inverse[1][0] + m[0][2] * inverse[2][0];
-    if (!(std::abs(determinant) > 0))
-        return std::nullopt;
-    for (auto& row : inverse)
-        for (double& value : row)
-            value /= determinant;
+// The inverse by Gauss–Jordan elimination with partial pivoting, or none when `m` is singular.
+std::optional<Matrix> Inverse(Matrix m) {
+    Matrix inverse{};
+    for (std::size_t i = 0; i < kUnknowns; ++i)
+        inverse[i][i] = 1;
+    for (std::size_t column = 0; column < kUnknowns; ++column) {
+        std::size_t pivot = column;
+        for (std::size_t row = column + 1; row < kUnknowns; ++row)
+            if (std::abs(m[row][column]) > std::abs(m[pivot][column]))
+                pivot = row;
+        if (!(std::abs(m[pivot][column]) > 1e-12 * std::abs(m[column][column] + 1)))
+            return std::nullopt;
+        std::swap(m[pivot], m[column]);
+        std::swap(inverse[pivot], inverse[column]);
+        const double scale = m[column][column];
+        for (std::size_t k = 0; k < kUnknowns; ++k) {
+            m[column][k] /= scale;
+            inverse[column][k] /= scale;
+        }
+        for (std::size_t row = 0; row < kUnknowns; ++row) {
+            if (row == column)
+                continue;
+            const double factor = m[row][column];
+            for (std::size_t k = 0; k < kUnknowns; ++k) {
+                m[row][k] -= factor * m[column][k];
+                inverse[row][k] -= factor * inverse[column][k];
+            }
+        }
+    }
     return inverse;
+}
+
+// The model's holes' lengths as one value.
+struct HoleLengths {
+    double openMm = 0;
+    double closedMm = 0;
+};
+
+Flute WithLengths(Flute flute, HoleLengths lengths) {
+    flute.openHoleLengthMm += lengths.openMm;
+    flute.closedHoleLengthMm += lengths.closedMm;
+    return flute;
 }
 
 // The model of the played notes: what each plays, in cents from its played frequency, for a k
@@ -71,12 +97,12 @@ public:
     }
 
     // Played − model, in cents, per note; a note the model does not play counts as far off.
-    std::vector<double> Residuals(double k, double holeMm) {
+    std::vector<double> Residuals(double k, HoleLengths holes) {
         StopIfRequested();
         ++evaluations;
         Playing playing = playing_;
         playing.utaguchiK = k;
-        const FluteNotes played = NotesOf(WithHoleLength(flute_, holeMm), fingerings_, playing);
+        const FluteNotes played = NotesOf(WithLengths(flute_, holes), fingerings_, playing);
         std::vector<double> residuals;
         for (std::size_t i = 0; i < notes_.size(); ++i) {
             const PlayedNotes& model = played.notes[index_[i]];
@@ -123,7 +149,7 @@ double SumOfSquares(const std::vector<double>& values) {
     return sum;
 }
 
-// What the notes lack to tell the three unknowns apart, or nothing.
+// What the notes lack to tell the four unknowns apart, or nothing.
 std::optional<Text> MissingNotes(const std::vector<Fingering>& fingerings,
                                  const std::vector<PlayedNote>& notes) {
     const auto any = [&](auto&& holds) {
@@ -136,16 +162,15 @@ std::optional<Text> MissingNotes(const std::vector<Fingering>& fingerings,
     if (!any([&](const PlayedNote& note) { return !fingerings[note.fingering].openHoles.empty(); }))
         return Text("a note with a hole open (tsu, re, chi or ri): it tells the holes' length");
     if (notes.size() <= kUnknowns)
-        return Text("one note more: three unknowns and their uncertainty need at least four");
+        return Text("one note more: four unknowns and their uncertainty need at least five");
     return std::nullopt;
 }
 
 } // namespace
 
-Flute WithHoleLength(Flute flute, double mm) {
-    for (ToneHole& hole : flute.holes)
-        hole.chimneyMm += mm;
-    return flute;
+Flute WithHoleLengths(Flute flute, const Calibration& calibration) {
+    return WithLengths(std::move(flute),
+                       {calibration.openHoleLengthMm, calibration.closedHoleLengthMm});
 }
 
 void RequireNearResonance(const Flute& flute, const std::vector<Fingering>& fingerings,
@@ -175,23 +200,26 @@ Calibration Calibrate(const Flute& flute, const std::vector<Fingering>& fingerin
 
     MinimiserProblem problem;
     problem.method = MinimiserMethod::Bobyqa;
-    problem.lower = {kLowestK, kShortestChimneyMm - shortest};
-    problem.upper = {kHighestK, kMostHoleLengthMm};
-    problem.start = {std::clamp(playing.utaguchiK, kLowestK, kHighestK), 0};
-    problem.step = {0.3, 1};
+    problem.lower = {kLowestK, kShortestChimneyMm - shortest, kShortestChimneyMm - shortest};
+    problem.upper = {kHighestK, kMostHoleLengthMm, kMostHoleLengthMm};
+    problem.start = {std::clamp(playing.utaguchiK, kLowestK, kHighestK), 0, 0};
+    problem.step = {0.3, 1, 1};
     problem.objective = [&](const std::vector<double>& x, std::vector<double>*) {
-        const std::vector<double> residuals = model.Residuals(x[0], x[1]);
+        const std::vector<double> residuals = model.Residuals(x[0], {x[1], x[2]});
         return SumOfSquares(model.WithPull(residuals, model.Pull(residuals)));
     };
-    problem.unknownTolerance = 1e-6;
-    problem.valueTolerance = 1e-10;
-    problem.mostEvaluations = 300;
+    problem.unknownTolerance = 1e-4;
+    problem.valueTolerance = 1e-8;
+    problem.mostEvaluations = 400;
     const Minimum minimum = Minimise(problem);
+    const double k = minimum.x[0];
+    const HoleLengths holes{minimum.x[1], minimum.x[2]};
 
     Calibration calibration;
-    calibration.utaguchiK = minimum.x[0];
-    calibration.holeLengthMm = minimum.x[1];
-    const std::vector<double> atMinimum = model.Residuals(minimum.x[0], minimum.x[1]);
+    calibration.utaguchiK = k;
+    calibration.openHoleLengthMm = holes.openMm;
+    calibration.closedHoleLengthMm = holes.closedMm;
+    const std::vector<double> atMinimum = model.Residuals(k, holes);
     calibration.kanPullCents = model.Pull(atMinimum);
     calibration.residualCents = model.WithPull(atMinimum, calibration.kanPullCents);
     for (std::size_t i = 0; i < notes.size(); ++i)
@@ -202,28 +230,38 @@ Calibration Calibrate(const Flute& flute, const std::vector<Fingering>& fingerin
 
     // The Jacobian of the model's cents by the unknowns, by forward differences (the pull's
     // column is 1 for kan), and what follows from it.
-    const std::vector<double> byK = model.Residuals(minimum.x[0] + kStepK, minimum.x[1]);
-    const std::vector<double> byHole = model.Residuals(minimum.x[0], minimum.x[1] + kStepHoleMm);
-    std::vector<std::array<double, 3>> jacobian;
+    const std::vector<double> byK = model.Residuals(k + kStepK, holes);
+    const std::vector<double> byOpen =
+        model.Residuals(k, {holes.openMm + kStepHoleMm, holes.closedMm});
+    const std::vector<double> byClosed =
+        model.Residuals(k, {holes.openMm, holes.closedMm + kStepHoleMm});
+    std::vector<std::array<double, kUnknowns>> jacobian;
     for (std::size_t i = 0; i < notes.size(); ++i)
         jacobian.push_back({(atMinimum[i] - byK[i]) / kStepK,
-                            (atMinimum[i] - byHole[i]) / kStepHoleMm, notes[i].kan ? 1.0 : 0.0});
-    Matrix3 normal{};
+                            (atMinimum[i] - byOpen[i]) / kStepHoleMm,
+                            (atMinimum[i] - byClosed[i]) / kStepHoleMm, notes[i].kan ? 1.0 : 0.0});
+    Matrix normal{};
     for (const auto& row : jacobian)
         for (std::size_t a = 0; a < kUnknowns; ++a)
             for (std::size_t b = 0; b < kUnknowns; ++b)
                 normal[a][b] += row[a] * row[b];
-    // k and the holes' length move the notes alike when no note tells them apart (ro, with
-    // every hole closed, hears k alone).
-    const double alike = std::abs(normal[0][1]) / std::sqrt(normal[0][0] * normal[1][1]);
-    const std::optional<Matrix3> inverse = Inverse(normal);
-    if (!inverse || !(alike < 0.999))
+    const auto alike = [&](std::size_t a, std::size_t b) {
+        return !(std::abs(normal[a][b]) / std::sqrt(normal[a][a] * normal[b][b]) < kMostAlike);
+    };
+    const std::optional<Matrix> inverse = Inverse(normal);
+    // ro, with every hole closed, hears k and the closed holes alone; notes with different holes
+    // closed tell those two apart.
+    if (alike(0, 1))
         throw AppError(Text("the played notes cannot tell the utaguchi from the holes: add ro "
                             "in otsu, played with every hole closed"));
+    if (!inverse || alike(0, 2) || alike(1, 2))
+        throw AppError(Text("the played notes cannot tell the open holes from the closed ones: "
+                            "add notes with different holes closed (ro, tsu, re and chi)"));
     const double variance = squares / double(notes.size() - kUnknowns);
     calibration.utaguchiKSigma = std::sqrt(variance * (*inverse)[0][0]);
-    calibration.holeLengthSigmaMm = std::sqrt(variance * (*inverse)[1][1]);
-    calibration.kanPullSigmaCents = std::sqrt(variance * (*inverse)[2][2]);
+    calibration.openHoleLengthSigmaMm = std::sqrt(variance * (*inverse)[1][1]);
+    calibration.closedHoleLengthSigmaMm = std::sqrt(variance * (*inverse)[2][2]);
+    calibration.kanPullSigmaCents = std::sqrt(variance * (*inverse)[3][3]);
     for (std::size_t i = 0; i < notes.size(); ++i) {
         double leverage = 0;
         for (std::size_t a = 0; a < kUnknowns; ++a)

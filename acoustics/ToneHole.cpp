@@ -40,12 +40,12 @@ double SeriesLength(double b, double delta, double chimney, bool open) {
 } // namespace
 
 HoleNetwork HoleAt(const Air& air, const ToneHole& hole, double boreRadius, double omega, bool open,
-                   bool wallLosses) {
+                   bool wallLosses, double addedLength) {
     const double b = hole.diameterMm / 2000;
     const double t = hole.chimneyMm / 1000;
     const double delta = b / boreRadius;
     const double k = omega / air.speed;
-    const double te = t + MatchingLength(b, delta);
+    const double te = t + MatchingLength(b, delta) + addedLength;
     const double ti = InnerLength(b, delta);
     const double zh = air.density * air.speed / (std::numbers::pi * b * b);
     const Complex chimneyK = WaveInTube(air, b, omega, wallLosses).gamma / Complex(0, 1);

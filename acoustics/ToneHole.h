@@ -26,13 +26,14 @@ namespace tolvane {
 //   1/Zs = j tan(k (te − tf)) / (Zh (1 − k ti tan(k (te − tf))))                        Eq. 16
 // and in both states the series impedance on the bore's characteristic impedance (Eqs. 4, 6):
 //   Za = j Zh δ² k ta = j Z0 k ta.
-// Within the chimney k carries the wall losses of a tube of radius b.
+// Within the chimney k carries the wall losses of a tube of radius b. `addedLength` (m) is added
+// to te: what a calibration found the hole to act longer (or, below 0, shorter) than its chimney.
 struct HoleNetwork {
     Complex halfSeries;      // Za / 2
     Complex shuntAdmittance; // 1 / Zs: 0 for a closed hole of no volume
 };
 HoleNetwork HoleAt(const Air& air, const ToneHole& hole, double boreRadius, double omega, bool open,
-                   bool wallLosses);
+                   bool wallLosses, double addedLength = 0);
 // The impedance at the hole's top side when its bottom side sees `load`.
 Complex ThroughHole(const HoleNetwork& network, Complex load);
 

@@ -31,7 +31,7 @@ Flute TargetFlute(const Bore& bore, std::int32_t coefficient, int sun, double le
         flute.holes =
             DefaultHoles(flute.bore, lengthMm, kHoleDiameterAt18Mm * scale, flute.outerDiameterMm);
     }
-    return WithHoleLength(std::move(flute), setup.HoleLengthMm());
+    return setup.calibration ? WithHoleLengths(std::move(flute), *setup.calibration) : flute;
 }
 
 Flute MeasuredFlute(const MeasuredBore& measured, int sun, double lengthMm, const Flute& target) {
@@ -44,6 +44,8 @@ Flute MeasuredFlute(const MeasuredBore& measured, int sun, double lengthMm, cons
     bore.push_back({lengthMm, read.DiameterAt(lengthMm)});
     Flute flute{ModelBore(bore), target.holes};
     flute.outerDiameterMm = target.outerDiameterMm;
+    flute.openHoleLengthMm = target.openHoleLengthMm;
+    flute.closedHoleLengthMm = target.closedHoleLengthMm;
     return flute;
 }
 

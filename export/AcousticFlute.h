@@ -27,7 +27,7 @@ struct AcousticSetup {
     double utaguchiK = kUtaguchiK;
 
     // What played notes told the model, when they were given: its k and pull stand in
-    // Played(), its holes' length in every flute made here.
+    // Played(), its holes' lengths in every flute made here.
     std::vector<PlayedNote> played;
     std::optional<Calibration> calibration;
 
@@ -35,7 +35,6 @@ struct AcousticSetup {
         const Playing playing{air, a4, utaguchiK};
         return calibration ? CalibratedPlaying(playing, *calibration) : playing;
     }
-    double HoleLengthMm() const { return calibration ? calibration->holeLengthMm : 0; }
     std::vector<Fingering> fingerings;
     // Holes from a file, for the flute as given; none for the default holes.
     std::optional<std::vector<ToneHole>> holes;

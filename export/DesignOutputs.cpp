@@ -85,11 +85,9 @@ public:
 
 QByteArray DesignedHolesCsv(const LengthSource& source) {
     QByteArray table = "hole,position_mm,diameter_mm,chimney_mm\n";
-    // The chimneys as the bamboo has them: a calibration's holes' length is the model's.
-    const double modelled = source.acoustics->HoleLengthMm();
     for (const ToneHole& hole : source.Design().holes)
         table += QByteArray::number(hole.number) + ',' + Mm(hole.positionMm) + ',' +
-                 Mm(hole.diameterMm) + ',' + Mm(hole.chimneyMm - modelled) + '\n';
+                 Mm(hole.diameterMm) + ',' + Mm(hole.chimneyMm) + '\n';
     return table;
 }
 

@@ -68,7 +68,8 @@ public:
                      Fixed(sigma, decimals) + '\n';
         };
         unknown("utaguchi_k", fit.utaguchiK, fit.utaguchiKSigma, 4);
-        unknown("hole_length_mm", fit.holeLengthMm, fit.holeLengthSigmaMm, 3);
+        unknown("open_hole_length_mm", fit.openHoleLengthMm, fit.openHoleLengthSigmaMm, 3);
+        unknown("closed_hole_length_mm", fit.closedHoleLengthMm, fit.closedHoleLengthSigmaMm, 3);
         unknown("kan_pull_cents", fit.kanPullCents, fit.kanPullSigmaCents, 2);
         table += "unknown,rms_cents,,,,,," + Fixed(fit.rmsCents, 2) + ",\n";
         for (std::size_t i = 0; i < setup.played.size(); ++i) {
@@ -112,18 +113,21 @@ QString CalibrateOnPlayed(const ChartRequest& request, RunInputs& inputs) {
         setup.calibration = Calibrate(flute, setup.fingerings, playing, setup.played);
     });
     const Calibration& fit = *setup.calibration;
-    QString lines = Lines::tr("%1 sun: calibrated from %n notes, rms %2 c: utaguchi k %3 ± %4, "
-                              "holes' length %5 ± %6 mm, kan pulled %7 ± %8 c",
-                              nullptr, int(rows.size()))
-                        .arg(sun)
-                        .arg(fit.rmsCents, 0, 'f', 1)
-                        .arg(fit.utaguchiK, 0, 'f', 3)
-                        .arg(fit.utaguchiKSigma, 0, 'f', 3)
-                        .arg(QString::fromStdString(FigureText(fit.holeLengthMm, 2)))
-                        .arg(fit.holeLengthSigmaMm, 0, 'f', 2)
-                        .arg(fit.kanPullCents, 0, 'f', 1)
-                        .arg(fit.kanPullSigmaCents, 0, 'f', 1) +
-                    QLatin1Char('\n');
+    QString lines =
+        Lines::tr("%1 sun: calibrated from %n notes, rms %2 c: utaguchi k %3 ± %4, open holes' "
+                  "length %5 ± %6 mm, closed holes' length %7 ± %8 mm, kan pulled %9 ± %10 c",
+                  nullptr, int(rows.size()))
+            .arg(sun)
+            .arg(fit.rmsCents, 0, 'f', 1)
+            .arg(fit.utaguchiK, 0, 'f', 3)
+            .arg(fit.utaguchiKSigma, 0, 'f', 3)
+            .arg(QString::fromStdString(FigureText(fit.openHoleLengthMm, 2)))
+            .arg(fit.openHoleLengthSigmaMm, 0, 'f', 2)
+            .arg(QString::fromStdString(FigureText(fit.closedHoleLengthMm, 2)))
+            .arg(fit.closedHoleLengthSigmaMm, 0, 'f', 2)
+            .arg(fit.kanPullCents, 0, 'f', 1)
+            .arg(fit.kanPullSigmaCents, 0, 'f', 1) +
+        QLatin1Char('\n');
     for (std::size_t i = 0; i < setup.played.size(); ++i)
         if (std::abs(fit.residualCents[i]) > kSuspectCents)
             lines += Lines::tr("%1: %2 (line %3) lies %4 c from the calibrated model: a leak, a "

@@ -5,6 +5,7 @@
 #include "tests/NarrowedGauge.h"
 #include "tests/PdfPages.h"
 #include "tests/Require.h"
+#include "tests/RunProgram.h"
 #include "tests/SynthesisedNote.h"
 #include "tests/TempFolder.h"
 
@@ -98,8 +99,9 @@ QByteArray DefaultPlaces(const std::array<double, 5>& diameters, double shorterM
 }
 
 // What a flute whose utaguchi, holes and kan differ from the model's guesses (k 3.3 for 2.78,
-// every chimney 1.5 mm shorter, kan pulled 12 c sharp) plays with holes of `diameters`: rows of
-// fingering, register and hz, here made by the model itself with those hidden values.
+// every chimney 1.5 mm shorter open and closed, kan pulled 12 c sharp) plays with holes of
+// `diameters`: rows of fingering, register and hz, here made by the model itself with those
+// hidden values.
 QList<QByteArrayList> PlayedByTheHiddenFlute(const TempFolder& folder,
                                              const std::array<double, 5>& diameters) {
     folder.write("hidden.csv", DefaultPlaces(diameters, 1.5));
@@ -116,6 +118,25 @@ QList<QByteArrayList> PlayedByTheHiddenFlute(const TempFolder& folder,
                                'f', 2)};
     QDir(folder.path("hidden")).removeRecursively();
     return played;
+}
+
+// What a flute the program has never seen plays with holes of `diameters` at the default places:
+// rows of fingering, register and hz made by tests/reference/independent_flute.py, a model
+// written apart from the program's, with a lip over the utaguchi, undercut holes and a kan pull
+// that grows with the note, on the 18-sun target bore.
+QList<QByteArrayList> PlayedByTheIndependentFlute(const TempFolder& folder,
+                                                  const std::array<double, 5>& diameters) {
+    folder.write("independent.csv", DefaultPlaces(diameters, 0));
+    const CommandResult bore = RunIn(folder, {"--length", "18", "--table"}, "bore");
+    Require(bore.status == 0, "the bore is written");
+    const CommandResult played =
+        RunProgram("/usr/bin/python3",
+                   {TOLVANE_REFERENCE_DIR "/independent_flute.py", folder.stdPath("bore/18.csv"),
+                    folder.stdPath("independent.csv")},
+                   folder);
+    Require(played.status == 0, qPrintable("the independent flute plays: " + played.err));
+    QDir(folder.path("bore")).removeRecursively();
+    return ParseCsv(played.out.toUtf8()).mid(1);
 }
 
 } // namespace
@@ -431,18 +452,29 @@ private slots:
         QVERIFY2(cut.captured(1).toDouble() < 728.09, qPrintable(flat.out));
     }
 
-    // Notes played by a flute whose utaguchi, holes and kan differ from the model's guesses (k
-    // 3.3 for 2.78, every chimney 1.5 mm shorter, kan pulled 12 c sharp), here made by the
-    // model itself with those hidden values: calibrated from ro, tsu, re and chi in both
-    // registers, the model finds them again and predicts ri, which it never heard, within 3 c in
-    // otsu and 5 c in kan; the tuning table gives the played notes beside the calibrated ones.
+    // Notes played by a flute whose utaguchi, holes and kan differ from the model's guesses,
+    // calibrated from ro, tsu, re and chi in both registers, predict ri, which the model never
+    // heard, within 3 c in otsu and 5 c in kan, given as a tuner's numbers and as recordings; the
+    // tuning table gives the played notes beside the calibrated ones. Made by the model itself
+    // with hidden values, the notes give those values back; made by an independent model (a lip
+    // over the utaguchi, undercut holes, a pull growing with the note), they show that the
+    // calibration reaches what the program's formulas leave out.
+    void calibrationPredictsTheNoteLeftOut_data() {
+        QTest::addColumn<bool>("independent");
+        QTest::newRow("the model with hidden values") << false;
+        QTest::newRow("an independent model") << true;
+    }
     void calibrationPredictsTheNoteLeftOut() {
+        QFETCH(bool, independent);
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         folder.write("holes.csv", DefaultPlaces({10, 10, 10, 10, 10}, 0));
         QByteArray played;
         QMap<QByteArray, double> ri;
-        for (const QByteArrayList& row : PlayedByTheHiddenFlute(folder, {10, 10, 10, 10, 10})) {
+        const std::array<double, 5> diameters{10, 10, 10, 10, 10};
+        for (const QByteArrayList& row : independent
+                                             ? PlayedByTheIndependentFlute(folder, diameters)
+                                             : PlayedByTheHiddenFlute(folder, diameters)) {
             if (row[0] == "ri")
                 ri[row[1]] = row[2].toDouble();
             else
@@ -487,9 +519,13 @@ private slots:
                  qPrintable(calibrated.out));
         const QList<QByteArrayList> fit = ParseCsv(folder.read("calibrated/18-calibration.csv"));
         QCOMPARE(fit[1].mid(0, 2), (QByteArrayList{"unknown", "utaguchi_k"}));
-        QVERIFY2(std::abs(fit[1][7].toDouble() - 3.3) < 0.02, fit[1].join(',').constData());
-        QVERIFY2(std::abs(fit[2][7].toDouble() + 1.5) < 0.1, fit[2].join(',').constData());
-        QVERIFY2(std::abs(fit[3][7].toDouble() - 12) < 0.5, fit[3].join(',').constData());
+        if (!independent) {
+            const double hidden[] = {3.3, -1.5, -1.5, 12};
+            const double within[] = {0.02, 0.1, 0.1, 0.5};
+            for (int i = 0; i < 4; ++i)
+                QVERIFY2(std::abs(fit[i + 1][7].toDouble() - hidden[i]) < within[i],
+                         fit[i + 1].join(',').constData());
+        }
         const QList<QByteArrayList> tuning = ParseCsv(folder.read("calibrated/18-tuning.csv"));
         QCOMPARE(tuning.front().mid(7),
                  (QByteArrayList{"played_hz", "played_cents", "leave_one_out_cents"}));
@@ -499,10 +535,21 @@ private slots:
                 QVERIFY2(std::abs(off) < (row[1] == "1" ? 3 : 5), row.join(',').constData());
                 QVERIFY(row[7].isEmpty());
             } else {
-                QVERIFY2(std::abs(Cents(row[3].toDouble(), row[7].toDouble())) < 0.5,
+                QVERIFY2(std::abs(Cents(row[3].toDouble(), row[7].toDouble())) <
+                             (independent ? 5 : 0.5),
                          row.join(',').constData());
             }
         }
+
+        // Calibrated on a gauge of the same bore, the measured flute plays as the target does:
+        // the holes' lengths found go with the holes to every flute of the run.
+        folder.write("gauge.csv", NarrowedGauge(folder, 0));
+        const CommandResult onGauge = RunIn(
+            folder, QStringList(calibrate) << "--measured" << folder.path("gauge.csv"), "gauge");
+        QVERIFY2(onGauge.status == 0, qPrintable(onGauge.err));
+        for (const QByteArrayList& row : ParseCsv(folder.read("gauge/18-tuning.csv")).mid(1))
+            QVERIFY2(std::abs(Cents(row[7].toDouble(), row[3].toDouble())) < 0.1,
+                     row.join(',').constData());
     }
 
     // A flute that was played has its holes drilled: drilled at 8 mm and played, its design only
@@ -515,7 +562,7 @@ private slots:
         const std::array<double, 5> drilled{8, 8, 8, 8, 8};
         folder.write("drilled.csv", DefaultPlaces(drilled, 0));
         QByteArray played = "fingering,register,hz\n";
-        for (const QByteArrayList& row : PlayedByTheHiddenFlute(folder, drilled))
+        for (const QByteArrayList& row : PlayedByTheIndependentFlute(folder, drilled))
             if (row[0] != "ri")
                 played += row.join(',') + '\n';
         folder.write("played.csv", played);
@@ -542,7 +589,7 @@ private slots:
                      holes[i].join(',').constData());
             QCOMPARE(holes[i][3], given[i][3]);
         }
-        for (const QByteArrayList& row : PlayedByTheHiddenFlute(folder, diameters))
+        for (const QByteArrayList& row : PlayedByTheIndependentFlute(folder, diameters))
             if (row[1] == "1" && row[0] != "ro") {
                 const int semitones = row[0] == "tsu"   ? 3
                                       : row[0] == "re"  ? 5
@@ -569,8 +616,8 @@ private slots:
         const QByteArray enough = "ro,1,292\ntsu,1,339\nre,1,382\n";
         QTest::newRow("no kan") << header + enough + "chi,1,431\n"
                                 << "cannot calibrate the model: add a kan note";
-        QTest::newRow("three notes") << header + "ro,1,292\ntsu,1,339\nro,2,595\n"
-                                     << "add one note more";
+        QTest::newRow("four notes") << header + enough + "ro,2,595\n"
+                                    << "add one note more: four unknowns";
         QTest::newRow("no hole open") << header + "ro,1,292\nro,2,595\n"
                                       << "add a note with a hole open";
         QTest::newRow("unknown fingering") << header + enough + "hi,2,900\n"

@@ -437,12 +437,6 @@
         <source>%1 sun: ream %2 bands, at most %3 mm</source>
         <translation>%1 寸：%2 区間を削る、最大 %3 mm</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 sun: calibrated from %n notes, rms %2 c: utaguchi k %3 ± %4, holes&apos; length %5 ± %6 mm, kan pulled %7 ± %8 c</source>
-        <translation>
-            <numerusform>%1 寸：%n 音で較正、残差 rms %2 c：歌口 k %3 ± %4、指孔の長さ %5 ± %6 mm、甲の引き %7 ± %8 c</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1: %2 (line %3) lies %4 c from the calibrated model: a leak, a wrong fingering or a half-covered hole?</source>
         <translation>%1：%2（%3 行）は較正したモデルから %4 c 離れています。漏れ、運指の違い、指孔の半開きでは？</translation>
@@ -466,6 +460,12 @@
     <message>
         <source>%1 sun: cut the bamboo to %2 mm (%3 mm off its bottom end) for %4 at %5 Hz</source>
         <translation>%1 寸：%5 Hz の %4 には竹を %2 mm に切る（下端から %3 mm）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sun: calibrated from %n notes, rms %2 c: utaguchi k %3 ± %4, open holes&apos; length %5 ± %6 mm, closed holes&apos; length %7 ± %8 mm, kan pulled %9 ± %10 c</source>
+        <translation>
+            <numerusform>%1 寸：%n 音で較正、残差 rms %2 c：歌口 k %3 ± %4、開けた指孔の長さ %5 ± %6 mm、閉じた指孔の長さ %7 ± %8 mm、甲の引き %9 ± %10 c</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1083,10 +1083,6 @@
         <translation>指孔を開けた音（ツ、レ、チ、リ）：指孔の長さがわかります</translation>
     </message>
     <message>
-        <source>one note more: three unknowns and their uncertainty need at least four</source>
-        <translation>もう一音：三つの未知数とその不確かさには四音以上が要ります</translation>
-    </message>
-    <message>
         <source>%1 Hz lies %2 c from every resonance of %3 in the model (another fingering or register, or a misread tuner)</source>
         <translation>%1 Hz はモデルの %3 のどの共鳴からも %2 c 離れています（別の運指か音域、またはチューナーの読み違い）</translation>
     </message>
@@ -1149,6 +1145,14 @@
     <message>
         <source>%1 is none of the fingerings in use</source>
         <translation>%1 は使っている運指にありません</translation>
+    </message>
+    <message>
+        <source>one note more: four unknowns and their uncertainty need at least five</source>
+        <translation>もう一音：四つの未知数とその不確かさには五音以上が要ります</translation>
+    </message>
+    <message>
+        <source>the played notes cannot tell the open holes from the closed ones: add notes with different holes closed (ro, tsu, re and chi)</source>
+        <translation>鳴らした音では開けた指孔と閉じた指孔を見分けられません。閉じる指孔の違う音（ロ、ツ、レ、チ）を加えてください</translation>
     </message>
 </context>
 <context>
