@@ -76,7 +76,8 @@ std::vector<TuningRow> TuneFlute(const FluteNotes& flute, const FluteNotes* meas
                             played(flute),
                             measured ? played(*measured) : std::optional<double>(),
                             {},
-                            {}});
+                            {},
+                            kan ? Pulled(flute.notes[f].kanRival, playing) : std::nullopt});
         }
     }
     return rows;

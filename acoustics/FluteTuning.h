@@ -38,6 +38,8 @@ struct TuningRow {
     // predicting it from the other played notes.
     std::optional<double> playedHz;
     std::optional<double> leaveOneOutCents;
+    // In kan: another resonance as strong as the one taken, which the flute may sound instead.
+    std::optional<double> rivalHz;
 
     std::optional<double> Cents() const;
     std::optional<double> PlayedCents() const;

@@ -22,6 +22,10 @@ inline constexpr double kResonanceDepth = 1;
 // below a cross-fingering's open holes.
 inline constexpr double kKanLowest = 1.7;
 inline constexpr double kKanHighest = 2.3;
+// A resonance's depth is how far its |Z| lies below kResonanceDepth. Another resonance in kan's
+// band at least 90 % as deep as kan's is as strong: the player may overblow to either, and the
+// tuning says so instead of choosing silently.
+inline constexpr double kKanRivalShare = 0.9;
 
 // A tuned length is found to this part of itself.
 inline constexpr double kLengthTolerance = 1e-7;

@@ -164,13 +164,24 @@ PlayedNotes RegistersOf(const std::vector<ImpedanceMinimum>& minima) {
     if (first == minima.end())
         return notes;
     notes.otsu = first->hz;
+    const auto inKanBand = [&](const ImpedanceMinimum& m) {
+        return resonance(m) && m.hz >= kKanLowest * first->hz && m.hz <= kKanHighest * first->hz;
+    };
     const ImpedanceMinimum* kan = nullptr;
     for (const ImpedanceMinimum& m : minima)
-        if (resonance(m) && m.hz >= kKanLowest * first->hz && m.hz <= kKanHighest * first->hz &&
-            (!kan || m.magnitude < kan->magnitude))
+        if (inKanBand(m) && (!kan || m.magnitude < kan->magnitude))
             kan = &m;
-    if (kan)
-        notes.kan = kan->hz;
+    if (!kan)
+        return notes;
+    notes.kan = kan->hz;
+    const ImpedanceMinimum* rival = nullptr;
+    for (const ImpedanceMinimum& m : minima)
+        if (&m != kan && inKanBand(m) &&
+            kResonanceDepth - m.magnitude >= kKanRivalShare * (kResonanceDepth - kan->magnitude) &&
+            (!rival || m.magnitude < rival->magnitude))
+            rival = &m;
+    if (rival)
+        notes.kanRival = rival->hz;
     return notes;
 }
 

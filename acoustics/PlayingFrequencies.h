@@ -28,10 +28,12 @@ struct ImpedanceMinimum {
 
 // The notes of one fingering: otsu at the first minimum that is a resonance (|Z| below
 // kResonanceDepth), kan at the deepest minimum from kKanLowest to kKanHighest times otsu. Either
-// is empty when there is none below kHighestHz.
+// is empty when there is none below kHighestHz. `kanRival` is the deepest other resonance in
+// kan's band when it is at least kKanRivalShare as deep as kan.
 struct PlayedNotes {
     std::optional<double> otsu;
     std::optional<double> kan;
+    std::optional<double> kanRival;
 };
 PlayedNotes RegistersOf(const std::vector<ImpedanceMinimum>& minima);
 

@@ -90,6 +90,11 @@ void PaintRow(QPainter& painter, const TuningRow& row, double y, bool withMeasur
     paintOne(row.Cents(), row.hz, y + 1, false);
     if (withMeasured)
         paintOne(row.MeasuredCents(), row.measuredHz, y + 2 + kBarHeight, true);
+    // A rival of kan under its values, in the gap before the next fingering.
+    if (row.rivalHz)
+        painter.drawText(QPointF(kScaleRight + 14,
+                                 y + (withMeasured ? 3 : 2) * (kBarHeight + 2) + kBarHeight - 0.5),
+                         QStringLiteral("‡ %1 Hz").arg(*row.rivalHz, 0, 'f', 1));
 }
 
 // A fingering's two registers, and its octave balance under them.
@@ -107,7 +112,8 @@ void PaintFingering(QPainter& painter, const TuningRow& otsu, const TuningRow& k
     painter.drawText(QPointF(kMargin, y + 2 * kRowHeight - 4), text);
 }
 
-double PaintLegend(QPainter& painter, double legend, bool withMeasured, const BarNames& names) {
+double PaintLegend(QPainter& painter, double legend, bool withMeasured, const BarNames& names,
+                   std::span<const TuningRow> rows) {
     painter.setFont(PageFont(8));
     painter.setPen(QPen(Qt::black, 0.6));
     painter.setBrush(Qt::darkGray);
@@ -125,7 +131,14 @@ double PaintLegend(QPainter& painter, double legend, bool withMeasured, const Ba
     painter.drawText(QPointF(kMargin, legend + 28),
                      Pages::tr("The air column only: meri, kari and the player move a note by "
                                "tens of cents."));
-    return legend + 32;
+    const bool rivals = std::any_of(rows.begin(), rows.end(),
+                                    [](const TuningRow& row) { return row.rivalHz.has_value(); });
+    if (!rivals)
+        return legend + 32;
+    painter.drawText(QPointF(kMargin, legend + 40),
+                     Pages::tr("‡ Hz: another resonance as strong as kan's; the flute may sound "
+                               "it instead."));
+    return legend + 44;
 }
 
 } // namespace
@@ -138,7 +151,7 @@ double PaintTuningBars(QPainter& painter, const TuningBars& bars, std::span<cons
         PaintFingering(painter, rows[i], rows[i + 1], y, bars.withOpen, bars.names);
         y += kTuningFingeringHeight;
     }
-    return PaintLegend(painter, bottom + 16, bars.withOpen, bars.names);
+    return PaintLegend(painter, bottom + 16, bars.withOpen, bars.names, rows);
 }
 
 } // namespace tolvane

@@ -27,7 +27,11 @@ QByteArray TuningCsv(const std::vector<TuningRow>& rows, bool measured) {
     QByteArray table = "fingering,register,open_holes,frequency_hz,target_note,target_hz,cents";
     if (measured)
         table += ",measured_hz,measured_cents";
-    table += played ? ",played_hz,played_cents,leave_one_out_cents\n" : "\n";
+    if (played)
+        table += ",played_hz,played_cents,leave_one_out_cents";
+    const bool rivals = std::any_of(rows.begin(), rows.end(),
+                                    [](const TuningRow& row) { return row.rivalHz.has_value(); });
+    table += rivals ? ",kan_other_hz\n" : "\n";
     for (const TuningRow& row : rows) {
         table += CsvText(QString::fromStdString(row.fingering->name)).toUtf8() + ',' +
                  QByteArray::number(row.registerNumber) + ',' + HoleList(row.fingering->openHoles) +
@@ -38,6 +42,8 @@ QByteArray TuningCsv(const std::vector<TuningRow>& rows, bool measured) {
         if (played)
             table += ',' + Fixed(row.playedHz, 2) + ',' + Fixed(row.PlayedCents(), 1) + ',' +
                      Fixed(row.leaveOneOutCents, 1);
+        if (rivals)
+            table += ',' + Fixed(row.rivalHz, 2);
         table += '\n';
     }
     return table;

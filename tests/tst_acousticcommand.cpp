@@ -8,6 +8,7 @@
 #include "profile/ProfileFormat.h"
 #include "tests/CommandRun.h"
 #include "tests/GuiTestMain.h"
+#include "tests/PdfPages.h"
 #include "tests/TempFolder.h"
 
 #include <cmath>
@@ -187,6 +188,36 @@ private slots:
         QVERIFY2(result.out.contains(
                      QStringLiteral("octave %1%2 c").arg(octave >= 0 ? "+" : "").arg(octave)),
                  qPrintable(result.out));
+    }
+
+    // With holes 2 and 3 open at 23 sun the bore has two resonances in kan's band, at about 652
+    // and 707 Hz, nearly as deep: the tuning takes the deeper and names the other beside it, in
+    // the table and on the page, where no other kan has one.
+    void twoKansAsStrongAreBothNamed() {
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        folder.write("fingerings.csv", "name,open_holes,semitones\nro,,0\nx,2 3,5\nre,1 2,5\n");
+        const CommandResult result =
+            Run({"--length", "23", "--tuning", "--fingerings", folder.folder() + "fingerings.csv",
+                 "--output", folder.folder() + "out"},
+                folder.folder());
+        QVERIFY2(result.status == 0, qPrintable(result.err));
+        const QList<QByteArrayList> rows = ParseCsv(folder.read("out/23-tuning.csv"));
+        QCOMPARE(rows.front().back(), QByteArray("kan_other_hz"));
+        for (const QByteArrayList& row : rows.mid(1)) {
+            if (row[0] == "x" && row[1] == "2") {
+                const double kan = row[3].toDouble();
+                const double other = row.back().toDouble();
+                QVERIFY2(std::abs(kan - 652) < 7 && std::abs(other - 707) < 7,
+                         row.join(',').constData());
+            } else {
+                QVERIFY2(row.back().isEmpty(), row.join(',').constData());
+            }
+        }
+        const QString page = PdfText(folder.path("out/23-tuning.pdf"));
+        QVERIFY2(page.contains(QStringLiteral("‡ 706.")) &&
+                     page.contains(QStringLiteral("another resonance as strong")),
+                 qPrintable(page));
     }
 
     // Bores that once broke the numbers: a step with its readings 0.00001 mm apart plays as one

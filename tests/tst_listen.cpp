@@ -45,8 +45,8 @@ private slots:
     void hearsWhatIsPlayed() {
         const Fingering tsu{"tsu", {1}, 3};
         const double played = 349.23 * std::exp2(-7.0 / 1200); // a little flat, as makers' are
-        std::vector<TuningRow> rows{{&tsu, 1, 65, 349.23, 342.0, {}, {}, {}},
-                                    {&tsu, 2, 77, 698.46, 689.5, {}, {}, {}}};
+        std::vector<TuningRow> rows{{&tsu, 1, 65, 349.23, 342.0, {}, {}, {}, {}},
+                                    {&tsu, 2, 77, 698.46, 689.5, {}, {}, {}, {}}};
         ListenTab tab;
         tab.SetTuning(rows);
         QCOMPARE(tab.ChosenRow(), 0);

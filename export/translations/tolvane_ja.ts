@@ -1558,5 +1558,9 @@
         <source>hole %1 as wide as the bore allows, ⌀%2 mm</source>
         <translation>指孔 %1 が内径の許す限り大きい、⌀%2 mm</translation>
     </message>
+    <message>
+        <source>‡ Hz: another resonance as strong as kan&apos;s; the flute may sound it instead.</source>
+        <translation>‡ Hz：甲と同じほど強いもう一つの共鳴。尺八はこちらで鳴ることもあります。</translation>
+    </message>
 </context>
 </TS>
