@@ -69,6 +69,147 @@ struct Unknowns {
     }
 };
 
+using HolePairs = std::vector<std::pair<std::size_t, std::size_t>>;
+
+// How far apart two holes stand with the unknowns `x`, and the wider one's diameter.
+struct HoleSpacing {
+    double apartMm = 0;
+    double widerMm = 0;
+};
+HoleSpacing SpacingOf(const Flute& flute, const Unknowns& unknowns, const std::vector<double>& x,
+                      std::size_t a, std::size_t b) {
+    const std::vector<ToneHole> holes = unknowns.Applied(flute.holes, x);
+    return {std::abs(holes[a].positionMm - holes[b].positionMm),
+            std::max(holes[a].diameterMm, holes[b].diameterMm)};
+}
+
+// The largest diameter hole `i` may have and what sets it: the drill's largest, the room to a
+// neighbour where places stay fixed, or the bore where the hole may stand (from `lowestMm` to
+// `highestMm`; as the model takes holes, narrower than the bore by the hundredth a holes file
+// keeps). Throws AppError when the bore leaves no room for the smallest.
+std::pair<double, LimitReached::Kind>
+LargestDiameter(const Flute& flute, std::size_t i, const Unknowns& unknowns, const HolePairs& pairs,
+                const HoleLimits& limits, double lowestMm, double highestMm) {
+    double largest = limits.largestMm;
+    LimitReached::Kind why = LimitReached::Kind::Largest;
+    const auto lower = [&](double mm, LimitReached::Kind kind) {
+        if (mm < largest) {
+            largest = mm;
+            why = kind;
+        }
+    };
+    if (!unknowns.places)
+        for (const auto& [a, b] : pairs)
+            if (a == i || b == i)
+                lower(std::abs(flute.holes[a].positionMm - flute.holes[b].positionMm) -
+                          limits.gapMm,
+                      LimitReached::Kind::Spacing);
+    double narrowest = flute.DiameterAt(lowestMm);
+    for (double mm = lowestMm; mm < highestMm + kBoreSampleMm; mm += kBoreSampleMm)
+        narrowest = std::min(narrowest, flute.DiameterAt(std::min(mm, highestMm)));
+    if (narrowest - kHoleUnderBoreMm < limits.smallestMm)
+        throw AppError(Text("hole %1 cannot be %2 mm wide: the bore is %3 mm where it may stand",
+                            flute.holes[i].number, FigureText(limits.smallestMm, 2),
+                            FigureText(narrowest, 2)));
+    lower(narrowest - kHoleUnderBoreMm, LimitReached::Kind::Bore);
+    return {largest, why};
+}
+
+// The unknowns' bounds, starts and steps: diameters from the drill's smallest (a drilled hole's
+// own, when holes only grow) to LargestDiameter, places within kMostMove of where they were
+// given and kNearestEnd from the ends. Returns what keeps each diameter below its largest.
+std::vector<LimitReached::Kind> AddBounds(MinimiserProblem& problem, const Flute& flute,
+                                          const Unknowns& unknowns, const HolePairs& pairs,
+                                          const HoleDesignGoal& goal) {
+    std::vector<LimitReached::Kind> largestWhy;
+    const double length = flute.LengthMm();
+    for (const std::size_t i : unknowns.holes) {
+        const ToneHole& hole = flute.holes[i];
+        double lowest = hole.positionMm;
+        double highest = hole.positionMm;
+        if (unknowns.places) {
+            lowest = std::max(hole.positionMm - kMostMove * length, kNearestEnd * length);
+            highest = std::min(hole.positionMm + kMostMove * length, (1 - kNearestEnd) * length);
+        }
+        if (unknowns.diameters) {
+            auto [largest, why] =
+                LargestDiameter(flute, i, unknowns, pairs, goal.limits, lowest, highest);
+            largestWhy.push_back(why);
+            const double smallest = goal.enlargeOnly
+                                        ? std::max(goal.limits.smallestMm, hole.diameterMm)
+                                        : goal.limits.smallestMm;
+            largest = std::max(largest, smallest);
+            problem.lower.push_back(smallest);
+            problem.upper.push_back(largest);
+            problem.start.push_back(std::clamp(hole.diameterMm, smallest, largest));
+            problem.step.push_back(0.5);
+        }
+        if (unknowns.places) {
+            problem.lower.push_back(lowest);
+            problem.upper.push_back(highest);
+            problem.start.push_back(std::clamp(hole.positionMm, lowest, highest));
+            problem.step.push_back(3);
+        }
+    }
+    return largestWhy;
+}
+
+// Where places move, neighbouring front holes keep their distances within the hand's: at least
+// the wider hole's diameter and the gap apart, at most the reach.
+void AddSpacingRules(MinimiserProblem& problem, const Flute& flute, const Unknowns& unknowns,
+                     const HolePairs& pairs, const HoleLimits& limits) {
+    problem.method = MinimiserMethod::Cobyla;
+    for (const auto& [a, b] : pairs) {
+        problem.constraints.push_back(
+            [&, a = a, b = b](const std::vector<double>& x, std::vector<double>*) {
+                const HoleSpacing spacing = SpacingOf(flute, unknowns, x, a, b);
+                return spacing.widerMm + limits.gapMm - spacing.apartMm;
+            });
+        problem.constraints.push_back(
+            [&, a = a, b = b](const std::vector<double>& x, std::vector<double>*) {
+                return SpacingOf(flute, unknowns, x, a, b).apartMm - limits.reachMm;
+            });
+    }
+}
+
+// The bounds and spacing rules the design `x` ended against.
+std::vector<LimitReached> LimitsReached(const Flute& flute, const Unknowns& unknowns,
+                                        const MinimiserProblem& problem,
+                                        const std::vector<double>& x,
+                                        const std::vector<LimitReached::Kind>& largestWhy,
+                                        const HolePairs& pairs, const HoleLimits& limits) {
+    std::vector<LimitReached> reached;
+    std::size_t k = 0;
+    std::size_t d = 0; // the diameters' unknowns
+    for (const std::size_t i : unknowns.holes) {
+        const int number = flute.holes[i].number;
+        if (unknowns.diameters) {
+            if (x[k] <= problem.lower[k] + kAtLimit)
+                reached.push_back({number, LimitReached::Kind::Smallest, x[k]});
+            else if (x[k] >= problem.upper[k] - kAtLimit)
+                reached.push_back({number, largestWhy[d], x[k]});
+            ++k;
+            ++d;
+        }
+        if (unknowns.places) {
+            if (x[k] <= problem.lower[k] + kAtLimit || x[k] >= problem.upper[k] - kAtLimit)
+                reached.push_back({number, LimitReached::Kind::Place, x[k]});
+            ++k;
+        }
+    }
+    if (unknowns.places)
+        for (const auto& [a, b] : pairs) {
+            const HoleSpacing spacing = SpacingOf(flute, unknowns, x, a, b);
+            if (spacing.apartMm <= spacing.widerMm + limits.gapMm + 0.01)
+                reached.push_back(
+                    {flute.holes[b].number, LimitReached::Kind::Gap, spacing.apartMm});
+            else if (spacing.apartMm >= limits.reachMm - 0.01)
+                reached.push_back(
+                    {flute.holes[b].number, LimitReached::Kind::Reach, spacing.apartMm});
+        }
+    return reached;
+}
+
 } // namespace
 
 double DrillSizes::Nearest(double mm, double lowestMm, double highestMm) const {
@@ -114,98 +255,26 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
     HoleDesign design;
     design.basis = goals.basis;
     design.before = NotesOf(flute, fingerings, playing);
-    Unknowns unknowns{OpenedHoles(flute, fingerings), goal.mode != HoleDesignMode::Places,
-                      goal.mode != HoleDesignMode::Diameters};
+    const Unknowns unknowns{OpenedHoles(flute, fingerings), goal.mode != HoleDesignMode::Places,
+                            goal.mode != HoleDesignMode::Diameters};
     for (std::size_t i = 0; i < flute.holes.size(); ++i)
         (std::find(unknowns.holes.begin(), unknowns.holes.end(), i) != unknowns.holes.end()
              ? design.designed
              : design.kept)
             .push_back(flute.holes[i].number);
-    const HoleLimits& limits = goal.limits;
-    const double length = flute.LengthMm();
-    const auto pairs = Neighbours(flute.holes);
+    const HolePairs pairs = Neighbours(flute.holes);
 
-    // Bounds: the drill's sizes (less where fixed places leave less room between holes, and
-    // narrower than the bore wherever the hole may stand, as the model takes holes, to the
-    // hundredth a holes file keeps), and places near where the holes were given.
     MinimiserProblem problem;
-    std::vector<LimitReached::Kind> largestWhy; // per diameter: what keeps it below
-    for (const std::size_t i : unknowns.holes) {
-        const ToneHole& hole = flute.holes[i];
-        double lowest = hole.positionMm;
-        double highest = hole.positionMm;
-        if (unknowns.places) {
-            lowest = std::max(hole.positionMm - kMostMove * length, kNearestEnd * length);
-            highest = std::min(hole.positionMm + kMostMove * length, (1 - kNearestEnd) * length);
-        }
-        if (unknowns.diameters) {
-            // The largest size, lowered where fixed places leave less room between holes or the
-            // bore is narrower; each lowering says why.
-            double largest = limits.largestMm;
-            LimitReached::Kind why = LimitReached::Kind::Largest;
-            const auto lower = [&](double mm, LimitReached::Kind kind) {
-                if (mm < largest) {
-                    largest = mm;
-                    why = kind;
-                }
-            };
-            if (!unknowns.places)
-                for (const auto& [a, b] : pairs)
-                    if (a == i || b == i)
-                        lower(std::abs(flute.holes[a].positionMm - flute.holes[b].positionMm) -
-                                  limits.gapMm,
-                              LimitReached::Kind::Spacing);
-            double narrowest = flute.DiameterAt(lowest);
-            for (double mm = lowest; mm < highest + kBoreSampleMm; mm += kBoreSampleMm)
-                narrowest = std::min(narrowest, flute.DiameterAt(std::min(mm, highest)));
-            lower(narrowest - kHoleUnderBoreMm, LimitReached::Kind::Bore);
-            largestWhy.push_back(why);
-            if (narrowest - kHoleUnderBoreMm < limits.smallestMm)
-                throw AppError(Text("hole %1 cannot be %2 mm wide: the bore is %3 mm where it may "
-                                    "stand",
-                                    hole.number, FigureText(limits.smallestMm, 2),
-                                    FigureText(narrowest, 2)));
-            const double smallest =
-                goal.enlargeOnly ? std::max(limits.smallestMm, hole.diameterMm) : limits.smallestMm;
-            largest = std::max(largest, smallest);
-            problem.lower.push_back(smallest);
-            problem.upper.push_back(largest);
-            problem.start.push_back(std::clamp(hole.diameterMm, smallest, largest));
-            problem.step.push_back(0.5);
-        }
-        if (unknowns.places) {
-            problem.lower.push_back(lowest);
-            problem.upper.push_back(highest);
-            problem.start.push_back(std::clamp(hole.positionMm, lowest, highest));
-            problem.step.push_back(3);
-        }
-    }
+    const std::vector<LimitReached::Kind> largestWhy =
+        AddBounds(problem, flute, unknowns, pairs, goal);
     problem.objective = [&](const std::vector<double>& x, std::vector<double>*) {
         StopIfRequested();
         Flute trial = flute;
         trial.holes = unknowns.Applied(flute.holes, x);
         return DesignError(NotesOf(trial, fingerings, playing), goals, goal.kanWeight);
     };
-    // Where places move, neighbouring front holes keep their distances within the hand's.
-    const auto distance = [&](const std::vector<double>& x, std::size_t a, std::size_t b) {
-        const std::vector<ToneHole> holes = unknowns.Applied(flute.holes, x);
-        return std::pair{std::abs(holes[a].positionMm - holes[b].positionMm),
-                         std::max(holes[a].diameterMm, holes[b].diameterMm)};
-    };
-    if (unknowns.places) {
-        problem.method = MinimiserMethod::Cobyla;
-        for (const auto& [a, b] : pairs) {
-            problem.constraints.push_back(
-                [&, a = a, b = b](const std::vector<double>& x, std::vector<double>*) {
-                    const auto [apart, wider] = distance(x, a, b);
-                    return wider + limits.gapMm - apart;
-                });
-            problem.constraints.push_back(
-                [&, a = a, b = b](const std::vector<double>& x, std::vector<double>*) {
-                    return distance(x, a, b).first - limits.reachMm;
-                });
-        }
-    }
+    if (unknowns.places)
+        AddSpacingRules(problem, flute, unknowns, pairs, goal.limits);
     problem.unknownTolerance = 1e-3;
     problem.valueTolerance = 1e-4;
     problem.mostEvaluations = 400;
@@ -214,6 +283,7 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
     design.holes = unknowns.Applied(flute.holes, minimum.x);
     for (const ToneHole& hole : design.holes)
         design.designedMm.push_back(hole.diameterMm);
+    // Each diameter to the nearest size the maker can drill within its bounds.
     if (unknowns.diameters) {
         std::size_t k = 0;
         for (const std::size_t i : unknowns.holes) {
@@ -225,36 +295,8 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
     Flute designed = flute;
     designed.holes = design.holes;
     design.after = NotesOf(designed, fingerings, playing);
-
-    // The limits the design ended against.
-    std::size_t k = 0;
-    std::size_t d = 0; // the diameters' unknowns
-    for (const std::size_t i : unknowns.holes) {
-        const int number = flute.holes[i].number;
-        if (unknowns.diameters) {
-            const double diameter = minimum.x[k];
-            if (diameter <= problem.lower[k] + kAtLimit)
-                design.limits.push_back({number, LimitReached::Kind::Smallest, diameter});
-            else if (diameter >= problem.upper[k] - kAtLimit)
-                design.limits.push_back({number, largestWhy[d], diameter});
-            ++k;
-            ++d;
-        }
-        if (unknowns.places) {
-            const double p = minimum.x[k];
-            if (p <= problem.lower[k] + kAtLimit || p >= problem.upper[k] - kAtLimit)
-                design.limits.push_back({number, LimitReached::Kind::Place, p});
-            ++k;
-        }
-    }
-    if (unknowns.places)
-        for (const auto& [a, b] : pairs) {
-            const auto [apart, wider] = distance(minimum.x, a, b);
-            if (apart <= wider + limits.gapMm + 0.01)
-                design.limits.push_back({flute.holes[b].number, LimitReached::Kind::Gap, apart});
-            else if (apart >= limits.reachMm - 0.01)
-                design.limits.push_back({flute.holes[b].number, LimitReached::Kind::Reach, apart});
-        }
+    design.limits =
+        LimitsReached(flute, unknowns, problem, minimum.x, largestWhy, pairs, goal.limits);
     return design;
 }
 
