@@ -6,6 +6,7 @@
 #include "export/ChartExport.h"
 #include "profile/ProfileFile.h"
 #include "sound/HeardNote.h"
+#include "sound/LiveTuner.h"
 #include "tests/SynthesisedNote.h"
 
 #include <QFile>
@@ -158,6 +159,22 @@ void BM_HearRecording(benchmark::State& state) {
         benchmark::DoNotOptimize(HearNote(ReadRecording(path)).hz);
 }
 BENCHMARK(BM_HearRecording)->Unit(benchmark::kMillisecond);
+
+// One second of the microphone as the Listen tab feeds it: 48 kHz in twenty blocks, the pitch
+// read after each. Its CPU time over one second is the share of a core the live tuner takes.
+void BM_LiveTunerSecond(benchmark::State& state) {
+    constexpr int kRate = 48000;
+    const SynthesisedNote note{349.23, {1, 0.6, 0.3, 0.15}, 8, 5.5, 0.03, 0, 0, 1, 0};
+    const std::vector<double> samples = Synthesise({note}, kRate);
+    const std::vector<float> second(samples.begin(), samples.end());
+    LiveTuner tuner(kRate);
+    for (auto _ : state)
+        for (std::size_t at = 0; at + kRate / 20 <= second.size(); at += kRate / 20) {
+            tuner.Feed(second.data() + at, kRate / 20);
+            benchmark::DoNotOptimize(tuner.Now());
+        }
+}
+BENCHMARK(BM_LiveTunerSecond)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

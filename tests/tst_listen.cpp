@@ -4,10 +4,14 @@
 #include "workbench/ListenTab.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include <signal.h>
 
@@ -86,6 +90,49 @@ private slots:
         QVERIFY(stopped.wait(5000));
         QVERIFY2(!stopped.last()[0].toString().isEmpty(), "stopped without a reason");
         QCOMPARE(tab.KeptHz(0), std::optional<double>(hz));
+    }
+
+    // A recording dropped on the tab is heard off the window's thread and kept as the chosen
+    // fingering's; one of two notes is refused with the reason, keeping nothing.
+    void keepsADroppedRecording() {
+        const Fingering tsu{"tsu", {1}, 3};
+        std::vector<TuningRow> rows{{&tsu, 1, 65, 349.23, 342.0, {}, {}, {}, {}},
+                                    {&tsu, 2, 77, 698.46, 689.5, {}, {}, {}, {}}};
+        ListenTab tab;
+        tab.SetTuning(rows);
+        tab.ChooseRow(1);
+        QSignalSpy kept(&tab, &ListenTab::NoteKept);
+        QSignalSpy notKept(&tab, &ListenTab::NoteNotKept);
+        TempFolder folder;
+        const double played = 689.5 * std::exp2(4.0 / 1200);
+        const SynthesisedNote kan{played, {0.5, 1, 0.3}, 8, 5.5, 0.02, 0.1, 0.1, 2, 0.1};
+        QVERIFY(WriteSound(folder.stdPath("kan.flac"), Synthesise({kan}, 48000), 48000, 2,
+                           SF_FORMAT_FLAC | SF_FORMAT_PCM_16));
+        SynthesisedNote other = kan;
+        other.hz = 600;
+        QVERIFY(WriteSound(folder.stdPath("two.wav"), Synthesise({kan, other}, 44100), 44100, 1,
+                           SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+        const auto drop = [&](const QString& name) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(folder.path(name))});
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(&tab, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                               Qt::NoModifier);
+            QApplication::sendEvent(&tab, &dropped);
+        };
+        drop("two.wav");
+        QVERIFY(notKept.wait(5000));
+        QVERIFY2(notKept.last()[0].toString().contains("two notes"),
+                 qPrintable(notKept.last()[0].toString()));
+        QVERIFY(!tab.KeptHz(1));
+        drop("kan.flac");
+        QVERIFY(kept.wait(5000));
+        QCOMPARE(kept.last()[0].toInt(), 1);
+        QVERIFY2(std::abs(Cents(*tab.KeptHz(1), played)) < 0.25,
+                 qPrintable(QString::number(*tab.KeptHz(1), 'f', 3)));
     }
 
 private:

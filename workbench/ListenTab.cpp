@@ -7,12 +7,18 @@
 
 #include <QAudioDevice>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMediaDevices>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -62,7 +68,9 @@ ListenTab::ListenTab(QWidget* parent)
     note_->setAlignment(Qt::AlignCenter);
     cents_ = new QLabel(this);
     cents_->setAlignment(Qt::AlignCenter);
-    status_ = new QLabel(tr("Choose a fingering below, press Listen and play it."), this);
+    status_ = new QLabel(
+        tr("Choose a fingering below, press Listen and play it, or drop a recording of it here."),
+        this);
     status_->setWordWrap(true);
     layout->addWidget(note_);
     layout->addWidget(cents_);
@@ -110,6 +118,7 @@ ListenTab::ListenTab(QWidget* parent)
     });
     connect(keep_, &QPushButton::clicked, this, &ListenTab::KeepNote);
     connect(use_, &QPushButton::clicked, this, &ListenTab::UseNotes);
+    setAcceptDrops(true);
 }
 
 ListenTab::~ListenTab() {
@@ -144,6 +153,42 @@ void ListenTab::KeepNote() {
         return;
     }
     QMetaObject::invokeMethod(listener_, &MicrophoneListener::Keep);
+}
+
+void ListenTab::HearRecording(const QString& path) {
+    if (ChosenRow() < 0) {
+        status_->setText(tr("Choose the fingering the note was played with."));
+        return;
+    }
+    status_->setText(tr("Hearing %1…").arg(QFileInfo(path).fileName()));
+    const QByteArray bytes = QFile::encodeName(path);
+    QMetaObject::invokeMethod(listener_,
+                              [listener = listener_, bytes] { listener->HearFile(bytes); });
+}
+
+namespace {
+
+// The first local file among what is dragged, or an empty text.
+QString DraggedFile(const QMimeData* data) {
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
+} // namespace
+
+void ListenTab::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DraggedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void ListenTab::dropEvent(QDropEvent* event) {
+    const QString path = DraggedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    HearRecording(path);
 }
 
 void ListenTab::SetTuning(const std::vector<TuningRow>& rows) {

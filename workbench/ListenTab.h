@@ -10,6 +10,8 @@
 #include <vector>
 
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -20,9 +22,10 @@ class MicrophoneListener;
 
 // The workbench as a tuner: the microphone's pitch as it comes (the note, its cents from the
 // target and from what the model predicts, how steady it is), the fingering chart with the next
-// note to play, each steady note kept with one key (K), and the notes kept, once saved, the
-// flute's played notes, which calibrate the model. The microphone is heard off the window's
-// thread; when it goes away, the notes kept stay.
+// note to play, each steady note kept with one key (K) or a recording of it dropped on the tab,
+// and the notes kept, once saved, the flute's played notes, which calibrate the model. The
+// microphone and the recordings are heard off the window's thread; when the microphone goes
+// away, the notes kept stay.
 class ListenTab : public QWidget {
     Q_OBJECT
 
@@ -38,6 +41,8 @@ public:
     void StopListening();
     // Keeps the steady note just heard as the chosen row's.
     void KeepNote();
+    // Keeps the note of the recording at `path` as the chosen row's, once heard.
+    void HearRecording(const QString& path);
 
     // The notes kept, as a played-notes file (fingering,register,hz).
     QByteArray PlayedNotesCsv() const;
@@ -52,6 +57,10 @@ signals:
     void NoteNotKept(const QString& why);
     void ReadingShown(double hz);
     void ListeningStopped(const QString& why);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     struct Row {

@@ -112,6 +112,15 @@ void MicrophoneListener::Keep() {
     }
 }
 
+void MicrophoneListener::HearFile(const QByteArray& path) {
+    try {
+        const HeardNote note = HearNote(ReadRecording(path.toStdString()));
+        emit Kept(note.hz, note.fromS, note.toS);
+    } catch (const AppError& error) {
+        emit NotKept(Said(error.text()));
+    }
+}
+
 void MicrophoneListener::Read() {
     // What is there and no more: readAll waits for ever on a source PulseAudio took away.
     const qint64 available = source_ ? source_->bytesAvailable() : 0;

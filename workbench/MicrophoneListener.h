@@ -17,7 +17,7 @@ namespace tolvane {
 
 // The microphone heard off the window's thread: it lives in a thread of its own, reads the
 // sound through Qt Multimedia as it comes and tells the pitch 20 times a second; a note kept is
-// heard whole (HearNote) from the last seconds.
+// heard whole (HearNote) from the last seconds, and so is a recording dropped on the tab.
 class MicrophoneListener : public QObject {
     Q_OBJECT
 
@@ -31,6 +31,8 @@ public slots:
     void Stop();
     // Hears the note of the last three seconds.
     void Keep();
+    // Hears the note of the recording at `path` (bytes), a WAV, FLAC or Ogg file.
+    void HearFile(const QByteArray& path);
 
 signals:
     void Listening(const QString& device);

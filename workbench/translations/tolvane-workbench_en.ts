@@ -284,10 +284,6 @@
         <translation>Saves the notes kept as the flute&apos;s played notes, which calibrate the model</translation>
     </message>
     <message>
-        <source>Choose a fingering below, press Listen and play it.</source>
-        <translation>Choose a fingering below, press Listen and play it.</translation>
-    </message>
-    <message>
         <source>Fingering</source>
         <translation>Fingering</translation>
     </message>
@@ -354,6 +350,14 @@
     <message>
         <source>Kept %1 Hz.</source>
         <translation>Kept %1 Hz.</translation>
+    </message>
+    <message>
+        <source>Choose a fingering below, press Listen and play it, or drop a recording of it here.</source>
+        <translation>Choose a fingering below, press Listen and play it, or drop a recording of it here.</translation>
+    </message>
+    <message>
+        <source>Hearing %1…</source>
+        <translation>Hearing %1…</translation>
     </message>
 </context>
 <context>

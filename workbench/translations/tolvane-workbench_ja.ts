@@ -251,10 +251,6 @@
         <translation>記録した音を笛の鳴らした音として保存し、モデルを較正します</translation>
     </message>
     <message>
-        <source>Choose a fingering below, press Listen and play it.</source>
-        <translation>下で運指を選び、「聞く」を押して吹いてください。</translation>
-    </message>
-    <message>
         <source>Fingering</source>
         <translation>運指</translation>
     </message>
@@ -321,6 +317,14 @@
     <message>
         <source>Kept %1 Hz.</source>
         <translation>%1 Hz を記録しました。</translation>
+    </message>
+    <message>
+        <source>Choose a fingering below, press Listen and play it, or drop a recording of it here.</source>
+        <translation>下で運指を選び、「聞く」を押して吹くか、その録音をここにドロップしてください。</translation>
+    </message>
+    <message>
+        <source>Hearing %1…</source>
+        <translation>%1 を聞いています…</translation>
     </message>
 </context>
 <context>
