@@ -30,6 +30,8 @@ constexpr double kStepHoleMm = 1e-2;
 // Two unknowns whose columns of the Jacobian are this alike (the cosine of their angle) move
 // the notes alike: the notes cannot tell them apart.
 constexpr double kMostAlike = 0.999;
+// The scan for the played notes' resonances starts at this share of the lowest note played.
+constexpr double kScanFromShare = 0.5;
 
 using Matrix = std::array<std::array<double, kUnknowns>, kUnknowns>;
 
@@ -78,7 +80,10 @@ Flute WithLengths(Flute flute, HoleLengths lengths) {
 }
 
 // The model of the played notes: what each plays, in cents from its played frequency, for a k
-// and a holes' length (the pull left out).
+// and the holes' lengths (the pull left out). Every note lies within 150 c of a resonance of its
+// fingering, and a flute has none below its lowest register, so the scan for them starts at half
+// the lowest note played instead of at the model's lowest frequency: the same notes in half the
+// time.
 class NoteModel {
 public:
     NoteModel(const Flute& flute, const std::vector<Fingering>& fingerings, const Playing& playing,
@@ -87,6 +92,7 @@ public:
         , playing_(playing)
         , notes_(notes) {
         for (const PlayedNote& note : notes) {
+            fromHz_ = std::min(fromHz_, kScanFromShare * note.hz);
             const auto found = std::find(used_.begin(), used_.end(), note.fingering);
             index_.push_back(std::size_t(found - used_.begin()));
             if (found == used_.end()) {
@@ -102,7 +108,8 @@ public:
         ++evaluations;
         Playing playing = playing_;
         playing.utaguchiK = k;
-        const FluteNotes played = NotesOf(WithLengths(flute_, holes), fingerings_, playing);
+        const FluteNotes played =
+            NotesOf(WithLengths(flute_, holes), fingerings_, playing, std::max(fromHz_, kLowestHz));
         std::vector<double> residuals;
         for (std::size_t i = 0; i < notes_.size(); ++i) {
             const PlayedNotes& model = played.notes[index_[i]];
@@ -140,6 +147,7 @@ private:
     std::vector<std::size_t> used_;  // the fingerings played, as indices into all of them
     std::vector<std::size_t> index_; // per note, its fingering among those played
     std::vector<Fingering> fingerings_;
+    double fromHz_ = kHighestHz;
 };
 
 double SumOfSquares(const std::vector<double>& values) {
@@ -208,8 +216,8 @@ Calibration Calibrate(const Flute& flute, const std::vector<Fingering>& fingerin
         const std::vector<double> residuals = model.Residuals(x[0], {x[1], x[2]});
         return SumOfSquares(model.WithPull(residuals, model.Pull(residuals)));
     };
-    problem.unknownTolerance = 1e-4;
-    problem.valueTolerance = 1e-8;
+    problem.unknownTolerance = 1e-3;
+    problem.valueTolerance = 1e-6;
     problem.mostEvaluations = 400;
     const Minimum minimum = Minimise(problem);
     const double k = minimum.x[0];

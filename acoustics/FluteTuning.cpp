@@ -46,11 +46,12 @@ std::optional<double> TuningRow::MeasuredCents() const {
 }
 
 FluteNotes NotesOf(const Flute& flute, const std::vector<Fingering>& fingerings,
-                   const Playing& playing) {
+                   const Playing& playing, double fromHz) {
     FluteNotes notes;
     for (const Fingering& fingering : fingerings)
         notes.opened.push_back(OpenFor(fingering, flute.holes));
-    notes.notes = PlayedRegisters(AirColumn(flute, playing.air), notes.opened, playing.utaguchiK);
+    notes.notes =
+        PlayedRegisters(AirColumn(flute, playing.air), notes.opened, playing.utaguchiK, fromHz);
     for (const PlayedNotes& played : notes.notes) {
         RequireFinite(played.otsu);
         RequireFinite(played.kan);

@@ -20,7 +20,7 @@ std::string NoteName(int note) {
 }
 
 std::string NoteLabel(int note) {
-    static const char* const names[] = {"C",      "D♭", "D",      "E♭", "E",      "F",
+    static const char* const names[] = {"C",  "D♭", "D",  "E♭", "E",  "F",
                                         "G♭", "G",  "A♭", "A",  "B♭", "B"};
     const int octave = (note >= 0 ? note : note - 11) / 12;
     return names[note - 12 * octave] + std::to_string(octave - 1);

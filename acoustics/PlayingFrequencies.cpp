@@ -79,17 +79,17 @@ struct ScanPoint {
     double reactance = 0; // Im Z
 };
 
-// Scans the playing impedance of every fingering f from kLowestHz while the scan lies below
+// Scans the playing impedance of every fingering f from `fromHz` while the scan lies below
 // until[f], and calls found(f, minimum) with each minimum in order; found may lower until[f].
 template <class Found>
 void ScanMinima(const AirColumn& column, const std::vector<OpenHoles>& fingerings, double utaguchiK,
-                double scanStep, std::vector<double>& until, const Found& found) {
+                double scanStep, double fromHz, std::vector<double>& until, const Found& found) {
     const double rhoCOverS = column.air().density * column.air().speed / column.TopArea();
     std::vector<std::vector<ScanPoint>> seen(fingerings.size());
     std::vector<std::size_t> scanning(fingerings.size());
     for (std::size_t f = 0; f < scanning.size(); ++f)
         scanning[f] = f;
-    for (double hz = kLowestHz; !scanning.empty(); hz = std::min(hz * scanStep, kHighestHz)) {
+    for (double hz = fromHz; !scanning.empty(); hz = std::min(hz * scanStep, kHighestHz)) {
         StopIfRequested();
         std::vector<OpenHoles> asked;
         for (const std::size_t f : scanning)
@@ -187,10 +187,11 @@ PlayedNotes RegistersOf(const std::vector<ImpedanceMinimum>& minima) {
 
 std::vector<std::vector<ImpedanceMinimum>> ImpedanceMinima(const AirColumn& column,
                                                            const std::vector<OpenHoles>& fingerings,
-                                                           double utaguchiK, double scanStep) {
+                                                           double utaguchiK, double scanStep,
+                                                           double fromHz) {
     std::vector<std::vector<ImpedanceMinimum>> minima(fingerings.size());
     std::vector<double> until(fingerings.size(), kHighestHz);
-    ScanMinima(column, fingerings, utaguchiK, scanStep, until,
+    ScanMinima(column, fingerings, utaguchiK, scanStep, fromHz, until,
                [&](std::size_t f, const ImpedanceMinimum& minimum) {
                    // Kan lies at most kKanHighest above otsu, the first resonance.
                    if (minimum.magnitude < kResonanceDepth && until[f] == kHighestHz)
@@ -201,11 +202,11 @@ std::vector<std::vector<ImpedanceMinimum>> ImpedanceMinima(const AirColumn& colu
 }
 
 std::vector<PlayedNotes> PlayedRegisters(const AirColumn& column,
-                                         const std::vector<OpenHoles>& fingerings,
-                                         double utaguchiK) {
+                                         const std::vector<OpenHoles>& fingerings, double utaguchiK,
+                                         double fromHz) {
     std::vector<PlayedNotes> notes;
     for (const std::vector<ImpedanceMinimum>& minima :
-         ImpedanceMinima(column, fingerings, utaguchiK))
+         ImpedanceMinima(column, fingerings, utaguchiK, kScanStep, fromHz))
         notes.push_back(RegistersOf(minima));
     return notes;
 }
@@ -218,7 +219,7 @@ std::vector<double> PlayingFrequencies(const AirColumn& column, const OpenHoles&
                                        double utaguchiK, int count) {
     std::vector<double> found;
     std::vector<double> until{count > 0 ? kHighestHz : 0};
-    ScanMinima(column, {open}, utaguchiK, kScanStep, until,
+    ScanMinima(column, {open}, utaguchiK, kScanStep, kLowestHz, until,
                [&](std::size_t, const ImpedanceMinimum& minimum) {
                    found.push_back(minimum.hz);
                    if (int(found.size()) >= count)

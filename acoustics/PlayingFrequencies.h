@@ -37,19 +37,19 @@ struct PlayedNotes {
 };
 PlayedNotes RegistersOf(const std::vector<ImpedanceMinimum>& minima);
 
-// The minima of each fingering's playing impedance from kLowestHz up to kHighestHz (or, once its
+// The minima of each fingering's playing impedance from `fromHz` up to kHighestHz (or, once its
 // otsu is found, to kKanHighest times otsu), scanned together with each bore segment's matrix
 // made once per frequency. The scan steps by `scanStep` and looks closer wherever the imaginary
 // part turns short of zero, so that two crossings within one step are found too. Heeds Ctrl-C.
-std::vector<std::vector<ImpedanceMinimum>> ImpedanceMinima(const AirColumn& column,
-                                                           const std::vector<OpenHoles>& fingerings,
-                                                           double utaguchiK,
-                                                           double scanStep = kScanStep);
+// A scan from above kLowestHz is for a flute whose lowest note is known to lie well above it.
+std::vector<std::vector<ImpedanceMinimum>>
+ImpedanceMinima(const AirColumn& column, const std::vector<OpenHoles>& fingerings, double utaguchiK,
+                double scanStep = kScanStep, double fromHz = kLowestHz);
 
 // The registers of each fingering, from its minima.
 std::vector<PlayedNotes> PlayedRegisters(const AirColumn& column,
-                                         const std::vector<OpenHoles>& fingerings,
-                                         double utaguchiK);
+                                         const std::vector<OpenHoles>& fingerings, double utaguchiK,
+                                         double fromHz = kLowestHz);
 PlayedNotes PlayedRegisters(const AirColumn& column, const OpenHoles& open, double utaguchiK);
 
 // The first `count` minima of the playing impedance, whatever their depth: for comparing the
