@@ -21,6 +21,11 @@ constexpr double kNearestEnd = 0.05;
 constexpr double kHoleUnderBoreMm = 0.01;
 constexpr double kBoreSampleMm = 1;
 constexpr double kAtLimit = 1e-3; // mm
+// A spacing rule counts as broken beyond this (mm), and a design as worse than the holes as
+// given beyond this share of their squared cents and this many squared cents.
+constexpr double kRuleSlackMm = 0.01;
+constexpr double kWorseShare = 1e-6;
+constexpr double kWorseSquares = 1e-6;
 
 // The holes a design changes, in the flute's order of holes.
 std::vector<std::size_t> OpenedHoles(const Flute& flute, const std::vector<Fingering>& fingerings) {
@@ -210,6 +215,39 @@ std::vector<LimitReached> LimitsReached(const Flute& flute, const Unknowns& unkn
     return reached;
 }
 
+// Why `design` is no success, or none: a spacing rule its holes break (the minimiser ends on the
+// nearest it found when the rules cannot all be kept), or notes further from their goals than
+// the holes as given play.
+std::optional<Text> Failure(const HoleDesign& design, const HolePairs& pairs,
+                            const NoteGoals& goals, const HoleDesignGoal& goal) {
+    if (goal.mode != HoleDesignMode::Diameters)
+        for (const auto& [a, b] : pairs) {
+            const ToneHole& upper = design.holes[a];
+            const ToneHole& lower = design.holes[b];
+            const double apart = std::abs(upper.positionMm - lower.positionMm);
+            const double least = std::max(upper.diameterMm, lower.diameterMm) + goal.limits.gapMm;
+            if (apart > goal.limits.reachMm + kRuleSlackMm)
+                return Text("holes %1 and %2 cannot come within a hand's reach: they end %3 mm "
+                            "apart, at most %4 mm",
+                            std::min(upper.number, lower.number),
+                            std::max(upper.number, lower.number), FigureText(apart, 2),
+                            FigureText(goal.limits.reachMm, 2));
+            if (apart < least - kRuleSlackMm)
+                return Text("holes %1 and %2 cannot stand far enough apart for two fingers: "
+                            "they end %3 mm apart, at least %4 mm",
+                            std::min(upper.number, lower.number),
+                            std::max(upper.number, lower.number), FigureText(apart, 2),
+                            FigureText(least, 2));
+        }
+    const DesignMiss given = DesignError(design.before, goals, goal.kanWeight);
+    const DesignMiss designed = DesignError(design.after, goals, goal.kanWeight);
+    if (designed.squares > given.squares * (1 + kWorseShare) + kWorseSquares)
+        return Text("the design plays further from its notes than the holes as given (rms %1 c "
+                    "against %2 c): keep the holes as they are",
+                    FigureText(designed.RmsCents(), 1), FigureText(given.RmsCents(), 1));
+    return std::nullopt;
+}
+
 } // namespace
 
 double DrillSizes::Nearest(double mm, double lowestMm, double highestMm) const {
@@ -230,8 +268,12 @@ double DrillSizes::Nearest(double mm, double lowestMm, double highestMm) const {
     return sizes.empty() ? mm : sizes.back();
 }
 
-double DesignError(const FluteNotes& notes, const NoteGoals& goals, double kanWeight) {
-    double error = 0;
+double DesignMiss::RmsCents() const {
+    return weights > 0 ? std::sqrt(squares / weights) : 0;
+}
+
+DesignMiss DesignError(const FluteNotes& notes, const NoteGoals& goals, double kanWeight) {
+    DesignMiss miss;
     for (std::size_t f = 0; f < notes.notes.size(); ++f) {
         if (std::none_of(notes.opened[f].begin(), notes.opened[f].end(), [](bool o) { return o; }))
             continue;
@@ -242,9 +284,10 @@ double DesignError(const FluteNotes& notes, const NoteGoals& goals, double kanWe
         };
         const double otsu = off(notes.notes[f].otsu, false);
         const double kan = off(notes.notes[f].kan, true);
-        error += otsu * otsu + kanWeight * kan * kan;
+        miss.squares += otsu * otsu + kanWeight * kan * kan;
+        miss.weights += (goals.Hz(f, false) ? 1 : 0) + (goals.Hz(f, true) ? kanWeight : 0);
     }
-    return error;
+    return miss;
 }
 
 HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingerings,
@@ -263,6 +306,12 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
              : design.kept)
             .push_back(flute.holes[i].number);
     const HolePairs pairs = Neighbours(flute.holes);
+    if (unknowns.holes.empty()) {
+        design.holes = flute.holes;
+        design.after = design.before;
+        design.failure = Text("nothing to design: no fingering in use opens a hole");
+        return design;
+    }
 
     MinimiserProblem problem;
     const std::vector<LimitReached::Kind> largestWhy =
@@ -271,7 +320,7 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
         StopIfRequested();
         Flute trial = flute;
         trial.holes = unknowns.Applied(flute.holes, x);
-        return DesignError(NotesOf(trial, fingerings, playing), goals, goal.kanWeight);
+        return DesignError(NotesOf(trial, fingerings, playing), goals, goal.kanWeight).squares;
     };
     if (unknowns.places)
         AddSpacingRules(problem, flute, unknowns, pairs, goal.limits);
@@ -297,6 +346,7 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
     design.after = NotesOf(designed, fingerings, playing);
     design.limits =
         LimitsReached(flute, unknowns, problem, minimum.x, largestWhy, pairs, goal.limits);
+    design.failure = Failure(design, pairs, goals, goal);
     return design;
 }
 

@@ -4,6 +4,7 @@
 #include "acoustics/DecisionDefaults.h"
 #include "acoustics/FluteTuning.h"
 #include "acoustics/NoteGoals.h"
+#include "base/Text.h"
 #include "profile/Fingerings.h"
 
 #include <vector>
@@ -70,18 +71,27 @@ struct HoleDesign {
     NoteGoals::Basis basis = NoteGoals::Basis::Scale; // what the design aimed at
     std::vector<LimitReached> limits;
     int evaluations = 0;
+    // Why the design is no success, when it is not: nothing to design, a spacing the holes
+    // could not keep, or notes further from their goals than with the holes as given. The
+    // holes are then not to be used.
+    std::optional<Text> failure;
 };
 
-// The weighted sum of squared cents by which `notes` miss their goals, over the fingerings
-// that open a hole: otsu weighs 1, kan `kanWeight`; a note the flute does not play counts as
-// 200 cents off.
-double DesignError(const FluteNotes& notes, const NoteGoals& goals, double kanWeight);
+// How far `notes` miss their goals, over the fingerings that open a hole: the weighted sum of
+// squared cents (otsu weighs 1, kan `kanWeight`; a note the flute does not play counts as 200
+// cents off) and the weights' sum.
+struct DesignMiss {
+    double squares = 0;
+    double weights = 0;
+    double RmsCents() const;
+};
+DesignMiss DesignError(const FluteNotes& notes, const NoteGoals& goals, double kanWeight);
 
 // Finds the holes of `flute` as `goal` asks: the diameters (places kept), the places (diameters
 // kept) or both, of every hole a fingering opens, minimising DesignError within the limits, then
 // each diameter at the drill size nearest it; the holes no fingering opens stay as given. Starts
-// from the holes as given (moved within the limits). Throws AppError for a model error, or for
-// drilled holes asked to move; Stopped on Ctrl-C.
+// from the holes as given (moved within the limits). Says why in `failure` when it is no success.
+// Throws AppError for a model error, or for drilled holes asked to move; Stopped on Ctrl-C.
 HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingerings,
                        const Playing& playing, const NoteGoals& goals, const HoleDesignGoal& goal);
 

@@ -18,17 +18,25 @@ public:
         , text_(std::move(text))
         , path_(std::move(path)) {}
 
+    // An error about no file, which AboutFile leaves so: a decision refused, say.
+    static AppError AboutNoFile(Text text) {
+        AppError error(std::move(text));
+        error.aboutNoFile_ = true;
+        return error;
+    }
+
     const Text& text() const noexcept { return text_; }
     const std::string& path() const noexcept { return path_; }
-    // Names the file or folder the error is about, unless it names one already.
+    // Names the file or folder the error is about, unless it names one already or none.
     void SetPath(const std::string& path) {
-        if (path_.empty())
+        if (path_.empty() && !aboutNoFile_)
             path_ = path;
     }
 
 private:
     Text text_;
     std::string path_;
+    bool aboutNoFile_ = false;
 };
 
 // Runs `work` and returns what it returns; an AppError it throws goes on naming `path`, unless it

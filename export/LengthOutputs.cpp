@@ -222,6 +222,9 @@ const HoleDesign& LengthSource::Design() const {
                                acoustics->fingerings, acoustics->Played(), goals, DesignGoal());
         });
     }
+    // A design that is no success is not to be drilled: nothing of it is written.
+    if (worked.design->failure)
+        throw AppError::AboutNoFile(Text("%1 sun: %2", sun, *worked.design->failure));
     return *worked.design;
 }
 

@@ -676,12 +676,33 @@ private slots:
         QTest::newRow("holes as wide as the bore")
             << QStringList{"--design-holes", "--hole-mm", "16:40"}
             << "hole 1 cannot be 16.00 mm wide: the bore is 14.70 mm where it may stand" << 1;
+        // Decisions that are no success are refused and write nothing.
+        QTest::newRow("holes beyond a hand's reach")
+            << QStringList{"--design-holes", "--design", "places", "--holes", "far.csv"}
+            << "18 sun: holes 3 and 4 cannot come within a hand's reach: they end 83.64 mm "
+               "apart, at most 73.00 mm"
+            << 1;
+        QTest::newRow("worse than the holes as given")
+            << QStringList{"--design-holes", "--hole-mm", "1:1.5"}
+            << "18 sun: the design plays further from its notes than the holes as given (rms "
+               "580.0 c against 36.1 c)"
+            << 1;
+        QTest::newRow("nothing to design")
+            << QStringList{"--design-holes", "--fingerings", "ro.csv"}
+            << "tolvane-chart: 18 sun: nothing to design: no fingering in use opens a hole" << 1;
     }
     void refusedOptions() {
         QFETCH(QStringList, options);
         QFETCH(QString, message);
         QFETCH(int, status);
         TempFolder folder;
+        // Front holes 120 mm apart, farther than a hand reaches, and only ro to play.
+        folder.write("far.csv", "hole,position_mm,diameter_mm,chimney_mm\n1,470,10,9.65\n"
+                                "2,350,10,9.19\n3,230,10,8.74\n4,110,10,8.28\n5,200,10,8\n");
+        folder.write("ro.csv", "name,open_holes,semitones\nro,,0\n");
+        for (QString& option : options)
+            if (option.endsWith(".csv"))
+                option = folder.path(option);
         const CommandResult result = RunIn(folder, QStringList{"--length", "18"} << options, "out");
         QCOMPARE(result.status, status);
         QVERIFY2(result.err.contains(message), qPrintable(result.err));

@@ -1154,6 +1154,22 @@
         <source>the played notes cannot tell the open holes from the closed ones: add notes with different holes closed (ro, tsu, re and chi)</source>
         <translation>鳴らした音では開けた指孔と閉じた指孔を見分けられません。閉じる指孔の違う音（ロ、ツ、レ、チ）を加えてください</translation>
     </message>
+    <message>
+        <source>holes %1 and %2 cannot come within a hand&apos;s reach: they end %3 mm apart, at most %4 mm</source>
+        <translation>指孔 %1 と %2 は手の届く間隔に収まりません：%3 mm 離れます（最大 %4 mm）</translation>
+    </message>
+    <message>
+        <source>holes %1 and %2 cannot stand far enough apart for two fingers: they end %3 mm apart, at least %4 mm</source>
+        <translation>指孔 %1 と %2 は指二本が並ぶほど離せません：%3 mm 離れます（最小 %4 mm）</translation>
+    </message>
+    <message>
+        <source>the design plays further from its notes than the holes as given (rms %1 c against %2 c): keep the holes as they are</source>
+        <translation>設計した指孔は与えた指孔より目標の音から遠くなります（rms %1 c、与えた指孔は %2 c）：指孔はそのままにしてください</translation>
+    </message>
+    <message>
+        <source>nothing to design: no fingering in use opens a hole</source>
+        <translation>設計するものがありません：使っている運指はどの指孔も開けません</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
