@@ -407,17 +407,32 @@ private slots:
                                 .arg(window->minimumSizeHint().height())));
     }
 
-    // --help and --version print and end; the window never opens for them.
+    // --help and --version print and end with no display at all; the window never opens for
+    // them. --language chooses the language, and a language it does not speak is refused.
+    void helpAndVersion_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "--language <LANG>";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "tolvane-workbench 3";
+        QTest::newRow("help in Japanese")
+            << QStringList{"--language", "ja", "--help"} << 0 << "Tolvane 工房";
+        QTest::newRow("an unknown language")
+            << QStringList{"--language=xx", "--help"} << 2 << "--language must be ja or en";
+    }
     void helpAndVersion() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, said);
         TempFolder folder;
-        for (const char* option : {"--help", "--version"}) {
-            const CommandResult run = RunProgram(TOLVANE_WORKBENCH_PATH, {option}, folder,
-                                                 {"QT_QPA_PLATFORM=offscreen", "LANG=C"});
-            QCOMPARE(run.status, 0);
-            QVERIFY2(run.out.contains(option == std::string("--help") ? "--version"
-                                                                      : "tolvane-workbench "),
-                     qPrintable(run.out));
-        }
+        std::vector<std::string> bytes;
+        for (const QString& argument : arguments)
+            bytes.push_back(argument.toStdString());
+        const CommandResult run = RunProgram(TOLVANE_WORKBENCH_PATH, bytes, folder,
+                                             {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY",
+                                              "LANG=C", "LC_ALL", "LANGUAGE"});
+        QCOMPARE(run.status, status);
+        QVERIFY2((run.out + run.err).contains(said), qPrintable(run.out + run.err));
     }
 };
 

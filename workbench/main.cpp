@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <optional>
+#include <variant>
 
 namespace {
 
@@ -18,17 +20,32 @@ class Usage {
     Q_DECLARE_TR_FUNCTIONS(Usage)
 };
 
-} // namespace
+// The language --language asks for (ja or en), or else the locale's; none when the value is
+// neither.
+std::optional<tolvane::Language> AskedLanguage(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--"))
+            break;
+        QString value;
+        if (arguments[i] == QLatin1String("--language") && i + 1 < arguments.size())
+            value = arguments[i + 1];
+        else if (arguments[i].startsWith(QLatin1String("--language=")))
+            value = arguments[i].mid(11);
+        else
+            continue;
+        return tolvane::LanguageNamed(value);
+    }
+    return tolvane::LocaleLanguage();
+}
 
-int main(int argc, char* argv[]) {
-    // Qt lays out a PDF's fonts in the order of a hash: a fixed seed gives the same inputs the same
-    // bytes, run after run.
-    QHashSeed::setDeterministicGlobalSeed();
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Tolvane"));
-    QApplication::setApplicationName(QStringLiteral("tolvane-workbench"));
-    QApplication::setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
-    const tolvane::WorkbenchLanguage language(tolvane::LocaleLanguage());
+// Reads the command line with no display: help, the version and a mistake are answered on the
+// terminal and end the program (their exit status is returned); otherwise the language to
+// speak.
+std::variant<int, tolvane::Language> ReadCommandLine(int argc, char* argv[]) {
+    QCoreApplication core(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const std::optional<tolvane::Language> asked = AskedLanguage(arguments);
+    const tolvane::WorkbenchLanguage language(asked.value_or(tolvane::LocaleLanguage()));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -37,14 +54,26 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   Usage::tr("Show this help."));
     const QCommandLineOption version(QStringLiteral("version"), Usage::tr("Show the version."));
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"),
+        Usage::tr("The language of the window, its pages and messages, ja or en (default: the "
+                  "locale's)."),
+        QStringLiteral("LANG"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(languageOption);
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         Usage::tr("A flute file (*.tolvane), or gauge, profile, holes, fingerings or marks files."),
         QStringLiteral("[FILE…]"));
-    if (!parser.parse(QApplication::arguments())) {
+    if (!parser.parse(arguments)) {
         std::fprintf(stderr, "tolvane-workbench: %s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (!asked) {
+        std::fprintf(stderr, "tolvane-workbench: %s\n",
+                     qPrintable(Usage::tr("--language must be ja or en, not \"%1\"")
+                                    .arg(parser.value(languageOption))));
         return 2;
     }
     if (parser.isSet(help)) {
@@ -55,6 +84,23 @@ int main(int argc, char* argv[]) {
         std::printf("tolvane-workbench %s\n", TOLVANE_VERSION);
         return 0;
     }
+    return *asked;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Qt lays out a PDF's fonts in the order of a hash: a fixed seed gives the same inputs the same
+    // bytes, run after run.
+    QHashSeed::setDeterministicGlobalSeed();
+    QCoreApplication::setOrganizationName(QStringLiteral("Tolvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("tolvane-workbench"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
+    const std::variant<int, tolvane::Language> read = ReadCommandLine(argc, argv);
+    if (const int* status = std::get_if<int>(&read))
+        return *status;
+    QApplication app(argc, argv);
+    const tolvane::WorkbenchLanguage language(std::get<tolvane::Language>(read));
 
     tolvane::RememberedSettings settings(
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -69,6 +115,8 @@ int main(int argc, char* argv[]) {
         const std::string argument = argv[i];
         if (options && argument == "--")
             options = false;
+        else if (options && argument == "--language")
+            ++i; // its value
         else if (!options || argument.empty() || argument.front() != '-')
             files.push_back(argument);
     }

@@ -19,6 +19,14 @@
         <source>A flute file (*.tolvane), or gauge, profile, holes, fingerings or marks files.</source>
         <translation>A flute file (*.tolvane), or gauge, profile, holes, fingerings or marks files.</translation>
     </message>
+    <message>
+        <source>The language of the window, its pages and messages, ja or en (default: the locale&apos;s).</source>
+        <translation>The language of the window, its pages and messages, ja or en (default: the locale&apos;s).</translation>
+    </message>
+    <message>
+        <source>--language must be ja or en, not &quot;%1&quot;</source>
+        <translation>--language must be ja or en, not &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>WorkbenchDialogs</name>

@@ -19,6 +19,14 @@
         <source>A flute file (*.tolvane), or gauge, profile, holes, fingerings or marks files.</source>
         <translation>笛ファイル (*.tolvane)、または実測・プロファイル・指孔・運指・印のファイル。</translation>
     </message>
+    <message>
+        <source>The language of the window, its pages and messages, ja or en (default: the locale&apos;s).</source>
+        <translation>窓・ページ・メッセージの言語。ja か en（既定はロケールのもの）。</translation>
+    </message>
+    <message>
+        <source>--language must be ja or en, not &quot;%1&quot;</source>
+        <translation>--language は ja か en です。「%1」ではありません</translation>
+    </message>
 </context>
 <context>
     <name>WorkbenchDialogs</name>
