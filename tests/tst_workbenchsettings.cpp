@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -407,6 +408,42 @@ private slots:
                                 .arg(window->minimumSizeHint().height())));
     }
 
+    // Every translation in every catalogue is text, not markup a tool let through, and no more
+    // than four times as long as its source: a translation pasted in the wrong place shows as a
+    // huge button or line.
+    void translationsAreText_data() {
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("workbench, English") << "workbench/translations/tolvane-workbench_en.ts";
+        QTest::newRow("workbench, Japanese") << "workbench/translations/tolvane-workbench_ja.ts";
+        QTest::newRow("pages and messages") << "export/translations/tolvane_ja.ts";
+    }
+    void translationsAreText() {
+        QFETCH(QString, catalogue);
+        QFile file(QStringLiteral(TOLVANE_SOURCE_DIR "/") + catalogue);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        static const QRegularExpression markup(QStringLiteral("</?[a-zA-Z]+[ >/]"));
+        QString source;
+        int checked = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"source") {
+                source = xml.readElementText();
+            } else if (xml.name() == u"translation") {
+                // A plural's forms are read as one text.
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (text.trimmed().isEmpty())
+                    continue;
+                QVERIFY2(!markup.match(text).hasMatch(), qPrintable(source + " → " + text));
+                QVERIFY2(text.size() <= 4 * source.size(), qPrintable(source + " → " + text));
+                ++checked;
+            }
+        }
+        QVERIFY(!xml.hasError());
+        QVERIFY(checked > 100);
+    }
+
     // --help and --version print and end with no display at all; the window never opens for
     // them. --language chooses the language, and a language it does not speak is refused.
     void helpAndVersion_data() {
@@ -428,9 +465,9 @@ private slots:
         std::vector<std::string> bytes;
         for (const QString& argument : arguments)
             bytes.push_back(argument.toStdString());
-        const CommandResult run = RunProgram(TOLVANE_WORKBENCH_PATH, bytes, folder,
-                                             {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY",
-                                              "LANG=C", "LC_ALL", "LANGUAGE"});
+        const CommandResult run = RunProgram(
+            TOLVANE_WORKBENCH_PATH, bytes, folder,
+            {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANG=C", "LC_ALL", "LANGUAGE"});
         QCOMPARE(run.status, status);
         QVERIFY2((run.out + run.err).contains(said), qPrintable(run.out + run.err));
     }

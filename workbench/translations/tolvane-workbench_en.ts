@@ -46,40 +46,7 @@
     <name>tolvane::DecisionView</name>
     <message>
         <source>Cancel</source>
-        <translation>The Tolvane workbench: a shakuhachi&apos;s bore, tuning, where to ream, bench sheet and template, from its flute file or the files named.&lt;/source&gt;
-        &lt;translation&gt;The Tolvane workbench: a shakuhachi&apos;s bore, tuning, where to ream, bench sheet and template, from its flute file or the files named.&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Show this help.&lt;/source&gt;
-        &lt;translation&gt;Show this help.&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Show the version.&lt;/source&gt;
-        &lt;translation&gt;Show the version.&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;A flute file (*.tolvane), or gauge, profile, holes, fingerings or marks files.&lt;/source&gt;
-        &lt;translation&gt;A flute file (*.tolvane), or gauge, profile, holes, fingerings or marks files.&lt;/translation&gt;
-    &lt;/message&gt;
-&lt;/context&gt;
-&lt;context&gt;
-    &lt;name&gt;WorkbenchDialogs&lt;/name&gt;
-    &lt;message&gt;
-        &lt;source&gt;Flute files (*.tolvane)&lt;/source&gt;
-        &lt;translation&gt;Flute files (*.tolvane)&lt;/translation&gt;
-    &lt;/message&gt;
-&lt;/context&gt;
-&lt;context&gt;
-    &lt;name&gt;tolvane::BorePlotView&lt;/name&gt;
-    &lt;message&gt;
-        &lt;source&gt;Wheel: zoom · drag: pan · right drag or Shift+drag: zoom to a box · double click: the whole bore&lt;/source&gt;
-        &lt;translation&gt;Wheel: zoom · drag: pan · right drag or Shift+drag: zoom to a box · double click: the whole bore&lt;/translation&gt;
-    &lt;/message&gt;
-&lt;/context&gt;
-&lt;context&gt;
-    &lt;name&gt;tolvane::DecisionView&lt;/name&gt;
-    &lt;message&gt;
-        &lt;source&gt;Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Working it out…</source>
