@@ -7,6 +7,7 @@
 #include "base/FigureText.h"
 #include "export/AcousticFlute.h"
 #include "export/TuningSummary.h"
+#include "profile/TextFile.h"
 
 namespace tolvane {
 namespace {
@@ -70,6 +71,14 @@ void RequireMeasuredPlayable(const ChartRequest& request, const RunInputs& input
         const Flute measured = MeasuredFlute(*inputs.measured, sun, givenMm, target);
         const Text name("the measured %1-sun flute", sun);
         AboutFile(request.measuredPath, [&] {
+            // A bore as wide as the bamboo leaves no wall: a misread gauge or the wrong --outer-mm.
+            for (std::size_t i = 0; i < inputs.measured->rows.size(); ++i)
+                if (inputs.measured->rows[i].diameter >= target.outerDiameterMm)
+                    throw BadLine(inputs.measured->lines[i],
+                                  Text("a bore of %1 mm is as wide as the bamboo, whose outer "
+                                       "diameter is %2 mm at %3 sun (--outer-mm)",
+                                       FigureText(inputs.measured->rows[i].diameter, 2),
+                                       FigureText(target.outerDiameterMm, 2), sun));
             RequireModelledBore(measured, name);
             RequireHolesFit(measured, name);
         });

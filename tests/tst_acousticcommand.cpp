@@ -221,9 +221,9 @@ private slots:
     }
 
     // Bores that once broke the numbers: a step with its readings 0.00001 mm apart plays as one
-    // 0.01 mm apart, a passive bore's impedance never has a negative real part, a hole of
-    // 1e-150 mm is refused with its file and line, a gauge file of 60,000 readings plays, and
-    // no file holds a number that is not finite.
+    // 0.01 mm apart (in a bamboo wide enough for it), a passive bore's impedance never has a
+    // negative real part, a hole of 1e-150 mm is refused with its file and line, a gauge file of
+    // 60,000 readings plays, and no file holds a number that is not finite.
     void boresThatOnceBrokeTheNumbers() {
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
@@ -235,7 +235,8 @@ private slots:
             const QString out = "step" + QString::fromLatin1(gap);
             const CommandResult result =
                 Run({"--length", "18", "--tuning", "--impedance", "--measured",
-                     folder.folder() + "step.csv", "--output", folder.folder() + out},
+                     folder.folder() + "step.csv", "--outer-mm", "100", "--output",
+                     folder.folder() + out},
                     folder.folder());
             QVERIFY2(result.status == 0, qPrintable(result.err));
             QCOMPARE(NonFiniteCell(folder, out), QString());

@@ -1170,6 +1170,10 @@
         <source>nothing to design: no fingering in use opens a hole</source>
         <translation>設計するものがありません：使っている運指はどの指孔も開けません</translation>
     </message>
+    <message>
+        <source>a bore of %1 mm is as wide as the bamboo, whose outer diameter is %2 mm at %3 sun (--outer-mm)</source>
+        <translation>内径 %1 mm は竹の外径（%3 寸で %2 mm、--outer-mm）と同じかそれより太くなっています</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
