@@ -3,6 +3,7 @@
 #include "acoustics/Air.h"
 #include "acoustics/NoteTargets.h"
 #include "base/AppError.h"
+#include "base/DisplayPath.h"
 #include "base/FigureText.h"
 #include "curve/ChartChoices.h"
 #include "curve/TemplateTiles.h"
@@ -96,8 +97,8 @@ void RequireFluteSettings(const FluteFile& file) {
             value && !setting.range.Holds(*value))
             throw BadLine(lineOf(setting.key), OutOfRange(setting, *value));
     if (!PaperNamed(file.settings.paper))
-        throw BadLine(lineOf("paper"),
-                      Text("the paper must be a4, a3 or letter, not \"%1\"", file.settings.paper));
+        throw BadLine(lineOf("paper"), Text("the paper must be a4, a3 or letter, not \"%1\"",
+                                            ShownValue(file.settings.paper, 40)));
 }
 
 std::vector<Text> DropUnfitSettings(FluteSettings& settings) {
@@ -109,7 +110,8 @@ std::vector<Text> DropUnfitSettings(FluteSettings& settings) {
             setting.reset(settings);
         }
     if (!PaperNamed(settings.paper)) {
-        dropped.push_back(Text("the paper must be a4, a3 or letter, not \"%1\"", settings.paper));
+        dropped.push_back(
+            Text("the paper must be a4, a3 or letter, not \"%1\"", ShownValue(settings.paper, 40)));
         settings.paper = FluteSettings().paper;
     }
     return dropped;

@@ -104,7 +104,8 @@ QString CalibrateOnPlayed(const ChartRequest& request, RunInputs& inputs) {
                 setup.fingerings.begin(), setup.fingerings.end(),
                 [&](const Fingering& fingering) { return fingering.name == row.fingering; });
             if (found == setup.fingerings.end())
-                throw BadLine(row.line, Text("%1 is none of the fingerings in use", row.fingering));
+                throw BadLine(row.line, Text("%1 is none of the fingerings in use",
+                                             ShownValue(row.fingering, 40)));
             const PlayedNote note{std::size_t(found - setup.fingerings.begin()),
                                   row.registerNumber == 2, InRunAir(row, path, setup), row.line};
             RequireNearResonance(flute, setup.fingerings, playing, note);

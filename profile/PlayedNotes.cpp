@@ -1,6 +1,7 @@
 #include "profile/PlayedNotes.h"
 
 #include "base/AppError.h"
+#include "base/DisplayPath.h"
 #include "profile/TableRows.h"
 #include "profile/TextFile.h"
 
@@ -62,8 +63,8 @@ std::vector<PlayedNoteRow> ParsePlayedNotes(std::string_view text) {
                 return other.fingering == note.fingering &&
                        other.registerNumber == note.registerNumber;
             }))
-            throw BadLine(row.line, Text("%1 in register %2 is given twice", note.fingering,
-                                         note.registerNumber));
+            throw BadLine(row.line, Text("%1 in register %2 is given twice",
+                                         ShownValue(note.fingering, 40), note.registerNumber));
         if (played.size() == kMostPlayedNotes)
             throw BadLine(row.line,
                           Text("a played-notes file holds at most %1 notes", kMostPlayedNotes));

@@ -246,6 +246,11 @@ private slots:
                                       << "line 2: the setting length must be from 10 to 27, not 30";
         QTest::newRow("paper") << QByteArray("paper = b5\n")
                                << "line 1: the paper must be a4, a3 or letter, not \"b5\"";
+        // A value from the file reaches the window escaped and cut, as every other does.
+        QTest::newRow("paper with control bytes")
+            << "paper = a\x1b]0;x\x07" + QByteArray(5000, 'z') + '\n'
+            << "line 1: the paper must be a4, a3 or letter, not \"a\\x1B]0;x\\x07" +
+                   QString(27, 'z') + "…\"";
     }
     void aBadFluteFileOpensNothing() {
         QFETCH(QByteArray, content);
