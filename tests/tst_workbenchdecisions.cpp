@@ -120,6 +120,25 @@ private slots:
         QCOMPARE(bench.folder.entries(), files);
     }
 
+    // A second design cancelled leaves the first one standing: its line, its page and its
+    // actions, not "Working it out…".
+    void aCancelledRunKeepsTheLastAnswer() {
+        WorkbenchBench bench;
+        const auto window = bench.Window();
+        window->DesignHoles();
+        QVERIFY(WaitForWork(*window));
+        QVERIFY(Says(*window, "18 sun: holes 1–4 ⌀"));
+        window->DesignHoles();
+        QVERIFY(window->Working());
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (button->text() == "Cancel" && button->isVisibleTo(button->parentWidget()))
+                button->click();
+        QVERIFY(WaitForWork(*window));
+        QTRY_VERIFY(Says(*window, "18 sun: holes 1–4 ⌀"));
+        QVERIFY(!Says(*window, "Working it out"));
+        QVERIFY(ButtonNamed(*window, "Save the holes file…")->isEnabled());
+    }
+
     // The ream plan of a gauge file is tolvane-chart's, saved where the dialog says; without a
     // gauge file there is none, and the tab says why.
     void reamPlanSaved() {

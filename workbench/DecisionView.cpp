@@ -71,6 +71,7 @@ void DecisionView::SetActions(bool enabled) {
 }
 
 void DecisionView::SetRunning() {
+    running_ = true;
     run_->setEnabled(false);
     busy_->show();
     cancel_->show();
@@ -81,6 +82,7 @@ void DecisionView::SetRunning() {
 }
 
 void DecisionView::SetAnswer(const QString& line) {
+    running_ = false;
     run_->setEnabled(true);
     busy_->hide();
     cancel_->hide();
@@ -89,6 +91,7 @@ void DecisionView::SetAnswer(const QString& line) {
 }
 
 void DecisionView::SetNone(const QString& reason, bool canRun) {
+    running_ = false;
     run_->setEnabled(canRun);
     busy_->hide();
     cancel_->hide();

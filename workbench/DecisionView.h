@@ -36,6 +36,8 @@ public:
     // No answer: `reason` says why (or what to do to get one); the work can be started when
     // `canRun`.
     void SetNone(const QString& reason, bool canRun);
+    // Whether it shows work under way.
+    bool Running() const { return running_; }
 
 signals:
     void Run();
@@ -53,6 +55,7 @@ private:
     QLabel* line_ = nullptr;
     PageView* page_ = nullptr;
     std::vector<QPushButton*> actionButtons_;
+    bool running_ = false;
 };
 
 } // namespace tolvane

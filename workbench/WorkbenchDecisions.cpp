@@ -153,8 +153,21 @@ void WorkbenchWindow::ForgetDecisions() {
 void WorkbenchWindow::ShowDecision(int tab) {
     DecisionView* view = tab == DesignTab ? design_ : ream_;
     const BackgroundJob* job = tab == DesignTab ? designJob_ : reamJob_;
-    if (job->Running() || (tab == DesignTab ? designed_ : reamed_))
+    if (job->Running())
         return;
+    if (const std::shared_ptr<const FluteState>& answer = tab == DesignTab ? designed_ : reamed_) {
+        // A newer run was cancelled: the last answer stands again.
+        if (view->Running()) {
+            const LengthSource& source = *answer->source;
+            view->Page()->SetPreview(
+                {QSizeF(sheet::kPageWidth, sheet::kPageHeight), 1,
+                 tab == DesignTab
+                     ? std::function<void(QPainter&, int)>(DesignPainter{DesignPageOf(source)})
+                     : std::function<void(QPainter&, int)>(ReamPainter{ReamPageOf(source)})});
+            view->SetAnswer(tab == DesignTab ? DesignLine(source) : ReamLine(source));
+        }
+        return;
+    }
     if (state_->Blocked())
         view->SetNone(tr("Nothing to show until this is mended:\n%1").arg(state_->Reason()), false);
     else if (tab == ReamTab && !state_->inputs->measured)
