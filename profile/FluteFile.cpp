@@ -71,7 +71,8 @@ FluteFile ParseFluteFile(std::string_view text, const std::string& folder) {
         if (row.empty() || row.front() == '#')
             continue;
         const std::size_t equals = row.find('=');
-        if (equals == std::string_view::npos)
+        // A setting needs its key: "=" alone, or "= a4", is no setting.
+        if (equals == std::string_view::npos || Trimmed(row.substr(0, equals)).empty())
             throw BadLine(line.number,
                           Text("expected a setting, key = value, not \"%1\"", ShownValue(row, 40)));
         const std::string key(Trimmed(row.substr(0, equals)));

@@ -296,7 +296,8 @@ private slots:
                          row.join(',').constData());
         }
         const QString page = PdfText(folder.path("plan/18-sheet.pdf"));
-        QVERIFY2(page.isEmpty() || (page.contains("ream mm") && page.contains(bands[1][2])),
+        QVERIFY2(!page.isEmpty(), "pdftotext (Debian's poppler-utils) is needed");
+        QVERIFY2(page.contains("ream mm") && page.contains(bands[1][2]),
                  qPrintable(page.left(400)));
         const QList<QByteArrayList> predicted = ParseCsv(folder.read("plan/18-ream-tuning.csv"));
         const double missedAfter = WeightedSquares(predicted, 6);

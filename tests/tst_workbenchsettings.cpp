@@ -238,6 +238,8 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::newRow("unknown key")
             << QByteArray("length = 23\ncolour = red\n") << "line 2: unknown setting colour";
+        QTest::newRow("no key") << QByteArray("length = 23\n= a4\n")
+                                << "line 2: expected a setting, key = value, not \"= a4\"";
         QTest::newRow("twice") << QByteArray("length = 23\nlength = 24\n")
                                << "line 2: the setting length is given twice";
         QTest::newRow("no number")
