@@ -188,6 +188,8 @@ private slots:
                                       << "humidity_pct must be from 0 to 100, not 101";
         QTest::newRow("earlier keys") << "[inputs]\nsun=23\ncelsius=nan\n"
                                       << "celsius=nan";
+        QTest::newRow("larger than 64 KiB") << "[inputs]\n# " + QString(70000, 'x') + '\n'
+                                            << "is larger than 64 KiB";
     }
     void hostileSettingsFiles() {
         QFETCH(QString, kind);
@@ -222,6 +224,11 @@ private slots:
         window.reset();
         QCOMPARE(bench.folder.read("target.txt"), QByteArray("the link's target"));
         QVERIFY(!QFileInfo::exists(bench.folder.path("nowhere.txt")));
+        // A file too large to be the workbench's own is left as it was.
+        if (kind.size() > 64 * 1024) {
+            QCOMPARE(bench.folder.read("config/tolvane-workbench.conf"), kind.toUtf8());
+            QVERIFY(QFileInfo::exists(QString::fromStdString(path + ".own")));
+        }
         if (!kind.contains('\n')) {
             QVERIFY(QFileInfo::exists(QString::fromStdString(path + ".own")));
             // Read from there next time, and still without a word of the file left alone but

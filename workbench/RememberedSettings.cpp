@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <sys/stat.h>
 
 namespace tolvane {
@@ -147,41 +148,65 @@ RememberedSettings::RememberedSettings(std::string path)
     : asked_(std::move(path))
     , path_(asked_) {}
 
-Remembered RememberedSettings::Read(std::vector<Text>& told) {
-    path_ = asked_;
-    if (Text why = NotOurs(asked_); !why.Empty()) {
-        const std::string beside = asked_ + ".own";
-        const bool besideIsOurs = !Free(beside) && NotOurs(beside).Empty();
-        path_ = Free(beside) || besideIsOurs ? beside : std::string();
-        told.push_back(path_.empty()
-                           ? Text("%1: the workbench starts with its defaults and remembers "
-                                  "nothing",
-                                  std::move(why))
-                           : Text("%1: the workbench starts with its defaults and remembers "
-                                  "them in %2",
-                                  std::move(why), DisplayPath(path_)));
-        if (!besideIsOurs)
-            return {};
-    }
-    if (path_.empty() || Free(path_))
-        return {};
-    std::string text;
+namespace {
+
+// The start of the settings file at `path`, one byte past the most read, or none (and why)
+// when it cannot be read.
+std::optional<std::string> ReadSmall(const std::string& path, std::vector<Text>& told) {
     try {
-        const FileStart start = ReadOwnFileStart(path_, kMostBytes + 1);
-        if (start.bytes.size() > kMostBytes) {
-            told.push_back(Text("the settings file %1 is larger than 64 KiB, so the workbench "
-                                "starts with its defaults",
-                                DisplayPath(path_)));
-            return {};
-        }
-        text = start.bytes;
+        return ReadOwnFileStart(path, kMostBytes + 1).bytes;
     } catch (const FileFailure& failure) {
         told.push_back(Text("the settings file %1 cannot be read (%2), so the workbench starts "
                             "with its defaults",
-                            DisplayPath(path_), InOutError::FromFailure(failure).text()));
+                            DisplayPath(path), InOutError::FromFailure(failure).text()));
+        return std::nullopt;
+    }
+}
+
+// The file to remember into instead of `asked`, which is left alone: `asked`.own when that name
+// is free or already a file of ours, else none. Tells why, and where.
+std::string Beside(const std::string& asked, Text why, std::vector<Text>& told) {
+    const std::string beside = asked + ".own";
+    const bool besideIsOurs = !Free(beside) && NotOurs(beside).Empty();
+    const std::string path = Free(beside) || besideIsOurs ? beside : std::string();
+    told.push_back(path.empty()
+                       ? Text("%1: the workbench starts with its defaults and remembers nothing",
+                              std::move(why))
+                       : Text("%1: the workbench starts with its defaults and remembers them in "
+                              "%2",
+                              std::move(why), DisplayPath(path)));
+    return path;
+}
+
+} // namespace
+
+Remembered RememberedSettings::Read(std::vector<Text>& told) {
+    path_ = asked_;
+    Text why = NotOurs(asked_);
+    if (why.Empty()) {
+        if (Free(asked_))
+            return {};
+        const std::optional<std::string> text = ReadSmall(asked_, told);
+        if (!text)
+            return {};
+        if (text->size() <= kMostBytes)
+            return ParseRemembered(*text, told);
+        // Not a file the workbench wrote: left alone like any other.
+        why = Text("the settings file %1 is larger than 64 KiB", DisplayPath(asked_));
+    }
+    path_ = Beside(asked_, std::move(why), told);
+    if (path_.empty() || Free(path_))
+        return {};
+    const std::optional<std::string> text = ReadSmall(path_, told);
+    if (!text || text->size() > kMostBytes) {
+        if (text)
+            told.push_back(Text("the settings file %1 is larger than 64 KiB, so the workbench "
+                                "remembers nothing",
+                                DisplayPath(path_)));
+        path_.clear();
         return {};
     }
-    return ParseRemembered(text, told);
+    return ParseRemembered(*text, told);
 }
 
 void RememberedSettings::Write(const Remembered& remembered) const {

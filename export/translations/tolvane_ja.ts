@@ -999,10 +999,6 @@
         <translation>%1: 工房は既定値で始まり、%2 に記憶します</translation>
     </message>
     <message>
-        <source>the settings file %1 is larger than 64 KiB, so the workbench starts with its defaults</source>
-        <translation>設定ファイル %1 は 64 KiB より大きいので、工房は既定値で始まります</translation>
-    </message>
-    <message>
         <source>the settings file %1 cannot be read (%2), so the workbench starts with its defaults</source>
         <translation>設定ファイル %1 を読めない（%2）ので、工房は既定値で始まります</translation>
     </message>
@@ -1173,6 +1169,14 @@
     <message>
         <source>a bore of %1 mm is as wide as the bamboo, whose outer diameter is %2 mm at %3 sun (--outer-mm)</source>
         <translation>内径 %1 mm は竹の外径（%3 寸で %2 mm、--outer-mm）と同じかそれより太くなっています</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is larger than 64 KiB</source>
+        <translation>設定ファイル %1 は 64 KiB より大きくなっています</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is larger than 64 KiB, so the workbench remembers nothing</source>
+        <translation>設定ファイル %1 は 64 KiB より大きいので、工房は何も記憶しません</translation>
     </message>
 </context>
 <context>
