@@ -46,18 +46,64 @@ Text CannotCreateText(const std::string& shownPath) {
     return Text("cannot create the file %1", shownPath);
 }
 
+Text SystemReason(int systemError) {
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return Text("the disk is full");
+    case EROFS:
+        return Text("the file system is read-only");
+    case EACCES:
+    case EPERM:
+        return Text("the folder may not be written");
+    case EISDIR:
+        return Text("a folder stands in its place");
+    case EEXIST:
+        return Text("a file of that name was made meanwhile");
+    case ENOENT:
+        return Text("its folder is no longer there");
+    case ENOTDIR:
+        return Text("a part of its path is not a folder");
+    case ELOOP:
+        return Text("a link stands in its place");
+    case ENAMETOOLONG:
+        return Text("its name is too long");
+    case EMFILE:
+    case ENFILE:
+        return Text("too many open files");
+    case EIO:
+        return Text("the disk reported an input/output error");
+    case 0:
+        return Text();
+    default:
+        return Text("system error %1", systemError);
+    }
+}
+
 AppError CannotCreate(const std::string& path) {
     return AppError(CannotCreateText(DisplayPath(path)), path);
 }
 
 AppError WriteError(const FileFailure& failure, const std::string& path) {
-    if (failure.step() == FileFailure::Step::Create)
-        return CannotCreate(path);
-    return AppError(WriteErrorText(), path);
+    const Text reason = SystemReason(failure.systemError());
+    if (failure.step() == FileFailure::Step::Create) {
+        AppError error = CannotCreate(path);
+        error.SetAfterPath(reason.Empty() ? Text("cannot create the file")
+                                          : Text("cannot create the file: %1", reason));
+        return error;
+    }
+    AppError error(WriteErrorText(), path);
+    if (!reason.Empty())
+        error.SetAfterPath(Text("%1: %2", WriteErrorText(), reason));
+    return error;
 }
 
 InOutError InOutError::FromFailure(const FileFailure& failure, const std::string& path) {
     InOutError error = FromErrno(failure.systemError());
+    // The system's own word for a folder in a file's place is "access denied", which misleads.
+    if (failure.systemError() == EISDIR)
+        error.SetAfterPath(Text("a folder, not a file"));
     error.SetPath(path);
     return error;
 }

@@ -27,6 +27,11 @@ public:
 
     const Text& text() const noexcept { return text_; }
     const std::string& path() const noexcept { return path_; }
+    // What the error says where its path is shown before it (the command line, the workbench):
+    // the text with the system's reason, and without the path said again; the text itself
+    // unless one was given.
+    const Text& AfterPath() const noexcept { return afterPath_.Empty() ? text_ : afterPath_; }
+    void SetAfterPath(Text text) { afterPath_ = std::move(text); }
     // Names the file or folder the error is about, unless it names one already or none.
     void SetPath(const std::string& path) {
         if (path_.empty() && !aboutNoFile_)
@@ -35,6 +40,7 @@ public:
 
 private:
     Text text_;
+    Text afterPath_;
     std::string path_;
     bool aboutNoFile_ = false;
 };
@@ -83,12 +89,16 @@ Text InOutMessage(int code);
 
 // A file could not be written to the end (or synced, or closed).
 Text WriteErrorText();
+// Why a file could not be made or written, as the system said it (errno): "the disk is full",
+// "the file system is read-only", …; empty for 0.
+Text SystemReason(int systemError);
 // A file could not be created: its folder may not be written, or something else stands there.
 // `shownPath` as DisplayPath shows it.
 Text CannotCreateText(const std::string& shownPath);
 
 // The error of a file at `path` that could not be written: "cannot create the file %1" when it
-// could not be created, "stream write error" when writing, syncing or closing it failed.
+// could not be created, "stream write error" when writing, syncing or closing it failed; after
+// its path, with the system's reason ("cannot create the file: the file system is read-only").
 AppError WriteError(const FileFailure& failure, const std::string& path);
 // "cannot create the file %1" for `path`.
 AppError CannotCreate(const std::string& path);

@@ -52,7 +52,7 @@ int RunChartCommand(const QByteArrayList& arguments, const std::string& programF
         err << "tolvane-chart: ";
         if (!error.path().empty())
             err << QString::fromStdString(DisplayPath(error.path())) << ": ";
-        err << Shown(error) << '\n';
+        err << ShownAfterPath(error) << '\n';
         return 1;
     } catch (const std::exception& error) {
         err << "tolvane-chart: " << Shown(error) << '\n';

@@ -102,8 +102,13 @@ QString Shown(const std::string& path) {
 }
 
 QString ErrorText(const AppError& error) {
-    return error.path().empty() ? Said(error.text())
-                                : Shown(error.path()) + QStringLiteral(": ") + Said(error.text());
+    return error.path().empty()
+               ? Said(error.text())
+               : Shown(error.path()) + QStringLiteral(": ") + Said(error.AfterPath());
+}
+
+QString ShownAfterPath(const AppError& error) {
+    return WithStop(Said(error.path().empty() ? error.text() : error.AfterPath()));
 }
 
 QString Shown(const std::exception& error) {

@@ -43,7 +43,6 @@ private:
     bool installed_ = false;
 };
 
-
 // `text` in the language in use; in `language`, whatever is in use (the chart window says its
 // errors in Japanese always).
 QString Said(const Text& text);
@@ -54,8 +53,11 @@ QString SaidIn(const Text& text, Language language);
 QString Shown(const std::exception& error);
 // A path (bytes) as the user is shown it, its bytes that are not UTF-8 escaped.
 QString Shown(const std::string& path);
-// The message of `error` as the workbench tells it: its file's path, then what it says.
+// The message of `error` as the workbench tells it: its file's path, then what it says after
+// it (AppError::AfterPath).
 QString ErrorText(const AppError& error);
+// What `error` says after its path, which is shown before it, as Shown says it.
+QString ShownAfterPath(const AppError& error);
 QString ShownIn(const std::exception& error, Language language);
 
 } // namespace tolvane

@@ -47,7 +47,7 @@ std::vector<RunProblem> ProblemsOf(const ChartRequest& asked, std::optional<RunI
             work();
             return true;
         } catch (const AppError& error) {
-            problems.push_back({error.text(), error.path(), {}, true});
+            problems.push_back({error.AfterPath(), error.path(), {}, true});
             return false;
         }
     };

@@ -39,9 +39,9 @@ FilesSavedTogether::FilesSavedTogether(const std::string& folder, std::vector<st
         paths_.push_back(PathIn(folder, name));
     try {
         folder_.emplace(folder);
-    } catch (const FileFailure&) {
+    } catch (const FileFailure& failure) {
         // A folder that can be neither opened nor made shows as its first file.
-        throw CannotCreate(paths_.empty() ? folder : paths_.front());
+        throw WriteError(failure, paths_.empty() ? folder : paths_.front());
     }
     batch_.emplace(folder_->fd(), names_.size());
 }
@@ -76,7 +76,9 @@ void FilesSavedTogether::Commit() {
         std::string inPlace;
         for (std::size_t i = 0; i < placed.size(); ++i)
             inPlace += (i ? ", " : "") + DisplayPath(placed[i]);
-        throw AppError(Text("%1 (in place: %2)", error.text(), inPlace), error.path());
+        AppError partial(Text("%1 (in place: %2)", error.text(), inPlace), error.path());
+        partial.SetAfterPath(Text("%1 (in place: %2)", error.AfterPath(), inPlace));
+        throw partial;
     }
     try {
         folder_->Publish();

@@ -14,10 +14,20 @@ constexpr std::string_view kUtf8Mark = "\xef\xbb\xbf";
 } // namespace
 
 std::vector<TextLine> LinesOfText(std::string_view text) {
-    // UTF-16 and UTF-32 hold zero bytes in every line of digits; UTF-8 and ASCII never.
-    if (text.find('\0') != std::string_view::npos || text.starts_with("\xff\xfe") ||
-        text.starts_with("\xfe\xff"))
+    // UTF-16 and UTF-32 hold a zero byte in each of their first two characters of digits or
+    // letters, where they have no byte-order mark; UTF-8 and ASCII never hold one.
+    if (text.starts_with("\xff\xfe") || text.starts_with("\xfe\xff") ||
+        (text.size() >= 2 && (text[0] == '\0' || text[1] == '\0')))
         throw BadLine(1, Text("the file is UTF-16 or UTF-32 text; save it as UTF-8"));
+    if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
+        const std::string_view before = text.substr(0, zero);
+        // Lines end at CR LF, LF or a lone CR: count the LFs and the CRs not before an LF.
+        std::size_t line = 1;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (before[i] == '\n' || (before[i] == '\r' && before.substr(i + 1, 1) != "\n"))
+                ++line;
+        throw BadLine(line, Text("a zero byte, which no text holds: this is not a text file"));
+    }
     if (text.starts_with(kUtf8Mark))
         text.remove_prefix(kUtf8Mark.size());
     std::vector<TextLine> lines;

@@ -17,7 +17,8 @@ struct TextLine {
 };
 
 // The lines of a UTF-8 or ASCII text, ended by CR LF, LF or a lone CR alike, after a UTF-8
-// byte-order mark. Throws AppError "line 1: …" for UTF-16 or UTF-32 text.
+// byte-order mark. Throws AppError "line 1: …" for UTF-16 or UTF-32 text, and "line N: …" for
+// a zero byte anywhere else.
 std::vector<TextLine> LinesOfText(std::string_view text);
 
 // The error of a number written with a decimal comma ("22,5"), which is never guessed.

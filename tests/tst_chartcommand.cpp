@@ -273,9 +273,11 @@ private slots:
             << "%F/fifo: a FIFO, a device or a socket, not a regular file";
         QTest::newRow("output folder a file")
             << QStringList{"--output", "%F/a-file"} << "%F/"
-            << "%F/a-file/18.bmp: cannot create the file %F/a-file/18.bmp";
+            << "%F/a-file/18.bmp: cannot create the file: a part of its path is not a folder";
         QTest::newRow("default profile a folder") << QStringList{} << "%F/program/"
-                                                  << "%F/program/18sun.txt: access denied";
+                                                  << "%F/program/18sun.txt: a folder, not a file";
+        QTest::newRow("gauge file a folder") << QStringList{"--measured", "%F/program"} << "%F/"
+                                             << "%F/program: a folder, not a file";
     }
     void fileErrorsNameTheFile() {
         QFETCH(QStringList, arguments);
@@ -607,6 +609,8 @@ private slots:
                                                              "0\0\n\0",
                                                              12)
                                                << "line 1: the file is UTF-16";
+        QTest::newRow("a zero byte") << QByteArray("10 20.5\r\n11 20.4\r\n12\0 20.3\n", 25)
+                                     << "line 3: a zero byte, which no text holds";
     }
     void badGaugeFiles() {
         QFETCH(QByteArray, text);
@@ -776,8 +780,8 @@ private slots:
         result = RunProgram(TOLVANE_CHART_PATH, {"--output", "plain/\xff"}, folder);
         QCOMPARE(result.status, 1);
         QCOMPARE(result.err,
-                 QStringLiteral("tolvane-chart: plain/\\xFF/18.bmp: cannot create the file "
-                                "plain/\\xFF/18.bmp.\n"));
+                 QStringLiteral("tolvane-chart: plain/\\xFF/18.bmp: cannot create the file: a part "
+                                "of its path is not a folder.\n"));
     }
 
     // Everything the program says reaches its reader, or the run fails; standard error holds
@@ -806,9 +810,10 @@ private slots:
         QCOMPARE(result.status, 0);
     }
 
-    // A disk that fills up during --all: the run fails with the write message, and, since the
-    // files are written together and named only once all are on the disk, leaves no file at all
-    // (any file there would have to be whole).
+    // A disk that fills up during --all: the run fails with the write message and its reason,
+    // and, since the files are written together and named only once all are on the disk, leaves
+    // no file at all (any file there would have to be whole). The same disk made read-only says
+    // so.
     void aFullDiskFailsTheBatch() {
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
@@ -828,17 +833,24 @@ private slots:
                                                 ParseCsv(folder.read("disk/" + name)).size() != 61)
                     broken << name;
             }
-            return QStringLiteral("%1|%2|%3 files|broken: %4")
+            const QByteArray disk = QFile::encodeName(folder.path("disk"));
+            const bool readOnly =
+                mount(nullptr, disk.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+            const CommandResult onReadOnly = RunProgram(
+                TOLVANE_CHART_PATH, {"--output", "disk", "--profile", "18sun.txt"}, folder);
+            return QStringLiteral("%1|%2|%3 files|broken: %4|%5")
                 .arg(run.status)
                 .arg(run.err.trimmed())
                 .arg(files.size())
-                .arg(broken.join(','));
+                .arg(broken.join(','))
+                .arg(readOnly ? onReadOnly.err.trimmed() : QStringLiteral("not remounted"));
         });
         if (result.startsWith("SKIP: "))
             QSKIP(qPrintable(result.mid(6)));
         QVERIFY2(result.contains(QRegularExpression(
-                     "^1\\|tolvane-chart: disk/\\d\\d\\.(png|csv): stream write error\\.\\|0 "
-                     "files\\|broken: $")),
+                     "^1\\|tolvane-chart: disk/\\d\\d\\.(png|csv): stream write error: the disk "
+                     "is full\\.\\|0 files\\|broken: \\|tolvane-chart: disk/18.bmp: cannot create "
+                     "the file: the file system is read-only\\.$")),
                  qPrintable(result));
     }
 

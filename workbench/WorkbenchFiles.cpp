@@ -76,7 +76,7 @@ void WorkbenchWindow::OpenFiles(const std::vector<std::string>& given) {
         try {
             found = KindOfFile(path);
         } catch (const AppError& error) {
-            said << tr("%1 is not opened: %2").arg(Shown(path), Said(error.text()));
+            said << tr("%1 is not opened: %2").arg(Shown(path), Said(error.AfterPath()));
             continue;
         }
         std::string* field = FieldOf(settings, found.kind);
@@ -111,7 +111,7 @@ bool WorkbenchWindow::OpenFlute(const std::string& named) {
         flutePath_ = path;
         Apply(flute.settings, true);
     } catch (const AppError& error) {
-        Tell(tr("%1 is not opened: %2").arg(Shown(path), Said(error.text())));
+        Tell(tr("%1 is not opened: %2").arg(Shown(path), Said(error.AfterPath())));
         return false;
     }
     AddRecent(path);
@@ -128,7 +128,7 @@ bool WorkbenchWindow::SaveFlute(const std::string& named) {
     try {
         text = FluteFileText(Settings(), folder);
     } catch (const AppError& error) {
-        dialogs_.tell(this, Shown(path) + QStringLiteral(": ") + Said(error.text()));
+        dialogs_.tell(this, Shown(path) + QStringLiteral(": ") + Said(error.AfterPath()));
         return false;
     }
     if (!WriteTelling(path, text))
@@ -144,10 +144,7 @@ bool WorkbenchWindow::WriteTelling(const std::string& path, std::string_view byt
     try {
         WriteWholeFile(path, bytes);
     } catch (const FileFailure& failure) {
-        dialogs_.tell(this, Shown(path) + QStringLiteral(": ") +
-                                Said(failure.step() == FileFailure::Step::Create
-                                         ? CannotCreateText(DisplayPath(path))
-                                         : WriteErrorText()));
+        dialogs_.tell(this, ErrorText(WriteError(failure, path)));
         return false;
     }
     return true;

@@ -94,7 +94,7 @@ void WorkbenchWindow::UpdateView(int tab) {
         }
     } catch (const AppError& error) {
         // A fault of the drawing is the flute's problem too: listed, and no view shows it.
-        state_->problems.push_back({error.text(), error.path(), {}, true});
+        state_->problems.push_back({error.AfterPath(), error.path(), {}, true});
         state_->source.reset();
         Refresh();
     }

@@ -282,8 +282,7 @@ void WorkbenchWindow::Remember() {
     try {
         settings_.Write(remembered);
     } catch (const AppError& error) {
-        Tell(QString::fromStdString(DisplayPath(error.path())) + QStringLiteral(": ") +
-             Said(error.text()));
+        Tell(ErrorText(error));
     }
 }
 

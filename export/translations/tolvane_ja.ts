@@ -1178,6 +1178,66 @@
         <source>the settings file %1 is larger than 64 KiB, so the workbench remembers nothing</source>
         <translation>設定ファイル %1 は 64 KiB より大きいので、工房は何も記憶しません</translation>
     </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>ファイルシステムが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the folder may not be written</source>
+        <translation>フォルダに書き込む権限がありません</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>その場所にフォルダがあります</translation>
+    </message>
+    <message>
+        <source>a file of that name was made meanwhile</source>
+        <translation>その間に同じ名前のファイルが作られました</translation>
+    </message>
+    <message>
+        <source>its folder is no longer there</source>
+        <translation>フォルダがもうありません</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>パスの途中にフォルダでないものがあります</translation>
+    </message>
+    <message>
+        <source>a link stands in its place</source>
+        <translation>その場所にリンクがあります</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>名前が長すぎます</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>ディスクが入出力エラーを報告しました</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>システムエラー %1</translation>
+    </message>
+    <message>
+        <source>cannot create the file</source>
+        <translation>ファイルを作成できません</translation>
+    </message>
+    <message>
+        <source>cannot create the file: %1</source>
+        <translation>ファイルを作成できません：%1</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>ファイルではなくフォルダです</translation>
+    </message>
+    <message>
+        <source>a zero byte, which no text holds: this is not a text file</source>
+        <translation>テキストにはないゼロのバイトがあります：テキストファイルではありません</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
