@@ -62,6 +62,12 @@ std::vector<BoreMark> ParseBoreMarks(std::string_view text) {
                           Text("the label holds the control character %1, which a label may not "
                                "hold",
                                control));
+        // Drawn on the pages and written to the sheet's table: bytes that are no UTF-8 would
+        // show as a replacement character there.
+        if (DisplayPath(label) != label)
+            throw BadLine(line.number,
+                          Text("the label \"%1\" is not UTF-8 text; save the file as UTF-8",
+                               ShownValue(label, 40)));
         if (label.empty() || Characters(label) > kLongestLabel)
             throw BadLine(line.number,
                           Text("a mark needs a label of 1 to 40 characters after its position"));

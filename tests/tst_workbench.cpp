@@ -317,47 +317,54 @@ private slots:
     }
 
     // A label is data: in the sheet's CSV a formula's start is marked as text (numbers stay
-    // numbers), and the PDF shows it as typed; a control character or a bidirectional override
-    // is refused with the file and line, and nothing is written.
+    // numbers), and the PDF shows it as typed; a control character, a bidirectional override or
+    // bytes that are no UTF-8 are refused with the file and line, and nothing is written.
+    static QString Control(const char* code) {
+        return QStringLiteral("the label holds the control character %1, which a label may not "
+                              "hold")
+            .arg(code);
+    }
     void hostileLabels_data() {
         QTest::addColumn<QByteArray>("label");
         QTest::addColumn<QByteArray>("cell"); // the CSV's cell, or empty when refused
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("refusal"); // after "line 3: "
         QTest::newRow("formula") << QByteArray("=cmd|' /C calc'!A0")
                                  << QByteArray("'=cmd|' /C calc'!A0") << QString();
         QTest::newRow("plus") << QByteArray("+1+2") << QByteArray("'+1+2") << QString();
         QTest::newRow("at") << QByteArray("@SUM(1+1)") << QByteArray("'@SUM(1+1)") << QString();
         QTest::newRow("minus a cell") << QByteArray("-A1") << QByteArray("'-A1") << QString();
         QTest::newRow("a negative number") << QByteArray("-5") << QByteArray("-5") << QString();
-        QTest::newRow("ESC") << QByteArray("node\x1b[31m") << QByteArray() << "U+001B";
-        QTest::newRow("BEL") << QByteArray("node\x07") << QByteArray() << "U+0007";
+        QTest::newRow("ESC") << QByteArray("node\x1b[31m") << QByteArray() << Control("U+001B");
+        QTest::newRow("BEL") << QByteArray("node\x07") << QByteArray() << Control("U+0007");
         QTest::newRow("BS") << QByteArray("no\x08"
                                           "de")
-                            << QByteArray() << "U+0008";
-        QTest::newRow("DEL") << QByteArray("node\x7f") << QByteArray() << "U+007F";
-        QTest::newRow("form feed") << QByteArray("node\x0c") << QByteArray() << "U+000C";
+                            << QByteArray() << Control("U+0008");
+        QTest::newRow("DEL") << QByteArray("node\x7f") << QByteArray() << Control("U+007F");
+        QTest::newRow("form feed") << QByteArray("node\x0c") << QByteArray() << Control("U+000C");
         QTest::newRow("vertical tab") << QByteArray("no\x0b"
                                                     "de")
-                                      << QByteArray() << "U+000B";
+                                      << QByteArray() << Control("U+000B");
         QTest::newRow("right-to-left override") << QByteArray("node \xe2\x80\xae"
                                                               "3")
-                                                << QByteArray() << "U+202E";
+                                                << QByteArray() << Control("U+202E");
+        QTest::newRow("not UTF-8")
+            << QByteArray("node \xff") << QByteArray()
+            << "the label \"node \\xFF\" is not UTF-8 text; save the file as UTF-8";
     }
     void hostileLabels() {
         QFETCH(QByteArray, label);
         QFETCH(QByteArray, cell);
-        QFETCH(QString, control);
+        QFETCH(QString, refusal);
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         folder.write("marks.csv", "position_mm,label\n100,node 1\n312.5," + label + "\n");
         const CommandResult result = Run({"--length", "18", "--sheet", "--marks",
                                           folder.path("marks.csv"), "--output", folder.path("out")},
                                          folder);
-        if (!control.isEmpty()) {
+        if (!refusal.isEmpty()) {
             QCOMPARE(result.status, 1);
-            QCOMPARE(result.err, "tolvane-chart: " + folder.path("marks.csv") +
-                                     ": line 3: the label holds the control character " + control +
-                                     ", which a label may not hold.\n");
+            QCOMPARE(result.err,
+                     "tolvane-chart: " + folder.path("marks.csv") + ": line 3: " + refusal + ".\n");
             QVERIFY(!QFileInfo::exists(folder.path("out")));
             return;
         }

@@ -1238,6 +1238,10 @@
         <source>a zero byte, which no text holds: this is not a text file</source>
         <translation>テキストにはないゼロのバイトがあります：テキストファイルではありません</translation>
     </message>
+    <message>
+        <source>the label &quot;%1&quot; is not UTF-8 text; save the file as UTF-8</source>
+        <translation>ラベル「%1」は UTF-8 のテキストではありません。ファイルを UTF-8 で保存してください</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
