@@ -25,7 +25,7 @@ int RunChartCommand(const QByteArrayList& arguments, const std::string& programF
         return 0;
     case ParsedCommand::Action::Usage:
         err << "tolvane-chart: " << parsed.problem << "\n"
-            << "Try 'tolvane-chart --help' for the options.\n";
+            << Lines::tr("Try 'tolvane-chart --help' for the options.") << '\n';
         return 2;
     case ParsedCommand::Action::Run:
         break;

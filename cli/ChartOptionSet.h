@@ -30,6 +30,23 @@ inline QString Shown(const QString& latin1) {
     return QString::fromStdString(ShownValue(Bytes(latin1)));
 }
 
+// Qt's message about the byte arguments, in the language in use: its words as they stand, the
+// arguments it quotes as Shown shows them. The arguments are read as Latin-1, one character a
+// byte, so every character beyond U+00FF is one of Qt's words.
+inline QString ShownParserError(const QString& error) {
+    QString shown;
+    qsizetype start = 0;
+    while (start < error.size()) {
+        const bool bytes = error[start].unicode() <= 0xff;
+        qsizetype end = start;
+        while (end < error.size() && (error[end].unicode() <= 0xff) == bytes)
+            ++end;
+        shown += bytes ? Shown(error.mid(start, end - start)) : error.mid(start, end - start);
+        start = end;
+    }
+    return shown;
+}
+
 // The options and their parser, made afresh for each reading.
 struct Options {
     QCommandLineParser parser;
@@ -125,7 +142,7 @@ struct Options {
     QCommandLineOption language{
         QStringLiteral("language"),
         Command::tr("The language of the pages and messages, ja or en (default: the "
-                    "locale's, from LC_ALL, LC_MESSAGES or LANG)."),
+                    "locale's, from LANGUAGE, LC_ALL, LC_MESSAGES or LANG)."),
         QStringLiteral("LANG")};
 
     QCommandLineOption tuning{

@@ -218,7 +218,7 @@ QString ReadAcoustics(const Options& o, ChartRequest& request) {
 QString ShapeProblem(Options& o, const QByteArrayList& arguments) {
     const QCommandLineParser& p = o.parser;
     if (!o.parser.parse(ByteArguments(arguments)))
-        return Shown(p.errorText());
+        return ShownParserError(p.errorText());
     if (!p.positionalArguments().isEmpty())
         return Command::tr("unexpected argument \"%1\"")
             .arg(Shown(p.positionalArguments().first()));

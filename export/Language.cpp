@@ -4,6 +4,7 @@
 #include "base/DisplayPath.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 
 #include <cstdlib>
 #include <functional>
@@ -58,10 +59,23 @@ QString WithStop(QString message) {
 } // namespace
 
 Language LocaleLanguage() {
+    QByteArray locale;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* value = std::getenv(variable); value && *value)
-            return QByteArray(value).startsWith("ja") ? Language::Japanese : Language::English;
-    return Language::English;
+        if (const char* value = std::getenv(variable); value && *value) {
+            locale = value;
+            break;
+        }
+    // gettext reads LANGUAGE only where the locale is not the C locale, whose messages are the
+    // program's own.
+    if (const char* list = std::getenv("LANGUAGE");
+        list && *list && !locale.isEmpty() && locale != "C" && locale != "POSIX")
+        for (const QByteArray& language : QByteArray(list).split(':')) {
+            if (language.startsWith("ja"))
+                return Language::Japanese;
+            if (language.startsWith("en"))
+                return Language::English;
+        }
+    return locale.startsWith("ja") ? Language::Japanese : Language::English;
 }
 
 std::optional<Language> LanguageNamed(const QString& name) {
@@ -73,12 +87,17 @@ std::optional<Language> LanguageNamed(const QString& name) {
 }
 
 LanguageScope::LanguageScope(Language language) {
-    if (language == Language::English || !translator_.load(Catalogue(language)))
+    if (language == Language::English)
         return;
-    installed_ = QCoreApplication::installTranslator(&translator_);
+    if (translator_.load(Catalogue(language)))
+        installed_ = QCoreApplication::installTranslator(&translator_);
+    if (qt_.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qtInstalled_ = QCoreApplication::installTranslator(&qt_);
 }
 
 LanguageScope::~LanguageScope() {
+    if (qtInstalled_)
+        QCoreApplication::removeTranslator(&qt_);
     if (installed_)
         QCoreApplication::removeTranslator(&translator_);
 }

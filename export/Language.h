@@ -23,13 +23,16 @@ class Lines {
     Q_DECLARE_TR_FUNCTIONS(Lines)
 };
 
-// The locale's language for messages, as gettext and Qt choose it: the first of LC_ALL,
-// LC_MESSAGES and LANG that is set and not empty; Japanese where it names ja, English otherwise.
+// The locale's language for messages, as gettext chooses it: the first of LC_ALL, LC_MESSAGES
+// and LANG that is set and not empty names the locale; unless that is C or POSIX, the first
+// language of LANGUAGE (a list such as "ja:en") that is ja or en comes first. Japanese where
+// the choice names ja, English otherwise.
 Language LocaleLanguage();
 // "ja" or "en"; none for anything else.
 std::optional<Language> LanguageNamed(const QString& name);
 
-// While it lives, what the program draws and says is in `language`: its translations are
+// While it lives, what the program draws and says is in `language`: its translations and Qt's
+// own (the command line's errors, the dialogs' buttons; from the system, where installed) are
 // installed, and taken away again at its end.
 class LanguageScope {
 public:
@@ -38,9 +41,14 @@ public:
     LanguageScope(const LanguageScope&) = delete;
     LanguageScope& operator=(const LanguageScope&) = delete;
 
+    // Whether Qt's own translations were found (they come in a package of their own).
+    bool QtTranslated() const { return qtInstalled_; }
+
 private:
     QTranslator translator_;
+    QTranslator qt_;
     bool installed_ = false;
+    bool qtInstalled_ = false;
 };
 
 // `text` in the language in use; in `language`, whatever is in use (the chart window says its

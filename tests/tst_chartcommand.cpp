@@ -887,6 +887,47 @@ private slots:
                  QByteArray("tolvane-chart: --length must be a whole number from 10 to 27, not "
                             "\"9\"\nTry 'tolvane-chart --help' for the options.\n"));
     }
+
+    // The language of every word, Qt's own among them, as gettext chooses it from the
+    // environment, or as --language says.
+    void languageOfTheLocale_data() {
+        QTest::addColumn<QByteArrayList>("environment");
+        QTest::addColumn<QStringList>("language");
+        QTest::addColumn<bool>("japanese");
+        QTest::newRow("LANG") << QByteArrayList{"LANG=ja_JP.UTF-8"} << QStringList() << true;
+        QTest::newRow("LC_ALL before LANG")
+            << QByteArrayList{"LC_ALL=ja_JP.UTF-8", "LANG=en_US.UTF-8"} << QStringList() << true;
+        QTest::newRow("LC_MESSAGES before LANG")
+            << QByteArrayList{"LC_MESSAGES=en_US.UTF-8", "LANG=ja_JP.UTF-8"} << QStringList()
+            << false;
+        QTest::newRow("LANGUAGE before the locale")
+            << QByteArrayList{"LANGUAGE=ja", "LANG=en_US.UTF-8"} << QStringList() << true;
+        QTest::newRow("LANGUAGE's first known language")
+            << QByteArrayList{"LANGUAGE=fr:en:ja", "LANG=ja_JP.UTF-8"} << QStringList() << false;
+        QTest::newRow("LANGUAGE in the C locale")
+            << QByteArrayList{"LANGUAGE=ja", "LANG=C"} << QStringList() << false;
+        QTest::newRow("--language before all") << QByteArrayList{"LANGUAGE=en", "LANG=en_US.UTF-8"}
+                                               << QStringList{"--language", "ja"} << true;
+    }
+    void languageOfTheLocale() {
+        QFETCH(QByteArrayList, environment);
+        QFETCH(QStringList, language);
+        QFETCH(bool, japanese);
+        TempFolder folder;
+        std::vector<std::string> arguments{"--length", "18", "--bogus"};
+        for (const QString& word : language)
+            arguments.push_back(word.toStdString());
+        const CommandResult result =
+            RunProgram(TOLVANE_CHART_PATH, arguments, folder,
+                       QByteArrayList{"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"} + environment);
+        QCOMPARE(result.status, 2);
+        QCOMPARE(result.err, japanese ? QStringLiteral("tolvane-chart: 'bogus' は未知のオプション"
+                                                       "です。\nオプションは 'tolvane-chart "
+                                                       "--help' で見られます。\n")
+                                      : QStringLiteral("tolvane-chart: Unknown option 'bogus'.\n"
+                                                       "Try 'tolvane-chart --help' for the "
+                                                       "options.\n"));
+    }
 };
 
 TOLVANE_GUI_TEST_MAIN(ChartCommandTest)

@@ -17,14 +17,12 @@ public:
     WorkbenchLanguage& operator=(const WorkbenchLanguage&) = delete;
 
     // Whether Qt's own translations were found (they come in a package of their own).
-    bool QtTranslated() const { return qtInstalled_; }
+    bool QtTranslated() const { return shared_.QtTranslated(); }
 
 private:
     LanguageScope shared_;
     QTranslator window_;
-    QTranslator qt_;
     bool windowInstalled_ = false;
-    bool qtInstalled_ = false;
 };
 
 } // namespace tolvane

@@ -88,10 +88,6 @@
         <translation>--make-profile とともに：--output にある 18sun.txt を置き換えます。</translation>
     </message>
     <message>
-        <source>The language of the pages and messages, ja or en (default: the locale&apos;s, from LC_ALL, LC_MESSAGES or LANG).</source>
-        <translation>ページとメッセージの言語、ja または en（既定はロケールのもの。LC_ALL、LC_MESSAGES または LANG から）。</translation>
-    </message>
-    <message>
         <source>Also write NN-tuning.csv and NN-tuning.pdf: the notes the bore plays with each fingering in both registers, in cents off their targets, and print a line per length.</source>
         <translation>NN-tuning.csv と NN-tuning.pdf も書きます。各運指で乙と甲に鳴る音の目標からのずれ（セント）。長さごとに一行を表示します。</translation>
     </message>
@@ -351,6 +347,10 @@
         <source>--played is of one flute: it goes with one --length</source>
         <translation>--played は一本の笛のものです。--length ひとつとともに使います</translation>
     </message>
+    <message>
+        <source>The language of the pages and messages, ja or en (default: the locale&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES or LANG).</source>
+        <translation>ページとメッセージの言語、ja または en（既定はロケールのもの。LANGUAGE、LC_ALL、LC_MESSAGES または LANG から）。</translation>
+    </message>
 </context>
 <context>
     <name>Fingerings</name>
@@ -466,6 +466,10 @@
         <translation>
             <numerusform>%1 寸：%n 音で較正、残差 rms %2 c：歌口 k %3 ± %4、開けた指孔の長さ %5 ± %6 mm、閉じた指孔の長さ %7 ± %8 mm、甲の引き %9 ± %10 c</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Try &apos;tolvane-chart --help&apos; for the options.</source>
+        <translation>オプションは &apos;tolvane-chart --help&apos; で見られます。</translation>
     </message>
 </context>
 <context>
