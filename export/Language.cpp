@@ -58,6 +58,18 @@ QString WithStop(QString message) {
 
 } // namespace
 
+QString ClauseBreak() {
+    return Lines::tr("; ", "between the clauses of a line");
+}
+
+QString ListBreak() {
+    return Lines::tr(", ", "between the items of a list");
+}
+
+QString Aside(const QString& text) {
+    return Lines::tr(" (%1)", "an aside after a part of a line").arg(text);
+}
+
 Language LocaleLanguage() {
     QByteArray locale;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})

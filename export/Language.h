@@ -23,6 +23,12 @@ class Lines {
     Q_DECLARE_TR_FUNCTIONS(Lines)
 };
 
+// The marks that join the parts of a line, in the language in use: "; " between its clauses
+// and ", " in a list ("。" and "、" in Japanese); Aside puts " (text)" after a part ("（text）").
+QString ClauseBreak();
+QString ListBreak();
+QString Aside(const QString& text);
+
 // The locale's language for messages, as gettext chooses it: the first of LC_ALL, LC_MESSAGES
 // and LANG that is set and not empty names the locale; unless that is C or POSIX, the first
 // language of LANGUAGE (a list such as "ja:en") that is ja or en comes first. Japanese where

@@ -34,7 +34,7 @@ QString TuningLine(const LengthSource& source) {
             widest = &row;
     const Playing playing = source.acoustics->Played();
     const QString calibrated =
-        playing.Calibrated() ? QStringLiteral("; ") + CalibrationCaption(playing) : QString();
+        playing.Calibrated() ? ClauseBreak() + CalibrationCaption(playing) : QString();
     return Lines::tr("%1 sun (%2 mm, %3 °C): %4 %5 %6, kan %4 %7, octave %8; widest: %9")
                .arg(source.sun)
                .arg(source.lengthMm, 0, 'f', 2)
@@ -58,7 +58,7 @@ QString HoleNumbers(const std::vector<int>& holes) {
     QStringList numbers;
     for (const int hole : holes)
         numbers << QString::number(hole);
-    return numbers.join(QStringLiteral(", "));
+    return numbers.join(ListBreak());
 }
 
 // The row of `rows` of `registerNumber` furthest from its target, among the fingerings that open
@@ -113,18 +113,21 @@ QString DesignLine(const LengthSource& source) {
                      source.Goals());
     const TuningRow* otsu = Furthest(rows, 1);
     const TuningRow* kan = Furthest(rows, 2);
-    QString line = Lines::tr("%1 sun: holes %2 %3 mm; otsu within %4 c, kan within %5 c%6")
-                       .arg(source.sun)
-                       .arg(HoleNumbers(design.designed), holes.join(QLatin1Char(' ')),
-                            Within(otsu), Within(kan),
-                            kan ? QStringLiteral(" (%1 %2)").arg(NoteOf(*kan), Cents(kan->Cents()))
-                                : QString());
+    QString line =
+        Lines::tr("%1 sun: holes %2 %3 mm; otsu within %4 c, kan within %5 c%6")
+            .arg(source.sun)
+            .arg(HoleNumbers(design.designed), holes.join(QLatin1Char(' ')), Within(otsu),
+                 Within(kan),
+                 kan ? Aside(NoteOf(*kan) + QLatin1Char(' ') + Cents(kan->Cents())) : QString());
     if (!design.kept.empty())
-        line += Lines::tr("; hole %1 kept as given (no fingering opens it)")
-                    .arg(HoleNumbers(design.kept));
+        line +=
+            ClauseBreak() + (design.kept.size() == 1
+                                 ? Lines::tr("hole %1 kept as given (no fingering opens it)")
+                                 : Lines::tr("holes %1 kept as given (no fingering opens them)"))
+                                .arg(HoleNumbers(design.kept));
     for (const LimitReached& limit : design.limits)
-        line += QStringLiteral("; ") + LimitText(limit);
-    return line + QStringLiteral("; ") + BasisText(source);
+        line += ClauseBreak() + LimitText(limit);
+    return line + ClauseBreak() + BasisText(source);
 }
 
 QString ReamLine(const LengthSource& source) {
@@ -152,10 +155,10 @@ QString ReamLine(const LengthSource& source) {
                                             .arg(plan.bands.size())
                                             .arg(most, 0, 'f', 2);
     if (furthest)
-        line += QStringLiteral("; ") + change(*furthest);
+        line += ClauseBreak() + change(*furthest);
     if (&rows[0] != furthest && rows[0].MeasuredCents())
-        line += QStringLiteral(", ") + change(rows[0]);
-    return line + QStringLiteral("; ") + BasisText(source);
+        line += ListBreak() + change(rows[0]);
+    return line + ClauseBreak() + BasisText(source);
 }
 
 QString BambooCutLine(int sun, const BambooCut& cut, double bambooMm, double a4) {

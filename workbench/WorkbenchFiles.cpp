@@ -100,7 +100,7 @@ void WorkbenchWindow::OpenFiles(const std::vector<std::string>& given) {
                          [&](const RunProblem& p) { return p.blocking && p.path == path; }))
             AddRecent(path);
     if (!said.isEmpty())
-        Tell(said.join(QStringLiteral("; ")));
+        Tell(said.join(ClauseBreak()));
 }
 
 bool WorkbenchWindow::OpenFlute(const std::string& named) {

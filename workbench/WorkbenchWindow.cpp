@@ -113,7 +113,7 @@ WorkbenchWindow::WorkbenchWindow(std::string programFolder, RememberedSettings& 
     for (const Text& text : told)
         words << Said(text);
     if (!words.isEmpty())
-        Tell(words.join(QStringLiteral("; ")));
+        Tell(words.join(ClauseBreak()));
 }
 
 WorkbenchWindow::~WorkbenchWindow() = default;
