@@ -62,13 +62,21 @@ struct Unknowns {
     bool places = false;
 
     std::size_t Count() const { return holes.size() * ((diameters ? 1 : 0) + (places ? 1 : 0)); }
-    std::vector<ToneHole> Applied(std::vector<ToneHole> all, const std::vector<double>& x) const {
+    // The flute's holes with the unknowns `x`. A hole that moves goes through the wall where it
+    // now stands: the bamboo's outside is the same there, so its chimney grows by half of what
+    // the bore narrows from its old place to its new one.
+    std::vector<ToneHole> Applied(const Flute& flute, const std::vector<double>& x) const {
+        std::vector<ToneHole> all = flute.holes;
         std::size_t k = 0;
         for (const std::size_t i : holes) {
             if (diameters)
                 all[i].diameterMm = x[k++];
-            if (places)
+            if (places) {
                 all[i].positionMm = x[k++];
+                all[i].chimneyMm += (flute.DiameterAt(flute.holes[i].positionMm) -
+                                     flute.DiameterAt(all[i].positionMm)) /
+                                    2;
+            }
         }
         return all;
     }
@@ -83,7 +91,7 @@ struct HoleSpacing {
 };
 HoleSpacing SpacingOf(const Flute& flute, const Unknowns& unknowns, const std::vector<double>& x,
                       std::size_t a, std::size_t b) {
-    const std::vector<ToneHole> holes = unknowns.Applied(flute.holes, x);
+    const std::vector<ToneHole> holes = unknowns.Applied(flute, x);
     return {std::abs(holes[a].positionMm - holes[b].positionMm),
             std::max(holes[a].diameterMm, holes[b].diameterMm)};
 }
@@ -188,11 +196,14 @@ std::vector<LimitReached> LimitsReached(const Flute& flute, const Unknowns& unkn
     std::size_t d = 0; // the diameters' unknowns
     for (const std::size_t i : unknowns.holes) {
         const int number = flute.holes[i].number;
-        if (unknowns.diameters) {
+        // A diameter with no room between its bounds (--hole-mm 10:10) was set, not found.
+        if (unknowns.diameters && problem.upper[k] - problem.lower[k] > kAtLimit) {
             if (x[k] <= problem.lower[k] + kAtLimit)
                 reached.push_back({number, LimitReached::Kind::Smallest, x[k]});
             else if (x[k] >= problem.upper[k] - kAtLimit)
                 reached.push_back({number, largestWhy[d], x[k]});
+        }
+        if (unknowns.diameters) {
             ++k;
             ++d;
         }
@@ -202,6 +213,17 @@ std::vector<LimitReached> LimitsReached(const Flute& flute, const Unknowns& unkn
             ++k;
         }
     }
+    // From the bottom end up, as the holes are numbered.
+    if (!unknowns.places)
+        for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair)
+            if (const HoleSpacing spacing =
+                    SpacingOf(flute, unknowns, x, pair->first, pair->second);
+                spacing.apartMm > limits.reachMm + kRuleSlackMm) {
+                const int a = flute.holes[pair->first].number;
+                const int b = flute.holes[pair->second].number;
+                reached.push_back({std::min(a, b), LimitReached::Kind::BeyondReach, spacing.apartMm,
+                                   std::max(a, b), limits.reachMm});
+            }
     if (unknowns.places)
         for (const auto& [a, b] : pairs) {
             const HoleSpacing spacing = SpacingOf(flute, unknowns, x, a, b);
@@ -319,7 +341,7 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
     problem.objective = [&](const std::vector<double>& x, std::vector<double>*) {
         StopIfRequested();
         Flute trial = flute;
-        trial.holes = unknowns.Applied(flute.holes, x);
+        trial.holes = unknowns.Applied(flute, x);
         return DesignError(NotesOf(trial, fingerings, playing), goals, goal.kanWeight).squares;
     };
     if (unknowns.places)
@@ -329,7 +351,7 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
     problem.mostEvaluations = 400;
     const Minimum minimum = Minimise(problem);
     design.evaluations = minimum.evaluations;
-    design.holes = unknowns.Applied(flute.holes, minimum.x);
+    design.holes = unknowns.Applied(flute, minimum.x);
     for (const ToneHole& hole : design.holes)
         design.designedMm.push_back(hole.diameterMm);
     // Each diameter to the nearest size the maker can drill within its bounds.

@@ -33,11 +33,14 @@ struct HoleLimits {
 // A limit a designed hole ended against.
 struct LimitReached {
     // Gap, Reach and Place of a place; Spacing and Bore of a diameter that fixed places or the
-    // bore keep below the largest size.
-    enum class Kind { Smallest, Largest, Gap, Reach, Place, Spacing, Bore };
+    // bore keep below the largest size; BeyondReach of a place kept as given that stands
+    // farther from its neighbour than a hand reaches.
+    enum class Kind { Smallest, Largest, Gap, Reach, Place, Spacing, Bore, BeyondReach };
     int hole = 0;
     Kind kind = Kind::Largest;
-    double value = 0; // the diameter or distance in mm at the limit
+    double value = 0;   // the diameter or distance in mm at the limit
+    int neighbour = 0;  // of BeyondReach: the other hole, numbered above `hole`
+    double limitMm = 0; // of BeyondReach: the reach
 };
 
 // The drills a maker has: every `stepMm` (sizes that are whole multiples of it), or the sizes

@@ -90,6 +90,13 @@ QString LimitText(const LimitReached& limit) {
         return Pages::tr("hole %1 as far from its neighbour as a hand reaches, %2 mm")
             .arg(limit.hole)
             .arg(TwoDecimals(limit.value));
+    case LimitReached::Kind::BeyondReach:
+        return Pages::tr("holes %1 and %2 stand %3 mm apart, beyond a hand's reach of %4 mm: "
+                         "their places are kept as given")
+            .arg(limit.hole)
+            .arg(limit.neighbour)
+            .arg(TwoDecimals(limit.value))
+            .arg(TwoDecimals(limit.limitMm));
     case LimitReached::Kind::Place:
         break;
     }

@@ -63,6 +63,9 @@ QString ReadDesign(const Options& o, ChartRequest& request) {
     else
         return Command::tr("--design must be diameters, places or both, not \"%1\"")
             .arg(Shown(mode));
+    if (p.isSet(o.holeMm) && acoustics.designMode == HoleDesignMode::Places)
+        return Command::tr("--hole-mm goes with --design diameters or both: --design places "
+                           "keeps the holes' diameters");
     if (p.isSet(o.holeMm)) {
         const QStringList parts = p.value(o.holeMm).split(QLatin1Char(':'));
         bool ok = parts.size() == 2 && IsDecimalNumber(Bytes(parts[0])) &&
@@ -72,11 +75,11 @@ QString ReadDesign(const Options& o, ChartRequest& request) {
         if (ok) {
             low = parts[0].toDouble();
             high = parts[1].toDouble();
-            ok = low >= kHoleRangeMm.low && high <= kHoleRangeMm.high && low < high;
+            ok = low >= kHoleRangeMm.low && high <= kHoleRangeMm.high && low <= high;
         }
         if (!ok)
-            return Command::tr("--hole-mm must be two numbers of mm from 1 to 40, the smaller "
-                               "first, as MIN:MAX, not \"%1\"")
+            return Command::tr("--hole-mm must be two numbers of mm from 1 to 40, the larger "
+                               "not first, as MIN:MAX, not \"%1\"")
                 .arg(Shown(p.value(o.holeMm)));
         acoustics.holeMm = std::pair{low, high};
     }

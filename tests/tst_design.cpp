@@ -196,7 +196,9 @@ private slots:
     }
 
     // Every bound holds, and the one that binds is named with the best it reached; the places
-    // found in `places` mode keep the diameters and the front holes' spacing.
+    // found in `places` mode keep the diameters and the front holes' spacing, and a hole that
+    // moves takes the chimney of the wall where it now stands; places kept as given that a hand
+    // cannot span are named.
     void designWithinItsBounds_data() {
         QTest::addColumn<QString>("sun");
         QTest::addColumn<QStringList>("options");
@@ -219,6 +221,21 @@ private slots:
         // At 16 sun the bore, not the spacing, keeps hole 1 below 16 mm.
         QTest::newRow("the bore binds") << "16" << QStringList{"--hole-mm", "6:16"} << 6.0 << 16.0
                                         << "; hole 1 as wide as the bore allows, ⌀13.93 mm";
+        // The drill's sizes scale like the bore: 13 mm at 18 sun are 10.03 mm at 10.
+        QTest::newRow("the largest scaled at 10 sun")
+            << "10" << QStringList{} << 4.63 << 10.03 << "; hole 1 at its largest, ⌀10.03 mm";
+        QTest::newRow("one size") << "18" << QStringList{"--hole-mm", "10:10"} << 10.0 << 10.0
+                                  << "";
+        // Tsu and re asked to play alike: re's hole 2 comes as near hole 1 as two 12 mm holes
+        // and a finger between them allow.
+        QTest::newRow("a finger's gap binds")
+            << "18"
+            << QStringList{"--design", "places", "--fingerings", "alike.csv", "--holes", "two.csv"}
+            << 12.0 << 12.0 << "; hole 1 as near its neighbour as a finger allows, 16.00 mm";
+        QTest::newRow("traditional places beyond a hand at 26 sun")
+            << "26" << QStringList{} << 4.0 << 11.0
+            << "; holes 1 and 2 stand 84.85 mm apart, beyond a hand's reach of 73.00 mm: their "
+               "places are kept as given";
     }
     void designWithinItsBounds() {
         QFETCH(QString, sun);
@@ -228,14 +245,24 @@ private slots:
         QFETCH(QString, bound);
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
-        const CommandResult designed =
-            RunIn(folder, QStringList{"--length", sun, "--design-holes"} << options, "design");
+        folder.write("alike.csv", "name,open_holes,semitones\nro,,0\ntsu,1,2\nre,1 2,2\n");
+        folder.write("two.csv",
+                     "hole,position_mm,diameter_mm,chimney_mm\n1,470,12,9.65\n2,440,12,9.19\n");
+        for (QString& option : options)
+            if (option.endsWith(".csv"))
+                option = folder.path(option);
+        const CommandResult designed = RunIn(
+            folder, QStringList{"--length", sun, "--design-holes", "--table"} << options, "design");
         QVERIFY2(designed.status == 0, qPrintable(designed.err));
         const QString line = designed.out.split('\n').front();
         if (bound.isEmpty())
-            QVERIFY2(!line.contains("at its") && !line.contains("allows"), qPrintable(line));
+            QVERIFY2(!line.contains("at its") && !line.contains("allows") &&
+                         !line.contains("reach"),
+                     qPrintable(line));
         else
             QVERIFY2(line.contains(bound + ";"), qPrintable(line));
+        const bool placesMove = options.contains("places") || options.contains("both");
+        const QList<QByteArrayList> csv = ParseCsv(folder.read("design/" + sun + "-holes.csv"));
         const QList<Hole> holes = HolesOf(folder.read("design/" + sun + "-holes.csv"));
         for (qsizetype i = 0; i + 1 < holes.size(); ++i) {
             QVERIFY2(holes[i].diameterMm >= smallest - 1e-9 &&
@@ -245,9 +272,26 @@ private slots:
                 const double apart = holes[i].positionMm - holes[i + 1].positionMm;
                 QVERIFY2(apart >= std::max(holes[i].diameterMm, holes[i + 1].diameterMm) + 4 -
                                       0.01 &&
-                             apart <= 73.01,
+                             (!placesMove || apart <= 73.01),
                          qPrintable(QString::number(apart)));
             }
+        }
+        // The default holes go through a wall of the default outside, 34 mm at 18 sun: a moved
+        // one's chimney is that wall where it now stands.
+        if (placesMove && !options.contains("--holes")) {
+            const QList<QByteArrayList> bore = ParseCsv(folder.read("design/" + sun + ".csv"));
+            const auto diameterAt = [&](double mm) {
+                qsizetype i = 1;
+                while (i + 1 < bore.size() && (bore[i][5].isEmpty() || bore[i][5].toDouble() < mm))
+                    ++i;
+                const double x0 = bore[i - 1][5].toDouble(), x1 = bore[i][5].toDouble();
+                const double d0 = bore[i - 1][2].toDouble(), d1 = bore[i][2].toDouble();
+                return d0 + (d1 - d0) * (mm - x0) / (x1 - x0);
+            };
+            for (const QByteArrayList& hole : csv.mid(1, 4))
+                QVERIFY2(std::abs(hole[3].toDouble() - (34 - diameterAt(hole[1].toDouble())) / 2) <
+                             0.011,
+                         hole.join(',').constData());
         }
     }
 
@@ -600,9 +644,12 @@ private slots:
                 QVERIFY2(std::abs(Cents(row[2].toDouble(), target)) < 8, row.join(',').constData());
             }
 
+        // Without --hole-mm, which --design places refuses for another reason.
+        QStringList places = design;
+        places.remove(places.indexOf("--hole-mm"), 2);
         const CommandResult moved = RunIn(folder,
-                                          QStringList(design) << "--design"
-                                                              << "places",
+                                          places << "--design"
+                                                 << "places",
                                           "moved");
         QCOMPARE(moved.status, 1);
         QVERIFY2(moved.err.contains("the holes are drilled already"), qPrintable(moved.err));
@@ -672,6 +719,9 @@ private slots:
             << "--max-ream" << 2;
         QTest::newRow("played notes empty") << QStringList{"--tuning", "--played", ""}
                                             << "--played needs a value, not an empty one" << 2;
+        QTest::newRow("hole sizes with places kept")
+            << QStringList{"--design-holes", "--design", "places", "--hole-mm", "6:13"}
+            << "--hole-mm goes with --design diameters or both" << 2;
         QTest::newRow("fill without a plan")
             << QStringList{"--allow-fill"} << "--allow-fill goes with --ream-plan" << 2;
         QTest::newRow("holes as wide as the bore")

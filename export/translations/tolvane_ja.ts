@@ -324,10 +324,6 @@
         <translation>--design は diameters、places または both です。「%1」ではありません</translation>
     </message>
     <message>
-        <source>--hole-mm must be two numbers of mm from 1 to 40, the smaller first, as MIN:MAX, not &quot;%1&quot;</source>
-        <translation>--hole-mm は 1〜40 mm の二つの数を小さい方から MIN:MAX と書きます。「%1」ではありません</translation>
-    </message>
-    <message>
         <source>The drills a maker has for --design-holes: a step in mm, 0.01 to 5 (default 0.5), or a list of sizes in mm such as 8,8.5,9.2,10.</source>
         <translation>--design-holes で使えるドリル：間隔（mm、0.01〜5、既定 0.5）、または 8,8.5,9.2,10 のような径（mm）の並び。</translation>
     </message>
@@ -350,6 +346,14 @@
     <message>
         <source>The language of the pages and messages, ja or en (default: the locale&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES or LANG).</source>
         <translation>ページとメッセージの言語、ja または en（既定はロケールのもの。LANGUAGE、LC_ALL、LC_MESSAGES または LANG から）。</translation>
+    </message>
+    <message>
+        <source>--hole-mm goes with --design diameters or both: --design places keeps the holes&apos; diameters</source>
+        <translation>--hole-mm は --design diameters か both とともに使います。--design places は指孔の径を変えません</translation>
+    </message>
+    <message>
+        <source>--hole-mm must be two numbers of mm from 1 to 40, the larger not first, as MIN:MAX, not &quot;%1&quot;</source>
+        <translation>--hole-mm は 1〜40 mm の二つの数を、大きい方を先にせず MIN:MAX の形で書きます。&quot;%1&quot; ではありません</translation>
     </message>
 </context>
 <context>
@@ -422,10 +426,6 @@
         <translation>%1 寸：指孔 %2 %3 mm。乙は %4 c 以内、甲は %5 c 以内%6</translation>
     </message>
     <message>
-        <source>; hole %1 kept as given (no fingering opens it)</source>
-        <translation>。指孔 %1 は与えられたまま（開く運指がありません）</translation>
-    </message>
-    <message>
         <source>%1 %2 → %3</source>
         <translation>%1 %2 → %3</translation>
     </message>
@@ -470,6 +470,29 @@
     <message>
         <source>Try &apos;tolvane-chart --help&apos; for the options.</source>
         <translation>オプションは &apos;tolvane-chart --help&apos; で見られます。</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the clauses of a line</comment>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <comment>an aside after a part of a line</comment>
+        <translation>（%1）</translation>
+    </message>
+    <message>
+        <source>hole %1 kept as given (no fingering opens it)</source>
+        <translation>指孔 %1 は与えられたまま（開く運指がありません）</translation>
+    </message>
+    <message>
+        <source>holes %1 kept as given (no fingering opens them)</source>
+        <translation>指孔 %1 は与えられたまま（開く運指がありません）</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1676,10 @@
     <message>
         <source>‡ Hz: another resonance as strong as kan&apos;s; the flute may sound it instead.</source>
         <translation>‡ Hz：甲と同じほど強いもう一つの共鳴。尺八はこちらで鳴ることもあります。</translation>
+    </message>
+    <message>
+        <source>holes %1 and %2 stand %3 mm apart, beyond a hand&apos;s reach of %4 mm: their places are kept as given</source>
+        <translation>指孔 %1 と %2 は %3 mm 離れていて、手の届く %4 mm を超えています。位置は与えられたままです</translation>
     </message>
 </context>
 </TS>
