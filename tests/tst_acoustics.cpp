@@ -358,6 +358,54 @@ private slots:
         QVERIFY2(!notes.kan, qPrintable(QString::number(notes.kan.value_or(0))));
     }
 
+    // Kan is the deepest resonance from 1.7 to 2.3 times otsu, each edge tried just inside and
+    // just outside, and another resonance there at least 90 % as deep is named beside it; otsu
+    // is the first dip deep enough to be a resonance.
+    void theKanWindow_data() {
+        QTest::addColumn<std::vector<ImpedanceMinimum>>("minima");
+        QTest::addColumn<double>("otsu");
+        QTest::addColumn<double>("kan");   // 0 for none
+        QTest::addColumn<double>("rival"); // 0 for none
+        QTest::newRow("deeper below the window")
+            << std::vector<ImpedanceMinimum>{{100, 0.1}, {168, 0.01}, {200, 0.5}} << 100.0 << 200.0
+            << 0.0;
+        QTest::newRow("deeper just inside the lower edge")
+            << std::vector<ImpedanceMinimum>{{100, 0.1}, {172, 0.01}, {200, 0.5}} << 100.0 << 172.0
+            << 0.0;
+        QTest::newRow("deeper above the window")
+            << std::vector<ImpedanceMinimum>{{100, 0.1}, {200, 0.5}, {232, 0.01}} << 100.0 << 200.0
+            << 0.0;
+        QTest::newRow("deeper just inside the upper edge")
+            << std::vector<ImpedanceMinimum>{{100, 0.1}, {200, 0.5}, {228, 0.01}} << 100.0 << 228.0
+            << 0.0;
+        QTest::newRow("nothing in the window")
+            << std::vector<ImpedanceMinimum>{{100, 0.1}, {160, 0.1}, {240, 0.1}} << 100.0 << 0.0
+            << 0.0;
+        QTest::newRow("a shoulder is no otsu")
+            << std::vector<ImpedanceMinimum>{{80, 1.2}, {100, 0.1}, {200, 0.2}} << 100.0 << 200.0
+            << 0.0;
+        // Depths below ρc/S: 0.9 for kan, 0.81 is 90 % of it, 0.8 is not.
+        QTest::newRow("a rival as deep as 90 %")
+            << std::vector<ImpedanceMinimum>{{100, 0.1}, {190, 0.19}, {200, 0.1}} << 100.0 << 200.0
+            << 190.0;
+        QTest::newRow("no rival below 90 %")
+            << std::vector<ImpedanceMinimum>{{100, 0.1}, {190, 0.2}, {200, 0.1}} << 100.0 << 200.0
+            << 0.0;
+        QTest::newRow("a rival outside the window counts not")
+            << std::vector<ImpedanceMinimum>{{100, 0.1}, {168, 0.1}, {200, 0.1}} << 100.0 << 200.0
+            << 0.0;
+    }
+    void theKanWindow() {
+        QFETCH(std::vector<ImpedanceMinimum>, minima);
+        QFETCH(double, otsu);
+        QFETCH(double, kan);
+        QFETCH(double, rival);
+        const PlayedNotes notes = RegistersOf(minima);
+        QCOMPARE(notes.otsu.value_or(0), otsu);
+        QCOMPARE(notes.kan.value_or(0), kan);
+        QCOMPARE(notes.kanRival.value_or(0), rival);
+    }
+
     // A frustum whose ends come together is a plane step of area: pressure and flow pass on
     // unchanged, however close the ends.
     void aShortFrustumIsAStep_data() {
