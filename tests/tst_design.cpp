@@ -382,9 +382,16 @@ private slots:
         QTest::addColumn<double>("toMm");
         QTest::addColumn<double>("firstBandMm"); // the band nearest the top end planned
         QTest::addColumn<double>("lastBandMm");  // the band nearest the bottom end planned
-        QTest::newRow("equal to its target") << 0.0 << 0.0 << 0.0 << -1.0 << -1.0;
-        QTest::newRow("narrowed over 250-290 mm") << 0.3 << 250.0 << 290.0 << 240.0 << 300.0;
-        QTest::newRow("narrowed near the bottom") << 0.2 << 440.0 << 470.0 << 430.0 << 480.0;
+        QTest::addColumn<QString>("maxReam");
+        QTest::newRow("equal to its target") << 0.0 << 0.0 << 0.0 << -1.0 << -1.0 << "0.3";
+        QTest::newRow("narrowed over 250-290 mm")
+            << 0.3 << 250.0 << 290.0 << 240.0 << 300.0 << "0.3";
+        QTest::newRow("narrowed near the bottom")
+            << 0.2 << 440.0 << 470.0 << 430.0 << 480.0 << "0.3";
+        // Far from the first sensitivities: the plan takes them again until its prediction and
+        // the full model agree within 0.5 c (one round leaves 1.1 c).
+        QTest::newRow("narrowed 1 mm over 100-400 mm")
+            << 1.0 << 100.0 << 400.0 << 90.0 << 410.0 << "1";
     }
     void decisionsAimAtTheTargetBore() {
         QFETCH(double, narrowMm);
@@ -392,11 +399,14 @@ private slots:
         QFETCH(double, toMm);
         QFETCH(double, firstBandMm);
         QFETCH(double, lastBandMm);
+        QFETCH(QString, maxReam);
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         folder.write("gauge.csv", NarrowedGauge(folder, narrowMm, fromMm, toMm));
         const CommandResult planned =
-            RunIn(folder, {"--length", "18", "--measured", folder.path("gauge.csv"), "--ream-plan"},
+            RunIn(folder,
+                  {"--length", "18", "--measured", folder.path("gauge.csv"), "--ream-plan",
+                   "--max-ream", maxReam},
                   "plan");
         QVERIFY2(planned.status == 0, qPrintable(planned.err));
         QVERIFY2(planned.out.contains("cents from what the target bore plays"),
@@ -416,6 +426,12 @@ private slots:
         for (const QByteArrayList& band : bands)
             reamed = std::max(reamed, band[2].toDouble());
         QVERIFY2(std::abs(reamed - narrowMm) <= 0.02, qPrintable(QString::number(reamed)));
+        const QString page = PdfText(folder.path("plan/18-ream.pdf"));
+        QVERIFY2(!page.isEmpty(), "pdftotext (Debian's poppler-utils) is needed");
+        const QRegularExpressionMatch agreed =
+            QRegularExpression("the full model within ([0-9.]+) c").match(page);
+        QVERIFY2(agreed.hasMatch() && agreed.captured(1).toDouble() <= 0.5,
+                 qPrintable(agreed.captured(0)));
     }
 
     // A bore 0.3 mm wider than its target over its first 25 mm, planned with ji paste: the bands
