@@ -1,3 +1,4 @@
+#include "export/FluteChecks.h"
 #include "tests/GuiTestMain.h"
 #include "tests/PdfPages.h"
 #include "tests/RunProgram.h"
@@ -19,6 +20,7 @@
 #include <QXmlStreamReader>
 
 #include <functional>
+#include <limits>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -124,6 +126,56 @@ class WorkbenchSettingsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every number a flute may hold is checked against its range wherever it came from: not a
+    // number, infinite or just outside is put back to its default with a word, each edge is kept.
+    void unfitSettingsAreDropped_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::newRow("temperature_c") << "temperature_c" << -10.0 << 45.0;
+        QTest::newRow("humidity_pct") << "humidity_pct" << 0.0 << 100.0;
+        QTest::newRow("a4_hz") << "a4_hz" << 400.0 << 480.0;
+        QTest::newRow("utaguchi_k") << "utaguchi_k" << 0.0 << 10.0;
+        QTest::newRow("outer_mm") << "outer_mm" << 5.0 << 100.0;
+        QTest::newRow("sheet_step_mm") << "sheet_step_mm" << 1.0 << 100.0;
+    }
+    void unfitSettingsAreDropped() {
+        QFETCH(QString, key);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        const auto set = [&](FluteSettings& s, double value) {
+            if (key == "temperature_c")
+                s.celsius = value;
+            else if (key == "humidity_pct")
+                s.humidity = value;
+            else if (key == "a4_hz")
+                s.a4 = value;
+            else if (key == "utaguchi_k")
+                s.utaguchiK = value;
+            else if (key == "outer_mm")
+                s.outerMm = value;
+            else
+                s.stepMm = value;
+        };
+        const double inf = std::numeric_limits<double>::infinity();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        for (const double value : {nan, inf, -inf, low - 0.01, high + 0.01, low, high}) {
+            FluteSettings settings;
+            set(settings, value);
+            const bool fits = value == low || value == high;
+            const std::vector<Text> dropped = DropUnfitSettings(settings);
+            QVERIFY2(dropped.size() == (fits ? 0u : 1u), qPrintable(QString::number(value)));
+            FluteSettings expected;
+            set(expected, value);
+            QVERIFY2(settings == (fits ? expected : FluteSettings()),
+                     qPrintable(QString::number(value)));
+            if (!fits)
+                QVERIFY2(QString::fromStdString(dropped.front().English())
+                             .startsWith("the setting " + key + " must be from"),
+                         qPrintable(QString::fromStdString(dropped.front().English())));
+        }
+    }
+
     // Every setting is remembered and read back under its documented key, through the file and
     // through the window, with the recent files and the window's geometry.
     void rememberedSettingsRoundTrip() {
