@@ -3,6 +3,7 @@
 #include "base/AppError.h"
 #include "base/Descriptor.h"
 #include "base/ProgramPath.h"
+#include "export/PdfDate.h"
 
 #include <QGuiApplication>
 #include <QHashFunctions>
@@ -27,6 +28,7 @@ void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QSt
 
 int main(int argc, char* argv[]) {
     qtHandler = qInstallMessageHandler(FilterMessages);
+    tolvane::UseUtcForSourceDate();
     // Draws into images only: no window, so no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt lays out a PDF's fonts in the order of a hash: a fixed seed gives the same inputs the same

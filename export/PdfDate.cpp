@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <ctime>
+
 namespace tolvane {
 namespace {
 
@@ -41,6 +43,13 @@ QByteArray WithSourceDate(const QByteArray& pdf) {
     out.replace(match.capturedStart(1), 14, digits);
     out.replace(match.capturedStart(2), match.capturedLength(2), zone);
     return out;
+}
+
+void UseUtcForSourceDate() {
+    if (!qEnvironmentVariableIsSet("SOURCE_DATE_EPOCH"))
+        return;
+    qputenv("TZ", "UTC0");
+    tzset();
 }
 
 } // namespace tolvane

@@ -10,4 +10,10 @@ namespace tolvane {
 // Throws AppError when SOURCE_DATE_EPOCH is not a whole number of seconds from 1970 to 9999.
 QByteArray WithSourceDate(const QByteArray& pdf);
 
+// Where SOURCE_DATE_EPOCH is set, puts the process in UTC (TZ=UTC0), as reproducible builds do:
+// Qt writes a date's zone as "Z" in UTC and as "+HH'mm'" elsewhere, and the date keeps its
+// length, so without it the bytes would differ from one time zone to another. Called at the
+// start of a program, before any thread.
+void UseUtcForSourceDate();
+
 } // namespace tolvane

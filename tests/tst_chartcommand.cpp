@@ -685,19 +685,20 @@ private slots:
         QCOMPARE(rows[60][1], QByteArray::number(diameters[59], 'f', 2));
     }
 
-    // With SOURCE_DATE_EPOCH every PDF is dated then, and two runs give the same bytes; a value
-    // that is no time is refused.
+    // With SOURCE_DATE_EPOCH every PDF is dated then, and two runs give the same bytes, the
+    // second in Japan's time zone (a POSIX zone, which needs no time zone files); a value that is
+    // no time is refused.
     void reproduciblePdfs() {
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         QByteArrayList files[2];
         for (int run = 0; run < 2; ++run) {
             const std::string out = "run" + std::to_string(run);
-            const CommandResult result =
-                RunProgram(TOLVANE_CHART_PATH,
-                           {"--length", "18", "--profile", "18sun.txt", "--sheet", "--template",
-                            "--tuning", "--sensitivity", "--output", out},
-                           folder, {"SOURCE_DATE_EPOCH=1700000000"});
+            const CommandResult result = RunProgram(
+                TOLVANE_CHART_PATH,
+                {"--length", "18", "--profile", "18sun.txt", "--sheet", "--template", "--tuning",
+                 "--sensitivity", "--output", out},
+                folder, {"SOURCE_DATE_EPOCH=1700000000", run == 0 ? "TZ=UTC0" : "TZ=JST-9"});
             QVERIFY2(result.status == 0, qPrintable(result.err));
             for (const char* name :
                  {"18-sheet.pdf", "18-template.pdf", "18-tuning.pdf", "18-sensitivity.pdf"})

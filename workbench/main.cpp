@@ -1,4 +1,5 @@
 #include "base/ProgramPath.h"
+#include "export/PdfDate.h"
 #include "workbench/RememberedSettings.h"
 #include "workbench/WorkbenchLanguage.h"
 #include "workbench/WorkbenchWindow.h"
@@ -93,6 +94,7 @@ int main(int argc, char* argv[]) {
     // Qt lays out a PDF's fonts in the order of a hash: a fixed seed gives the same inputs the same
     // bytes, run after run.
     QHashSeed::setDeterministicGlobalSeed();
+    tolvane::UseUtcForSourceDate();
     QCoreApplication::setOrganizationName(QStringLiteral("Tolvane"));
     QCoreApplication::setApplicationName(QStringLiteral("tolvane-workbench"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
