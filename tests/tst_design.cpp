@@ -482,6 +482,31 @@ private slots:
         }
     }
 
+    // The lines in Japanese: each figure in its place, and the language's own marks between
+    // the parts, never ASCII ones.
+    void japaneseLines() {
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        folder.write("gauge.csv", NarrowedGauge(folder, 0.3));
+        const CommandResult design = RunIn(
+            folder, {"--language", "ja", "--length", "18", "--design-holes", "--tuning"}, "design");
+        const CommandResult plan = RunIn(folder,
+                                         {"--language", "ja", "--length", "18", "--measured",
+                                          folder.path("gauge.csv"), "--ream-plan"},
+                                         "plan");
+        QVERIFY2(design.status == 0 && plan.status == 0, qPrintable(design.err + plan.err));
+        for (const char* part :
+             {"18 寸：指孔 1–4 ⌀13.00 ⌀12.00 ⌀11.00 ⌀12.50 mm。", "（甲リ +24 c）。",
+              "指孔 5 は与えられたまま（開く運指がありません）。", "指孔 1 が最大径、⌀13.00 mm。"})
+            QVERIFY2(design.out.contains(part),
+                     qPrintable(part + QStringLiteral(" / ") + design.out));
+        QVERIFY2(plan.out.contains("18 寸：6 区間を削る、最大 0.29 mm。甲チ +5 c → +0 c、ロ +4 c → "
+                                   "+0 c。"),
+                 qPrintable(plan.out));
+        for (const QString& line : (design.out + plan.out).split('\n'))
+            QVERIFY2(!line.contains(QRegularExpression("[;,()]")), qPrintable(line));
+    }
+
     // A made bamboo is cut, never lengthened: the 23-sun target at its own length plays ro sharp
     // in the model, so the line says how much it is short by and every output keeps the bore at
     // its measured places; a bamboo that plays flat is cut shorter than it is.
