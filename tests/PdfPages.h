@@ -9,7 +9,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 // How many pages a PDF holds: its page objects.
 inline int PdfPages(const QByteArray& pdf) {
@@ -62,6 +64,70 @@ inline QImage RenderedPage(const QString& pdf, int page) {
              .found)
         return {};
     return QImage(pdf + "-page.pgm");
+}
+
+// The radii in mm of the drill marks on a template page rendered by RenderedPage (10 pixels a
+// mm), from left to right. A drill mark is a circle on the centre line, crossed by an arm along
+// the line and a hole's long vertical line: found where a vertical run of dark pixels is at least
+// 20 mm long, its centre where the arm crosses it (a run along the row of 6 to 40 mm, which the
+// walls' and the ruler's lines are not), its radius the median of where rays from there at 30°
+// to 75° off the line first meet a dark pixel (a ruler's tick beside the circle stops a few).
+inline std::vector<double> DrillRadiiMm(const QImage& page) {
+    constexpr int kPerMm = 10;
+    const auto dark = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < page.width() && y < page.height() &&
+               qGray(page.pixel(x, y)) < 128;
+    };
+    std::vector<double> radii;
+    int lastLine = -100;
+    for (int x = 0; x < page.width(); ++x) {
+        int run = 0, top = 0, longest = 0, longestTop = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            run = dark(x, y) ? run + 1 : 0;
+            if (run == 1)
+                top = y;
+            if (run > longest) {
+                longest = run;
+                longestTop = top;
+            }
+        }
+        if (longest < 20 * kPerMm || x - lastLine < 5)
+            continue;
+        lastLine = x;
+        // The line is a pixel or two wide: take the middle of its columns.
+        const int line = dark(x + 1, longestTop + longest / 2) ? x + 1 : x;
+        std::vector<int> armRows;
+        for (int y = longestTop; y < longestTop + longest; ++y) {
+            int left = line, right = line;
+            while (dark(left - 1, y))
+                --left;
+            while (dark(right + 1, y))
+                ++right;
+            if (right - left >= 6 * kPerMm && right - left <= 40 * kPerMm)
+                armRows.push_back(y);
+        }
+        if (armRows.empty())
+            continue;
+        const int centreY = (armRows.front() + armRows.back()) / 2;
+        std::vector<double> reached;
+        for (const double degrees : {30.0, 45.0, 60.0, 75.0})
+            for (const int sx : {1, -1})
+                for (const int sy : {1, -1}) {
+                    const double dx = sx * std::cos(degrees * M_PI / 180);
+                    const double dy = sy * std::sin(degrees * M_PI / 180);
+                    for (double k = 3; k < 20 * kPerMm; k += 0.25)
+                        if (dark(line + int(std::lround(dx * k)),
+                                 centreY + int(std::lround(dy * k)))) {
+                            reached.push_back(k / kPerMm);
+                            break;
+                        }
+                }
+        if (reached.size() < 12)
+            continue;
+        std::sort(reached.begin(), reached.end());
+        radii.push_back((reached[reached.size() / 2 - 1] + reached[reached.size() / 2]) / 2);
+    }
+    return radii;
 }
 
 // The longest run of black pixels in a row of the page's bottom fifth, below the bore, and how

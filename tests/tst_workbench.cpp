@@ -428,6 +428,33 @@ private slots:
                  qPrintable(catalog));
     }
 
+    // The drill marks on the template are the holes at actual size: each circle, measured on
+    // the printed page, has its hole's diameter.
+    void drillMarksAtActualSize() {
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        folder.write("holes.csv", "hole,position_mm,diameter_mm,chimney_mm\n1,428.73,10,9.65\n"
+                                  "2,375.27,9,9.19\n3,325.64,11,8.74\n4,265.09,10,8.28\n"
+                                  "5,231.82,10,8.00\n");
+        const CommandResult result = Run({"--length", "18", "--template", "--holes",
+                                          folder.path("holes.csv"), "--output", folder.path("out")},
+                                         folder);
+        QCOMPARE(result.err, QString());
+        // Page 2 of 3 holds holes 4, 3, 2 and 1 from left to right (the back hole lies under
+        // hole 4's mark on page 1's overlap).
+        const QImage page = RenderedPage(folder.path("out/18-template.pdf"), 2);
+        if (page.isNull())
+            QSKIP("pdftoppm (poppler-utils) is needed to measure the printed page");
+        const std::vector<double> radii = DrillRadiiMm(page);
+        const std::vector<double> expected{5, 5.5, 4.5, 5};
+        QCOMPARE(radii.size(), expected.size());
+        for (std::size_t i = 0; i < radii.size(); ++i)
+            QVERIFY2(
+                std::abs(radii[i] - expected[i]) < 0.15,
+                qPrintable(
+                    QStringLiteral("hole %1: a radius of %2 mm").arg(4 - int(i)).arg(radii[i])));
+    }
+
     // A good flute's table, read back as a gauge file, gives back the profile it was made from,
     // within the table's hundredths.
     void aProfileFromAGoodFlute_data() {
