@@ -1,5 +1,6 @@
 #include "export/RunPlaying.h"
 
+#include "acoustics/DefaultFlute.h"
 #include "acoustics/HoleChecks.h"
 #include "acoustics/NoteTargets.h"
 #include "acoustics/TunedLength.h"
@@ -8,6 +9,8 @@
 #include "export/AcousticFlute.h"
 #include "export/TuningSummary.h"
 #include "profile/TextFile.h"
+
+#include <algorithm>
 
 namespace tolvane {
 namespace {
@@ -54,9 +57,20 @@ void RequirePlayable(const ChartRequest& request, const RunInputs& inputs) {
         }
         AboutFile(profilePath, [&] { RequireModelledBore(flute, name); });
         AboutHoles(asked.holesPath, [&] { RequireHolesFit(flute, name); });
-        AboutHoles(asked.fingeringsPath.empty() ? asked.holesPath : asked.fingeringsPath, [&] {
+        const std::string& fingeringsFile =
+            asked.fingeringsPath.empty() ? asked.holesPath : asked.fingeringsPath;
+        AboutHoles(fingeringsFile, [&] {
             RequireFingeredHolesExist(inputs.acoustics->fingerings, flute.holes, name);
         });
+        // The default fingerings open the default holes: only a file can leave none to design.
+        if (asked.designHoles &&
+            std::none_of(inputs.acoustics->fingerings.begin(), inputs.acoustics->fingerings.end(),
+                         [&](const Fingering& fingering) {
+                             const OpenHoles open = OpenFor(fingering, flute.holes);
+                             return std::find(open.begin(), open.end(), true) != open.end();
+                         }))
+            throw AppError(Text("nothing to design: no fingering in use opens a hole of %1", name),
+                           fingeringsFile);
     }
 }
 

@@ -781,7 +781,12 @@ private slots:
             << 1;
         QTest::newRow("nothing to design")
             << QStringList{"--design-holes", "--fingerings", "ro.csv"}
-            << "tolvane-chart: 18 sun: nothing to design: no fingering in use opens a hole" << 1;
+            << "ro.csv: nothing to design: no fingering in use opens a hole of the 18-sun flute"
+            << 1;
+        QTest::newRow("nothing to design, no holes")
+            << QStringList{"--design-holes", "--fingerings", "ro.csv", "--holes", "none.csv"}
+            << "ro.csv: nothing to design: no fingering in use opens a hole of the 18-sun flute"
+            << 1;
         QTest::newRow("a measured bore as wide as the bamboo")
             << QStringList{"--ream-plan", "--measured", "wide.csv"}
             << "wide.csv: line 3: a bore of 40.00 mm is as wide as the bamboo, whose outer "
@@ -797,6 +802,7 @@ private slots:
         folder.write("far.csv", "hole,position_mm,diameter_mm,chimney_mm\n1,470,10,9.65\n"
                                 "2,350,10,9.19\n3,230,10,8.74\n4,110,10,8.28\n5,200,10,8\n");
         folder.write("ro.csv", "name,open_holes,semitones\nro,,0\n");
+        folder.write("none.csv", "hole,position_mm,diameter_mm,chimney_mm\n");
         folder.write("wide.csv", "position_mm diameter_mm\n0 20.5\n100 40\n545 18\n");
         for (QString& option : options)
             if (option.endsWith(".csv"))

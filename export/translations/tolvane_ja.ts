@@ -1269,6 +1269,10 @@
         <source>the label &quot;%1&quot; is not UTF-8 text; save the file as UTF-8</source>
         <translation>ラベル「%1」は UTF-8 のテキストではありません。ファイルを UTF-8 で保存してください</translation>
     </message>
+    <message>
+        <source>nothing to design: no fingering in use opens a hole of %1</source>
+        <translation>設計するものがありません：使う運指のどれも %1 の指孔を開きません</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
