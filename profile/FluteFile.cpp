@@ -8,7 +8,10 @@
 #include "profile/TextFile.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+
+#include <sys/stat.h>
 
 namespace tolvane {
 namespace {
@@ -39,9 +42,9 @@ std::optional<double> NumberOr(std::string_view value, std::string_view word, st
 }
 
 std::string PathIn(const std::string& folder, std::string_view value) {
-    if (value.empty() || value.front() == '/')
+    if (value.empty() || value.front() == '/' || folder.empty())
         return std::string(value);
-    return (folder.empty() ? std::string() : folder + '/') + std::string(value);
+    return (folder.back() == '/' ? folder : folder + '/') + std::string(value);
 }
 
 std::string RelativePath(const std::string& path, const std::string& folder) {
@@ -118,10 +121,23 @@ FluteFile ParseFluteFile(std::string_view text, const std::string& folder) {
     return file;
 }
 
+std::string FluteFileFolder(const std::string& path) {
+    std::string file = path;
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode))
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            file = real;
+            std::free(real);
+        }
+    const std::size_t slash = file.rfind('/');
+    if (slash == std::string::npos)
+        return {};
+    return slash == 0 ? std::string("/") : file.substr(0, slash);
+}
+
 FluteFile ReadFluteFile(const std::string& path) {
     const std::string text = ReadTextFile(path, kMostBytes, Text("a flute file"));
-    const std::string folder =
-        path.find('/') == std::string::npos ? std::string() : path.substr(0, path.rfind('/'));
+    const std::string folder = FluteFileFolder(path);
     return AboutFile(path, [&] { return ParseFluteFile(text, folder); });
 }
 

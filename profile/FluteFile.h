@@ -53,8 +53,14 @@ struct FluteFile {
 // Throws AppError "line N: …".
 FluteFile ParseFluteFile(std::string_view text, const std::string& folder);
 
-// Reads and parses the flute file at `path` (at most 64 KiB of a regular file). Its errors name
-// `path`.
+// The folder a flute file's relative paths start from: the folder that holds the file itself,
+// "/" for a file in the root; where `path` is a link, the folder of the file it leads to, since
+// the file's files lie beside the file, not beside the link. "" for a file named without a
+// folder (the current one).
+std::string FluteFileFolder(const std::string& path);
+
+// Reads and parses the flute file at `path` (at most 64 KiB of a regular file), its paths
+// relative to FluteFileFolder. Its errors name `path`.
 FluteFile ReadFluteFile(const std::string& path);
 
 // `settings` as a flute file in `folder` writes them, its paths relative to that folder. Throws

@@ -346,6 +346,18 @@ private slots:
         QCOMPARE(other->Settings().measuredPath, moved.stdPath("gauges.csv"));
         QCOMPARE(other->Settings().coefficient, 31);
         QCOMPARE(other->windowTitle(), QString("flute.tolvane — Tolvane workbench"));
+        // Opened through a link elsewhere, its files are still the ones beside it.
+        TempFolder elsewhere;
+        QVERIFY(::symlink(moved.stdPath("flute.tolvane").c_str(),
+                          elsewhere.stdPath("alias.tolvane").c_str()) == 0);
+        const auto linked = bench.Window();
+        linked->OpenFiles({elsewhere.stdPath("alias.tolvane")});
+        QCOMPARE(linked->Settings().measuredPath, moved.stdPath("gauges.csv"));
+        // A flute file in the root folder starts its paths there, not in the current folder.
+        QCOMPARE(FluteFileFolder("/flute.tolvane"), std::string("/"));
+        QCOMPARE(FluteFileFolder("flute.tolvane"), std::string());
+        QCOMPARE(ParseFluteFile("gauge = gauges.csv\n", "/").settings.measuredPath,
+                 std::string("/gauges.csv"));
     }
 
     // In each language every text of the window, its problems, Qt's own dialogs and every page
