@@ -7,6 +7,7 @@
 #include "base/AppError.h"
 #include "base/HeldSignals.h"
 #include "base/ParallelFor.h"
+#include "base/RunProgress.h"
 
 #include <cmath>
 
@@ -47,6 +48,7 @@ std::optional<double> TuningRow::MeasuredCents() const {
 
 FluteNotes NotesOf(const Flute& flute, const std::vector<Fingering>& fingerings,
                    const Playing& playing, double fromHz) {
+    CountEvaluation();
     FluteNotes notes;
     for (const Fingering& fingering : fingerings)
         notes.opened.push_back(OpenFor(fingering, flute.holes));

@@ -5,6 +5,7 @@
 #include "base/AppError.h"
 #include "base/FigureText.h"
 #include "base/HeldSignals.h"
+#include "base/RunProgress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -342,7 +343,14 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
         StopIfRequested();
         Flute trial = flute;
         trial.holes = unknowns.Applied(flute, x);
-        return DesignError(NotesOf(trial, fingerings, playing), goals, goal.kanWeight).squares;
+        const DesignMiss miss =
+            DesignError(NotesOf(trial, fingerings, playing), goals, goal.kanWeight);
+        // Only a trial that keeps the spacing rules is one the design could end on.
+        if (std::all_of(
+                problem.constraints.begin(), problem.constraints.end(),
+                [&](const MinimisedFunction& rule) { return rule(x, nullptr) <= kRuleSlackMm; }))
+            OfferBestCents(miss.RmsCents());
+        return miss.squares;
     };
     if (unknowns.places)
         AddSpacingRules(problem, flute, unknowns, pairs, goal.limits);

@@ -3,11 +3,16 @@
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
 #include "base/HeldSignals.h"
+#include "cli/ProgressLine.h"
 #include "export/FluteChecks.h"
 #include "export/FluteRequest.h"
 #include "export/Language.h"
 
 #include <QTextStream>
+
+#include <optional>
+
+#include <unistd.h>
 
 namespace tolvane {
 
@@ -42,7 +47,15 @@ int RunChartCommand(const QByteArrayList& arguments, const std::string& programF
             AboutFile(parsed.flutePath, [&] { RequireFluteSettings(flute); });
             ApplyFluteSettings(flute.settings, parsed.given, request);
         }
+        RunProgress progress;
+        progress.lengths = int(request.suns.size());
+        const CountedIn counted(progress, true);
+        // Shown only to a person at a terminal; a pipe or a file gets the run's lines alone.
+        std::optional<ProgressLine> line;
+        if (::isatty(STDERR_FILENO))
+            line.emplace(progress, STDERR_FILENO);
         const ChartReport report = RunChartRequest(request);
+        line.reset();
         for (const QString& warning : report.warnings)
             err << "tolvane-chart: " << Said(Text("warning: %1", warning.toStdString())) << '\n';
         out << report.summary;

@@ -4,6 +4,7 @@
 #include "base/DisplayPath.h"
 #include "base/HeldSignals.h"
 #include "base/ParallelFor.h"
+#include "base/RunProgress.h"
 #include "chart/ChartFonts.h"
 #include "curve/MadeProfile.h"
 #include "export/FamilyOutput.h"
@@ -109,6 +110,7 @@ QString WriteLengths(const ChartRequest& request, const RunInputs& inputs) {
                 summaries[i] += DesignLine(source) + QLatin1Char('\n');
             if (request.acoustics.reamPlan)
                 summaries[i] += ReamLine(source) + QLatin1Char('\n');
+            CountLengthDone();
         });
     StopIfRequested();
     saved.Commit();

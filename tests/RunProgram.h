@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +62,44 @@ inline CommandResult RunProgram(const std::string& program,
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.out = QString::fromUtf8(capture.read("out"));
     result.err = QString::fromUtf8(capture.read("err"));
+    return result;
+}
+
+// The program run in `folder` with its standard output a pipe and its standard error a terminal
+// (a pseudo-terminal of the test's): what reached each, and how it ended.
+inline CommandResult RunOnTerminal(const std::string& program,
+                                   const std::vector<std::string>& arguments,
+                                   const TempFolder& folder) {
+    TempFolder capture;
+    const std::string out = capture.stdPath("out");
+    int terminal = -1;
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (child == 0) {
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (chdir(folder.stdFolder().c_str()) != 0 || outFd < 0)
+            _exit(126);
+        dup2(outFd, 1);
+        alarm(kRunLimitSeconds);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    CommandResult result;
+    if (child < 0)
+        return result;
+    QByteArray said;
+    char buffer[4096];
+    for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;)
+        said.append(buffer, got);
+    close(terminal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = QString::fromUtf8(capture.read("out"));
+    result.err = QString::fromUtf8(said);
     return result;
 }
 

@@ -482,6 +482,26 @@ private slots:
         }
     }
 
+    // A long run shows a person at a terminal how far it has come, on one line it wipes at the
+    // end; a pipe or a file gets the run's own lines alone.
+    void progressOnATerminal() {
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        const std::vector<std::string> arguments{"--all",     "--design-holes", "--profile",
+                                                 "18sun.txt", "--output",       "out"};
+        const CommandResult shown = RunOnTerminal(TOLVANE_CHART_PATH, arguments, folder);
+        QCOMPARE(shown.status, 0);
+        QVERIFY2(shown.err.contains(QRegularExpression(
+                     "tolvane-chart: \\d+ of 18 lengths done, \\d+ evaluations of the model")),
+                 qPrintable(shown.err));
+        QVERIFY2(shown.err.endsWith("\r\x1b[K"), qPrintable(shown.err.right(40)));
+        QVERIFY(shown.out.startsWith("10 sun: holes 1–4"));
+        const CommandResult piped = RunProgram(TOLVANE_CHART_PATH, arguments, folder);
+        QCOMPARE(piped.status, 0);
+        QCOMPARE(piped.err, QString());
+        QCOMPARE(piped.out, shown.out);
+    }
+
     // The lines in Japanese: each figure in its place, and the language's own marks between
     // the parts, never ASCII ones.
     void japaneseLines() {
