@@ -494,6 +494,14 @@
         <source>holes %1 kept as given (no fingering opens them)</source>
         <translation>指孔 %1 は与えられたまま（開く運指がありません）</translation>
     </message>
+    <message>
+        <source>tolvane-chart: %1 of %2 lengths done, %3 evaluations of the model</source>
+        <translation>tolvane-chart：%2 本のうち %1 本が済み、モデルの計算 %3 回</translation>
+    </message>
+    <message>
+        <source>the best design so far within %1 c (rms)</source>
+        <translation>これまでで最良の設計は %1 c 以内（二乗平均）</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
