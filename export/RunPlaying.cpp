@@ -52,7 +52,9 @@ void RequirePlayable(const ChartRequest& request, const RunInputs& inputs) {
                     if (hole.chimneyMm < 0)
                         throw narrower(Text("hole %1", hole.number),
                                        flute.DiameterAt(hole.positionMm));
-            if (*asked.outerMm <= flute.bore.back().diameterMm)
+            // With a gauge file the bamboo is the measured one, whose bore is checked against
+            // it (RequireMeasuredPlayable); the target's wider end then radiates unflanged.
+            if (request.measuredPath.empty() && *asked.outerMm <= flute.bore.back().diameterMm)
                 throw narrower(Text("the bottom end"), flute.bore.back().diameterMm);
         }
         AboutFile(profilePath, [&] { RequireModelledBore(flute, name); });

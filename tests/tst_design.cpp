@@ -760,6 +760,32 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder.path("out")));
     }
 
+    // With a gauge file --outer-mm is the measured bamboo's: a 6 mm tube plays inside its own
+    // 7 mm, far narrower than the 18-sun target's bore, and is refused inside 5 mm.
+    void aMeasuredTubeHasItsOwnOutside() {
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        folder.write("tube.csv", "position_mm,diameter_mm\n0,6.0\n545,6.0\n");
+        folder.write("holes.csv", "hole,position_mm,diameter_mm,chimney_mm\n1,430,2,1.5\n"
+                                  "2,375,2,1.5\n3,325,2,1.5\n4,265,2,1.5\n5,232,2,1.5\n");
+        const QStringList tube{"--length",
+                               "18",
+                               "--tuning",
+                               "--measured",
+                               folder.path("tube.csv"),
+                               "--holes",
+                               folder.path("holes.csv"),
+                               "--outer-mm"};
+        const CommandResult played = RunIn(folder, QStringList(tube) << "7", "seven");
+        QVERIFY2(played.status == 0, qPrintable(played.err));
+        QVERIFY(!ParseCsv(folder.read("seven/18-tuning.csv"))[1][7].isEmpty());
+        const CommandResult refused = RunIn(folder, QStringList(tube) << "5", "five");
+        QCOMPARE(refused.status, 1);
+        QVERIFY2(refused.err.contains("tube.csv: line 2: a bore of 6.00 mm is as wide as the "
+                                      "bamboo, whose outer diameter is 5.00 mm"),
+                 qPrintable(refused.err));
+    }
+
     // Options the design and the plan refuse, with the reason.
     void refusedOptions_data() {
         QTest::addColumn<QStringList>("options");
