@@ -25,6 +25,16 @@ constexpr int kNameAttempts = 100;
     throw FileFailure(step, systemError);
 }
 
+// A file that cannot be made in `folder`: the system says EPERM or EACCES for a folder that was
+// removed while it was held open, which is told as the folder gone.
+[[noreturn]] void FailToCreateIn(int folder) {
+    const int error = errno;
+    struct stat held {};
+    if (::fstat(folder, &held) == 0 && held.st_nlink == 0)
+        Fail(Step::Create, ENOENT);
+    Fail(Step::Create, error);
+}
+
 std::string NameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -125,7 +135,7 @@ void FileBatch::Add(std::size_t slot, const std::string& name, std::string_view 
         return;
     }
     if (pending->file.get() < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-        Fail(Step::Create);
+        FailToCreateIn(folder_);
 
     for (int attempt = 0; pending->hidden.empty(); ++attempt) {
         if (attempt == kNameAttempts)
@@ -136,7 +146,7 @@ void FileBatch::Add(std::size_t slot, const std::string& name, std::string_view 
         if (pending->file.get() >= 0)
             pending->hidden = hidden;
         else if (errno != EEXIST)
-            Fail(Step::Create);
+            FailToCreateIn(folder_);
     }
     Pending& added = *pending;
     pending_.at(slot) = std::move(pending); // removed again by the destructor on an error

@@ -2,6 +2,7 @@
 
 #include "base/FileFailure.h"
 #include "base/HeldSignals.h"
+#include "base/RunProgress.h"
 
 #include <cerrno>
 #include <climits>
@@ -94,6 +95,14 @@ void RemoveOwnTree(int folder, const std::string& name, const Mount& mount) {
 // Waits for the lock, looking now and then whether a held signal asks to stop: a blocking wait
 // would not return for it. False where the file system has no such locks.
 bool Lock(int folder) {
+    // Told only while it waits, and no longer once it stops waiting, however it stops.
+    struct Waiting {
+        bool told = false;
+        ~Waiting() {
+            if (told)
+                NoteWaitingForLock(false);
+        }
+    } waiting;
     for (;;) {
         if (::flock(folder, LOCK_EX | LOCK_NB) == 0)
             return true;
@@ -101,6 +110,8 @@ bool Lock(int folder) {
             continue;
         if (errno != EWOULDBLOCK)
             return false;
+        if (!waiting.told)
+            NoteWaitingForLock(waiting.told = true);
         StopIfRequested();
         const timespec pause{0, 5'000'000};
         ::nanosleep(&pause, nullptr);

@@ -81,4 +81,14 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+std::string AbsolutePath(const std::string& path) {
+    if (!path.empty() && path.front() == '/')
+        return path;
+    std::unique_ptr<char, decltype(&std::free)> current(::getcwd(nullptr, 0), &std::free);
+    const std::string folder = current ? current.get() : ".";
+    if (path.empty())
+        return folder;
+    return folder.back() == '/' ? folder + path : folder + '/' + path;
+}
+
 } // namespace tolvane

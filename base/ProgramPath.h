@@ -14,4 +14,7 @@ std::string ProgramFilePath(std::string_view argv0);
 // The folder part of `path`, with its trailing "/" ("" for a bare name).
 std::string FolderOf(const std::string& path);
 
+// `path` made absolute against the current folder, its bytes kept; "" is the current folder.
+std::string AbsolutePath(const std::string& path);
+
 } // namespace tolvane

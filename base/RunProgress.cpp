@@ -33,6 +33,11 @@ void CountLengthDone() {
         ++progress->lengthsDone;
 }
 
+void NoteWaitingForLock(bool waiting) {
+    if (RunProgress* progress = InForce())
+        progress->waitingForLock = waiting;
+}
+
 void CountEvaluation() {
     if (RunProgress* progress = InForce())
         ++progress->evaluations;

@@ -14,6 +14,8 @@ struct RunProgress {
     std::atomic<int> lengthsDone{0};
     std::atomic<long> evaluations{0};
     std::atomic<double> bestCents{std::numeric_limits<double>::quiet_NaN()};
+    // Whether the work waits for another writer into its folder to end.
+    std::atomic<bool> waitingForLock{false};
 };
 
 // While one lives, the work on its thread counts into `progress`; made with `everywhere`, the
@@ -35,6 +37,7 @@ private:
 // the model (a whole tuning), and the rms cents of a design that keeps its rules, the least of
 // which is kept.
 void CountLengthDone();
+void NoteWaitingForLock(bool waiting);
 void CountEvaluation();
 void OfferBestCents(double rmsCents);
 

@@ -85,13 +85,29 @@ LengthOutputs OutputsOf(const ChartRequest& request) {
     return outputs;
 }
 
-// Writes every file of every length, and returns the measured bore's summary lines. Every length
-// is made on all cores, each file written as soon as it is made, so the disk works while the
-// next charts are drawn. The files get their names only once all of them are durable: a length
-// whose numbers cannot be written leaves no file at all.
-QString WriteLengths(const ChartRequest& request, const RunInputs& inputs) {
+// Writes every file of every length and the extras' files, and returns the measured bore's
+// summary lines; none, with nothing written, where the extras' question is answered no. Every
+// length is made on all cores, each file written as soon as it is made, so the disk works while
+// the next charts are drawn. The files get their names only once all of them are durable: a
+// length whose numbers cannot be written leaves no file at all.
+std::optional<QString> WriteLengths(const ChartRequest& request, const RunInputs& inputs,
+                                    const BatchExtras& extras) {
     const LengthOutputs outputs = OutputsOf(request);
-    FilesSavedTogether saved(request.outputFolder, OutputNames(request));
+    std::vector<std::string> names = OutputNames(request);
+    const std::size_t first = names.size(); // the extras' first slot
+    for (const FileToSave& file : extras.files)
+        names.push_back(file.name);
+    FilesSavedTogether saved(request.outputFolder, names);
+    if (extras.replace) {
+        std::vector<std::string> present;
+        for (std::size_t slot = 0; slot < names.size(); ++slot)
+            if (saved.Holds(slot))
+                present.push_back(names[slot]);
+        if (!present.empty() && !extras.replace(present))
+            return std::nullopt;
+    }
+    ParallelFor(extras.files.size(),
+                [&](std::size_t i) { saved.Add(first + i, extras.files[i].bytes); });
     std::vector<QString> summaries(std::size_t(request.suns.size()));
     ParallelForWith<OutputWorkspace>(
         summaries.size(), [&](OutputWorkspace& workspace, std::size_t i) {
@@ -178,7 +194,7 @@ LengthSource SourceOf(const ChartRequest& request, const RunInputs& inputs, int 
             request.measuredPath};
 }
 
-ChartReport RunChartRequest(const ChartRequest& asked) {
+ChartReport RunChartRequest(const ChartRequest& asked, const BatchExtras& extras) {
     if (!asked.makeProfilePath.empty())
         return MakeProfile(asked);
     ChartRequest request = asked;
@@ -192,7 +208,9 @@ ChartReport RunChartRequest(const ChartRequest& asked) {
         SaveFilesTogether(request.outputFolder, files);
         return report;
     }
-    report.summary = inputs.calibrated + inputs.tunedLengths + WriteLengths(request, inputs);
+    const std::optional<QString> written = WriteLengths(request, inputs, extras);
+    report.written = written.has_value();
+    report.summary = inputs.calibrated + inputs.tunedLengths + written.value_or(QString());
     return report;
 }
 

@@ -3,6 +3,7 @@
 #include "export/ChartRequest.h"
 #include "export/LengthOutputs.h"
 #include "export/RunReading.h"
+#include "export/SavedFiles.h"
 #include "profile/BoreMarks.h"
 #include "profile/MeasuredBore.h"
 #include "profile/ProfileFormat.h"
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +24,17 @@ namespace tolvane {
 struct ChartReport {
     QString summary;
     QStringList warnings; // each "FILE: …"
+    bool written = true;  // false where the batch's Replace question was answered no
+};
+
+// What a window adds to a run that writes into a folder of the user's: files of its own that go
+// into the same batch (a flute file, a decision's pages), and the question whether files of the
+// batch's names that are there may be replaced, asked once the folder is locked, of the names as
+// they are then; false keeps them, and nothing is written. Empty: they are replaced, as the
+// command does.
+struct BatchExtras {
+    std::vector<FileToSave> files;
+    std::function<bool(const std::vector<std::string>& present)> replace;
 };
 
 // Reads and checks every file of the request (the profile, made when it is the default one and
@@ -36,8 +49,10 @@ LengthSource SourceOf(const ChartRequest& request, const RunInputs& inputs, int 
 // family chart or a made profile).
 std::vector<std::string> OutputNames(const ChartRequest& request);
 
-// Writes every chart of the request (and its table), and returns what the user is told. Throws
-// AppError, or Stopped when Ctrl-C, SIGTERM or SIGHUP arrived while signals were held.
-ChartReport RunChartRequest(const ChartRequest& request);
+// Writes every chart of the request (and its table), and `extras`' files after them, and returns
+// what the user is told. Throws AppError, or Stopped when Ctrl-C, SIGTERM or SIGHUP arrived while
+// signals were held, or the work on this thread was cancelled (a window's wait for the folder's
+// lock among it).
+ChartReport RunChartRequest(const ChartRequest& request, const BatchExtras& extras = {});
 
 } // namespace tolvane

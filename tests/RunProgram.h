@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <pty.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +49,10 @@ inline CommandResult RunProgram(const std::string& program,
         }
         if (chdir(folder.stdFolder().c_str()) != 0)
             _exit(126);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu() >= 0 ? sched_getcpu() : 0, &one);
+        sched_setaffinity(0, sizeof one, &one);
         const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(outFd, 1);
@@ -65,8 +70,9 @@ inline CommandResult RunProgram(const std::string& program,
     return result;
 }
 
-// The program run in `folder` with its standard output a pipe and its standard error a terminal
-// (a pseudo-terminal of the test's): what reached each, and how it ended.
+// The program run in `folder` with its standard output a file and its standard error a terminal
+// (a pseudo-terminal of the test's), on one core, so that a run of several seconds of work takes
+// them on any machine: what reached each, and how it ended.
 inline CommandResult RunOnTerminal(const std::string& program,
                                    const std::vector<std::string>& arguments,
                                    const TempFolder& folder) {
@@ -79,6 +85,10 @@ inline CommandResult RunOnTerminal(const std::string& program,
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu() >= 0 ? sched_getcpu() : 0, &one);
+        sched_setaffinity(0, sizeof one, &one);
         const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (chdir(folder.stdFolder().c_str()) != 0 || outFd < 0)
             _exit(126);

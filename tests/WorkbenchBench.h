@@ -22,6 +22,9 @@ struct WorkbenchBench {
     QStringList told;
     QStringList questions;
     bool answer = true;
+    // What happens while a question is open, before it is answered.
+    std::function<void()> whileAsked = [] {
+    };
     // What the print dialog does to the printer before it is accepted.
     std::function<void(QPrinter&)> printChoices = [](QPrinter&) {
     };
@@ -35,6 +38,7 @@ struct WorkbenchBench {
                 [this](QWidget*, const QString&, const QString&) { return chosenSaveFile; },
                 [this](QWidget*, const QString& question) {
                     questions << question;
+                    whileAsked();
                     return answer;
                 },
                 [this](QWidget*, const QString& message) { told << message; },

@@ -1,3 +1,4 @@
+#include "tests/CommandRun.h"
 #include "tests/GuiTestMain.h"
 #include "tests/NarrowedGauge.h"
 #include "tests/WorkbenchBench.h"
@@ -6,6 +7,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 using namespace tolvane;
@@ -19,6 +21,20 @@ QAbstractButton* ButtonNamed(QWidget& window, const QString& text) {
         if (button->text().remove('&') == text)
             return button;
     return nullptr;
+}
+
+// Whether the files `names` of the folders `saved` and `written` are the same, a PDF's date
+// aside.
+bool SameFiles(const TempFolder& folder, const QString& saved, const QString& written,
+               const QStringList& names) {
+    static const QRegularExpression date(QStringLiteral("/CreationDate \\([^)]*\\)"));
+    for (const QString& name : names) {
+        QString a = QString::fromLatin1(folder.read(saved + '/' + name));
+        QString b = QString::fromLatin1(folder.read(written + '/' + name));
+        if (a.isEmpty() || a.remove(date) != b.remove(date))
+            return false;
+    }
+    return true;
 }
 
 bool WaitForWork(const WorkbenchWindow& window) {
@@ -40,8 +56,9 @@ class WorkbenchDecisionsTest : public QObject {
 
 private slots:
     // The designed holes, saved through the dialog, are the bytes tolvane-chart writes for the
-    // same flute; applied, the flute plays them (and Undo takes them back); a dialog closed
-    // without a name writes nothing and changes nothing.
+    // same flute, and so are the holes file and the page that Save all writes with the rest;
+    // applied, the flute plays them (and Undo takes them back); a dialog closed without a name
+    // writes nothing and changes nothing.
     void designSavedAndApplied() {
         WorkbenchBench bench;
         const auto window = bench.Window();
@@ -54,6 +71,8 @@ private slots:
                     .status == 0);
         const QByteArray expected = bench.folder.read("cli/18-holes.csv");
         QVERIFY(expected.startsWith("hole,position_mm"));
+        QVERIFY(window->SaveInto(bench.Path("all")));
+        QVERIFY(SameFiles(bench.folder, "all", "cli", {"18-holes.csv", "18-design.pdf"}));
 
         bench.chosenSaveFile.clear();
         ButtonNamed(*window, "Apply to the holes…")->click();
@@ -164,6 +183,9 @@ private slots:
         ButtonNamed(*window, "Save the ream plan…")->click();
         QCOMPARE(bench.folder.read("plan.csv"), bench.folder.read("cli/18-ream.csv"));
         QCOMPARE(window->Settings(), settings);
+        QVERIFY(window->SaveInto(bench.Path("all")));
+        QVERIFY(SameFiles(bench.folder, "all", "cli",
+                          {"18-ream.csv", "18-ream-tuning.csv", "18-ream.pdf"}));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "base/LockedFolder.h"
 #include "chart/TuningPlot.h"
 #include "curve/BoreScale.h"
 #include "tests/CommandRun.h"
@@ -17,9 +18,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <sys/stat.h>
@@ -330,7 +334,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QString("flute.tolvane — Tolvane workbench"));
         QVERIFY(window->SaveInto(bench.Path("window")));
         QVERIFY(bench.questions.isEmpty());
-        QVERIFY2(window->statusBar()->currentMessage().startsWith("Wrote 9 files in "),
+        QVERIFY2(window->statusBar()->currentMessage().startsWith("Wrote 10 files in "),
                  qPrintable(window->statusBar()->currentMessage()));
         const CommandResult command =
             Run({"--flute", bench.folder.path("flute.tolvane"), "--table", "--sheet", "--template",
@@ -338,8 +342,18 @@ private slots:
                 bench.folder.folder());
         QCOMPARE(command.status, 0);
         const QStringList files = TempFolder::EntriesOf(bench.folder.path("command"));
-        QCOMPARE(TempFolder::EntriesOf(bench.folder.path("window")), files);
+        QCOMPARE(TempFolder::EntriesOf(bench.folder.path("window")), QStringList(files)
+                                                                         << "flute.tolvane");
         QCOMPARE(files.size(), 9);
+        // The flute file saved with them opens the same flute, and the title names it.
+        QCOMPARE(window->FlutePath(), bench.Path("window/flute.tolvane"));
+        const auto reopened = bench.Window();
+        reopened->OpenFiles({bench.Path("window/flute.tolvane")});
+        FluteSettings again = reopened->Settings();
+        for (std::string* path : FilePaths(again))
+            if (!path->empty())
+                *path = QFileInfo(QString::fromStdString(*path)).canonicalFilePath().toStdString();
+        QVERIFY(again == window->Settings());
         static const QRegularExpression date(QStringLiteral("/CreationDate \\([^)]*\\)"));
         for (const QString& name : files) {
             QString saved = QString::fromLatin1(bench.folder.read("window/" + name));
@@ -351,14 +365,73 @@ private slots:
         bench.answer = false;
         QVERIFY(!window->SaveInto(bench.Path("window")));
         QCOMPARE(bench.questions.size(), 1);
-        QVERIFY2(bench.questions[0].contains("holds 9 of these files") &&
+        QVERIFY2(bench.questions[0].contains("holds 10 of these files") &&
                      bench.questions[0].contains("23-sheet.csv"),
                  qPrintable(bench.questions[0]));
         QCOMPARE(bench.folder.read("window/23-sheet.csv"), QByteArray("my own notes"));
         bench.answer = true;
         QVERIFY(window->SaveInto(bench.Path("window")));
-        QVERIFY(window->statusBar()->currentMessage().contains("9 of them replaced"));
+        QVERIFY(window->statusBar()->currentMessage().contains("10 of them replaced"));
         QVERIFY(bench.folder.read("window/23-sheet.csv") != "my own notes");
+    }
+
+    // Save all waits for another run's hold on the folder off the window's thread: the window
+    // goes on, the progress says why it waits, and Cancel leaves the folder as it was. The
+    // question is asked once the folder is held, of the files there then: one the other run
+    // named meanwhile is asked about, and kept on No; a folder removed while the question is
+    // open is not made again.
+    void saveAllWaitsForTheFolder() {
+        WorkbenchBench bench;
+        const auto window = bench.Window();
+        QVERIFY(QDir(bench.folder.folder()).mkdir("out"));
+        const std::string out = bench.Path("out");
+        auto other = std::make_optional<LockedFolder>(out);
+        const auto progressDialog = [&]() -> QProgressDialog* {
+            for (QProgressDialog* dialog : window->findChildren<QProgressDialog*>())
+                if (dialog->isVisible())
+                    return dialog;
+            return nullptr;
+        };
+        const auto waiting = [&] {
+            return progressDialog() &&
+                   progressDialog()->labelText().startsWith("Waiting for another run");
+        };
+        bool waited = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            [[maybe_unused]] const bool seen = QTest::qWaitFor(waiting);
+            // The window's own events go on meanwhile.
+            window->repaint();
+            waited = waiting();
+            if (progressDialog())
+                progressDialog()->findChild<QPushButton*>()->click();
+        });
+        QVERIFY(!window->SaveInto(out));
+        QVERIFY(waited);
+        QCOMPARE(window->statusBar()->currentMessage(), QString("Nothing was saved."));
+        QCOMPARE(TempFolder::EntriesOf(bench.folder.path("out")), QStringList());
+
+        // The other run names 18.bmp and lets the folder go while this one waits.
+        bench.answer = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            [[maybe_unused]] const bool seen = QTest::qWaitFor(waiting);
+            bench.folder.write("out/18.bmp", "the other run's chart");
+            other.reset();
+        });
+        QVERIFY(!window->SaveInto(out));
+        QCOMPARE(bench.questions.size(), 1);
+        QVERIFY2(bench.questions[0].contains("holds 1 of these files already:\n\n18.bmp"),
+                 qPrintable(bench.questions[0]));
+        QCOMPARE(bench.folder.read("out/18.bmp"), QByteArray("the other run's chart"));
+
+        bench.answer = true;
+        bench.whileAsked = [&] {
+            QDir(bench.folder.path("out")).removeRecursively();
+        };
+        QVERIFY(!window->SaveInto(out));
+        QCOMPARE(bench.told.size(), 1);
+        QVERIFY2(bench.told[0].contains("its folder is no longer there"),
+                 qPrintable(bench.told[0]));
+        QVERIFY(!QFileInfo::exists(bench.folder.path("out")));
     }
 
     // Printed through the print path to a PDF as the dialog left the printer: only the pages of

@@ -52,6 +52,11 @@ void BackgroundJob::Start(Work work) {
     });
 }
 
+void BackgroundJob::Wait() {
+    if (thread_.joinable())
+        thread_.join();
+}
+
 void BackgroundJob::Cancel() {
     if (!running_)
         return;

@@ -27,6 +27,9 @@ public:
     void Start(Work work);
     // Cancels the running work: it stops at its next step and reports nothing.
     void Cancel();
+    // Waits until the work's thread has ended, cancelled or not: for a caller that must know
+    // nothing of it still runs (and for the tests, which never wait by the clock).
+    void Wait();
     bool Running() const { return running_; }
 
 signals:

@@ -6,6 +6,7 @@
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
 #include "base/FileWrite.h"
+#include "base/ProgramPath.h"
 #include "export/FluteChecks.h"
 #include "export/Language.h"
 #include "profile/FileKinds.h"
@@ -25,13 +26,6 @@ constexpr std::size_t kMostRecent = 8;
 
 QString NameOf(const std::string& path) {
     return Shown(path.substr(path.rfind('/') + 1));
-}
-
-// An absolute form of `path`, its bytes kept.
-std::string Absolute(const std::string& path) {
-    if (path.empty() || path.front() == '/')
-        return path;
-    return QFile::encodeName(QDir::currentPath()).toStdString() + '/' + path;
 }
 
 bool IsFluteFile(const std::string& path) {
@@ -66,7 +60,7 @@ void WorkbenchWindow::OpenFiles(const std::vector<std::string>& given) {
     QStringList said;
     std::vector<std::string> opened;
     for (const std::string& named : given) {
-        const std::string path = Absolute(named);
+        const std::string path = AbsolutePath(named);
         if (IsFluteFile(path)) {
             if (OpenFlute(path))
                 settings = Settings();
@@ -104,12 +98,13 @@ void WorkbenchWindow::OpenFiles(const std::vector<std::string>& given) {
 }
 
 bool WorkbenchWindow::OpenFlute(const std::string& named) {
-    const std::string path = Absolute(named);
+    const std::string path = AbsolutePath(named);
     try {
         FluteFile flute = ReadFluteFile(path);
         AboutFile(path, [&] { RequireFluteSettings(flute); });
         flutePath_ = path;
         Apply(flute.settings, true);
+        MarkSaved();
     } catch (const AppError& error) {
         Tell(tr("%1 is not opened: %2").arg(Shown(path), Said(error.AfterPath())));
         return false;
@@ -120,7 +115,7 @@ bool WorkbenchWindow::OpenFlute(const std::string& named) {
 }
 
 bool WorkbenchWindow::SaveFlute(const std::string& named) {
-    std::string path = Absolute(named);
+    std::string path = AbsolutePath(named);
     if (!IsFluteFile(path))
         path += ".tolvane";
     const std::string folder = path.substr(0, path.rfind('/'));
@@ -134,6 +129,7 @@ bool WorkbenchWindow::SaveFlute(const std::string& named) {
     if (!WriteTelling(path, text))
         return false;
     flutePath_ = path;
+    MarkSaved();
     UpdateTitle();
     AddRecent(path);
     Tell(tr("The flute is saved in %1").arg(Shown(path)));

@@ -5,26 +5,35 @@
 
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
+#include "base/HeldSignals.h"
+#include "base/ProgramPath.h"
+#include "base/RunProgress.h"
 #include "chart/BenchSheetPlot.h"
 #include "chart/TemplatePlot.h"
 #include "curve/SheetPages.h"
+#include "export/ChartExport.h"
 #include "export/Language.h"
+#include "export/LengthOutputs.h"
 #include "export/LengthPages.h"
+#include "export/SavedFiles.h"
 #include "profile/ProfileFile.h"
+#include "workbench/BackgroundJob.h"
 #include "workbench/PagePrinting.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <chrono>
+#include <future>
 
 #include <cmath>
 #include <sys/stat.h>
 
 namespace tolvane {
 namespace {
-
-std::string PathIn(const std::string& folder, const std::string& name) {
-    return folder.empty() || folder.back() == '/' ? folder + name : folder + '/' + name;
-}
 
 bool Taken(const std::string& path) {
     struct stat entry {};
@@ -44,51 +53,169 @@ std::vector<std::string> WorkbenchWindow::SavedNames() const {
     return OutputNames(state_->request);
 }
 
+// A Save all under way: what its worker and the window share, kept alive by both.
+struct SaveRun {
+    RunProgress progress;
+    std::atomic<bool> written{false};
+    QStringList replaced;
+};
+
+BatchExtras WorkbenchWindow::SavedExtras(const std::string& folder) const {
+    BatchExtras extras;
+    const FluteSettings settings = Settings();
+    const std::string name =
+        flutePath_.empty()
+            ? ChartFileName(settings.sun, QStringLiteral("tolvane"), QStringLiteral("flute"))
+                  .toStdString()
+            : flutePath_.substr(flutePath_.rfind('/') + 1);
+    const std::string text = FluteFileText(settings, AbsolutePath(folder));
+    extras.files.push_back({name, QByteArray::fromStdString(text)});
+    // The decisions worked out for this flute, as they were shown.
+    OutputWorkspace workspace;
+    for (const auto& [answer, outputs] :
+         {std::pair{designed_, DesignOutputs()}, std::pair{reamed_, ReamOutputs()}})
+        if (answer)
+            for (const auto& output : outputs)
+                extras.files.push_back({output->Name(answer->settings.sun),
+                                        output->Content(*answer->source, workspace)});
+    return extras;
+}
+
+std::string WorkbenchWindow::SavedFluteName(const BatchExtras& extras) const {
+    return extras.files.front().name;
+}
+
 bool WorkbenchWindow::SaveInto(const std::string& folder) {
     if (state_->Blocked()) {
         dialogs_.tell(this, tr("Nothing is saved until this is mended:\n%1").arg(state_->Reason()));
         return false;
     }
-    const std::vector<std::string> names = SavedNames();
-    QStringList replaced;
-    for (const std::string& name : names)
-        if (Taken(PathIn(folder, name)))
-            replaced << Shown(name);
-    if (!replaced.isEmpty() &&
-        !dialogs_.ask(this, tr("%1 holds %2 of these files already:\n\n%3\n\nReplace them? "
-                               "(Choose No to save into another folder.)")
-                                .arg(Shown(folder))
-                                .arg(replaced.size())
-                                .arg(replaced.join(QStringLiteral(", "))))) {
-        Tell(tr("Nothing was saved."));
-        return false;
-    }
     ChartRequest request = state_->request;
     request.outputFolder = folder;
+    BatchExtras extras;
     try {
-        RunChartRequest(request);
+        extras = SavedExtras(folder);
     } catch (const AppError& error) {
         dialogs_.tell(this, ErrorText(error));
         return false;
     }
+    std::vector<std::string> names = SavedNames();
+    for (const FileToSave& file : extras.files)
+        names.push_back(file.name);
+    const auto run = std::make_shared<SaveRun>();
+    // Asked on the window's thread once the worker holds the folder, of the files there then;
+    // the worker waits for the answer, or for Cancel.
+    extras.replace = [this, run, folder](const std::vector<std::string>& present) {
+        auto answer = std::make_shared<std::promise<bool>>();
+        std::future<bool> answered = answer->get_future();
+        QStringList shown;
+        for (const std::string& name : present)
+            shown << Shown(name);
+        QMetaObject::invokeMethod(
+            this,
+            [this, answer, shown, folder] {
+                answer->set_value(dialogs_.ask(
+                    this, tr("%1 holds %2 of these files already:\n\n%3\n\nReplace them? "
+                             "(Choose No to save into another folder.)")
+                              .arg(Shown(folder))
+                              .arg(shown.size())
+                              .arg(shown.join(QStringLiteral(", ")))));
+            },
+            Qt::QueuedConnection);
+        while (answered.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+            StopIfRequested();
+        const bool replace = answered.get();
+        if (replace)
+            run->replaced = shown;
+        return replace;
+    };
+
+    QProgressDialog progress(tr("Saving into %1…").arg(Shown(folder)), tr("Cancel"), 0, 0, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    // Shown once a save takes longer than a glance: most take a fraction of a second.
+    progress.hide();
+    QTimer::singleShot(300, &progress, [&progress] { progress.show(); });
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &progress, [&progress, run, folder] {
+        progress.setLabelText(
+            run->progress.waitingForLock
+                ? tr("Waiting for another run that writes into %1 to end…").arg(Shown(folder))
+                : tr("Saving into %1…").arg(Shown(folder)));
+    });
+    poll.start(100);
+    enum class Outcome { Running, Done, Failed, Cancelled } outcome = Outcome::Running;
+    QString failure;
+    QEventLoop loop;
+    const QMetaObject::Connection cancel =
+        connect(&progress, &QProgressDialog::canceled, saveJob_, &BackgroundJob::Cancel);
+    const QMetaObject::Connection cancelled =
+        connect(saveJob_, &BackgroundJob::Cancelled, &loop, [&] {
+            outcome = Outcome::Cancelled;
+            loop.quit();
+        });
+    const QMetaObject::Connection failed =
+        connect(saveJob_, &BackgroundJob::Failed, &loop, [&](const QString& message) {
+            outcome = Outcome::Failed;
+            failure = message;
+            loop.quit();
+        });
+    saveJob_->Start([run, request, extras, &loop, &outcome] {
+        const CountedIn counted(run->progress);
+        run->written = RunChartRequest(request, extras).written;
+        return std::function<void()>([&loop, &outcome] {
+            outcome = Outcome::Done;
+            loop.quit();
+        });
+    });
+    if (outcome == Outcome::Running)
+        loop.exec();
+    // Nothing of the worker outlives this call: a cancelled one ends at its next step.
+    saveJob_->Wait();
+    disconnect(cancel);
+    disconnect(cancelled);
+    disconnect(failed);
+    progress.close();
+    if (outcome == Outcome::Failed) {
+        dialogs_.tell(this, failure);
+        return false;
+    }
+    // A Cancel that came as the files were named leaves them written: said as it is.
+    if (!run->written) {
+        Tell(tr("Nothing was saved."));
+        lastSaveDeclined_ = outcome == Outcome::Done;
+        return false;
+    }
+    lastSaveDeclined_ = false;
+    flutePath_ = PathIn(AbsolutePath(folder), SavedFluteName(extras));
+    MarkSaved();
+    UpdateTitle();
+    AddRecent(flutePath_);
     QStringList written;
     for (const std::string& name : names)
         written << Shown(name);
-    Tell(replaced.isEmpty() ? tr("Wrote %1 files in %2: %3")
-                                  .arg(names.size())
-                                  .arg(Shown(folder), written.join(", "))
-                            : tr("Wrote %1 files in %2, %3 of them replaced: %4")
-                                  .arg(names.size())
-                                  .arg(Shown(folder))
-                                  .arg(replaced.size())
-                                  .arg(written.join(", ")));
+    Tell(run->replaced.isEmpty() ? tr("Wrote %1 files in %2: %3")
+                                       .arg(names.size())
+                                       .arg(Shown(folder), written.join(", "))
+                                 : tr("Wrote %1 files in %2, %3 of them replaced: %4")
+                                       .arg(names.size())
+                                       .arg(Shown(folder))
+                                       .arg(run->replaced.size())
+                                       .arg(written.join(", ")));
     return true;
 }
 
 void WorkbenchWindow::SaveAll() {
-    if (const QString folder = dialogs_.chooseFolder(this, tr("Save into the folder"));
-        !folder.isEmpty())
-        SaveInto(QFile::encodeName(folder).toStdString());
+    // No to the Replace question chooses another folder, until one is saved into or none is
+    // chosen.
+    for (;;) {
+        const QString folder = dialogs_.chooseFolder(this, tr("Save into the folder"));
+        if (folder.isEmpty() || SaveInto(QFile::encodeName(folder).toStdString()) ||
+            !lastSaveDeclined_)
+            return;
+    }
 }
 
 bool WorkbenchWindow::Print(Printed what, QPrinter& printer) {

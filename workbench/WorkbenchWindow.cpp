@@ -3,6 +3,7 @@
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
 #include "export/Language.h"
+#include "workbench/BackgroundJob.h"
 #include "workbench/BorePlotView.h"
 #include "workbench/InputPanel.h"
 #include "workbench/PageView.h"
@@ -62,6 +63,7 @@ WorkbenchWindow::WorkbenchWindow(std::string programFolder, RememberedSettings& 
     , programFolder_(std::move(programFolder))
     , settings_(settings)
     , dialogs_(std::move(dialogs))
+    , saveJob_(new BackgroundJob(this))
     , watcher_(new QFileSystemWatcher(this)) {
     setAcceptDrops(true);
     panel_ = new InputPanel(
@@ -133,6 +135,7 @@ void WorkbenchWindow::Restore(const Remembered& remembered, std::vector<Text>& t
     recent_ = remembered.recent;
     FillRecentMenu();
     Apply(flute, false);
+    MarkSaved();
     // The remembered geometry where it still lies on a screen; otherwise a size that fits the
     // screen, in its middle.
     if (!restoreGeometry(remembered.geometry) || !OnAScreen(frameGeometry())) {
@@ -267,6 +270,14 @@ void WorkbenchWindow::UpdateTitle() {
             : QString::fromStdString(DisplayPath(flutePath_.substr(flutePath_.rfind('/') + 1)));
     setWindowTitle(name.isEmpty() ? tr("Tolvane workbench")
                                   : tr("%1 — Tolvane workbench").arg(name));
+}
+
+bool WorkbenchWindow::Unsaved() const {
+    return !(Settings() == savedSettings_);
+}
+
+void WorkbenchWindow::MarkSaved() {
+    savedSettings_ = Settings();
 }
 
 void WorkbenchWindow::Tell(const QString& message) {

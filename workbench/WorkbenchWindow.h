@@ -79,9 +79,13 @@ public:
     void SetSettings(const FluteSettings& settings);
 
     // Writes every file of the flute into `folder` (bytes) through the chart command's batch,
-    // asking first when files of those names are there; false, with the reason told, when it
-    // does not.
+    // with the flute file and the pages of the decisions worked out for it, off the window's
+    // thread behind a progress dialog whose Cancel stops it (a wait for another run's lock among
+    // it); asks, once the folder is held, when files of those names are there. False, with the
+    // reason told, when it does not write them.
     bool SaveInto(const std::string& folder);
+    // Whether the flute has changed since it was last opened or saved.
+    bool Unsaved() const;
     // Prints the bench sheet or the template on `printer` as its dialog left it (its range,
     // copies, paper and orientation), at actual size; false when the flute is blocked or the
     // printer cannot be started.
@@ -116,6 +120,10 @@ private:
     void ShowHover(double positionMm);
     QString TuningHint(const TuningRow& row) const;
     void SaveAll();
+    // The flute file and the decisions' pages that Save all adds to the batch.
+    BatchExtras SavedExtras(const std::string& folder) const;
+    std::string SavedFluteName(const BatchExtras& extras) const;
+    void MarkSaved();
     void PrintWithDialog(Printed what);
     void MakeProfile();
     void CutToPitch();
@@ -184,6 +192,11 @@ private:
     QCheckBox* reamFill_ = nullptr;
     BackgroundJob* designJob_ = nullptr;
     BackgroundJob* reamJob_ = nullptr;
+    BackgroundJob* saveJob_ = nullptr;
+    // The last Save all found files there and was told not to replace them.
+    bool lastSaveDeclined_ = false;
+    // The flute as it was last opened or saved.
+    FluteSettings savedSettings_;
     // The flutes the design and the plan were worked out for, with what they found; none until
     // asked for, and forgotten when the flute changes.
     std::shared_ptr<const FluteState> designed_;

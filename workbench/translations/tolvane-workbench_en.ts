@@ -747,5 +747,17 @@ Replace them? (Choose No to save into another folder.)</translation>
         <source>The notes played are saved in %1 and calibrate the model (Edit ▸ Undo takes it back).</source>
         <translation>The notes played are saved in %1 and calibrate the model (Edit ▸ Undo takes it back).</translation>
     </message>
+    <message>
+        <source>Saving into %1…</source>
+        <translation>Saving into %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Waiting for another run that writes into %1 to end…</source>
+        <translation>Waiting for another run that writes into %1 to end…</translation>
+    </message>
 </context>
 </TS>

@@ -747,5 +747,17 @@ Replace them? (Choose No to save into another folder.)</source>
         <source>The notes played are saved in %1 and calibrate the model (Edit ▸ Undo takes it back).</source>
         <translation>鳴らした音を %1 に保存し、モデルを較正しました（編集 ▸ 元に戻す で戻せます）。</translation>
     </message>
+    <message>
+        <source>Saving into %1…</source>
+        <translation>%1 に保存しています…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Waiting for another run that writes into %1 to end…</source>
+        <translation>%1 に書き込んでいる別の実行が終わるのを待っています…</translation>
+    </message>
 </context>
 </TS>
