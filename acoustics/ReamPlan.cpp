@@ -170,9 +170,10 @@ std::vector<double> SolveRound(const Linearised& linear, const Bands& bands,
     problem.mostEvaluations = 2000;
     const Minimum minimum = Minimise(problem);
     std::vector<double> next(count);
+    // The bounds keep a plan that only widens at 0 or more; rounded to the hundredth, a change
+    // stays within the most of a pass.
     for (std::size_t b = 0; b < count; ++b)
-        next[b] = std::clamp(Rounded(changeOf(minimum.x, b)), goal.fill ? -goal.mostMm : 0.0,
-                             goal.mostMm);
+        next[b] = std::clamp(Rounded(changeOf(minimum.x, b)), -goal.mostMm, goal.mostMm);
     return next;
 }
 
