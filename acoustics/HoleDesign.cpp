@@ -240,9 +240,25 @@ std::vector<LimitReached> LimitsReached(const Flute& flute, const Unknowns& unkn
 
 // Why `design` is no success, or none: a spacing rule its holes break (the minimiser ends on the
 // nearest it found when the rules cannot all be kept), or notes further from their goals than
-// the holes as given play.
-std::optional<Text> Failure(const HoleDesign& design, const HolePairs& pairs,
-                            const NoteGoals& goals, const HoleDesignGoal& goal) {
+// the holes as given play, where those keep the rules themselves.
+// Whether `holes` keep the spacing rules where places move.
+bool KeepsTheRules(const std::vector<ToneHole>& holes, const HolePairs& pairs,
+                   const HoleDesignGoal& goal) {
+    if (goal.mode == HoleDesignMode::Diameters)
+        return true;
+    for (const auto& [a, b] : pairs) {
+        const double apart = std::abs(holes[a].positionMm - holes[b].positionMm);
+        if (apart > goal.limits.reachMm + kRuleSlackMm ||
+            apart < std::max(holes[a].diameterMm, holes[b].diameterMm) + goal.limits.gapMm -
+                        kRuleSlackMm)
+            return false;
+    }
+    return true;
+}
+
+std::optional<Text> Failure(const HoleDesign& design, const std::vector<ToneHole>& given,
+                            const HolePairs& pairs, const NoteGoals& goals,
+                            const HoleDesignGoal& goal) {
     if (goal.mode != HoleDesignMode::Diameters)
         for (const auto& [a, b] : pairs) {
             const ToneHole& upper = design.holes[a];
@@ -262,12 +278,16 @@ std::optional<Text> Failure(const HoleDesign& design, const HolePairs& pairs,
                             std::max(upper.number, lower.number), FigureText(apart, 2),
                             FigureText(least, 2));
         }
-    const DesignMiss given = DesignError(design.before, goals, goal.kanWeight);
+    // Holes given beyond a hand's reach (the traditional places of a long flute) are no design
+    // to compare with: keeping the rules may cost cents.
+    if (!KeepsTheRules(given, pairs, goal))
+        return std::nullopt;
+    const DesignMiss asGiven = DesignError(design.before, goals, goal.kanWeight);
     const DesignMiss designed = DesignError(design.after, goals, goal.kanWeight);
-    if (designed.squares > given.squares * (1 + kWorseShare) + kWorseSquares)
+    if (designed.squares > asGiven.squares * (1 + kWorseShare) + kWorseSquares)
         return Text("the design plays further from its notes than the holes as given (rms %1 c "
                     "against %2 c): keep the holes as they are",
-                    FigureText(designed.RmsCents(), 1), FigureText(given.RmsCents(), 1));
+                    FigureText(designed.RmsCents(), 1), FigureText(asGiven.RmsCents(), 1));
     return std::nullopt;
 }
 
@@ -376,7 +396,7 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
     design.after = NotesOf(designed, fingerings, playing);
     design.limits =
         LimitsReached(flute, unknowns, problem, minimum.x, largestWhy, pairs, goal.limits);
-    design.failure = Failure(design, pairs, goals, goal);
+    design.failure = Failure(design, flute.holes, pairs, goals, goal);
     return design;
 }
 

@@ -232,6 +232,11 @@ private slots:
             << "18"
             << QStringList{"--design", "places", "--fingerings", "alike.csv", "--holes", "two.csv"}
             << 12.0 << 12.0 << "; hole 1 as near its neighbour as a finger allows, 16.00 mm";
+        // From the traditional places, which a hand cannot span at 23 sun: the design brings them
+        // within its reach, though that costs cents against the holes as given.
+        QTest::newRow("places brought within a hand's reach at 23 sun")
+            << "23" << QStringList{"--design", "places"} << 0.0 << 40.0
+            << "; hole 3 as far from its neighbour as a hand reaches, 73.00 mm";
         QTest::newRow("traditional places beyond a hand at 26 sun")
             << "26" << QStringList{} << 4.0 << 11.0
             << "; holes 1 and 2 stand 84.85 mm apart, beyond a hand's reach of 73.00 mm: their "
@@ -276,10 +281,12 @@ private slots:
                          qPrintable(QString::number(apart)));
             }
         }
-        // The default holes go through a wall of the default outside, 34 mm at 18 sun: a moved
-        // one's chimney is that wall where it now stands.
+        // The default holes go through a wall of the default outside, 34 mm at 18 sun scaled like
+        // the bore (as the top end's 20.50 mm is): a moved one's chimney is that wall where it
+        // now stands.
         if (placesMove && !options.contains("--holes")) {
             const QList<QByteArrayList> bore = ParseCsv(folder.read("design/" + sun + ".csv"));
+            const double outer = 34 * bore[1][2].toDouble() / 20.5;
             const auto diameterAt = [&](double mm) {
                 qsizetype i = 1;
                 while (i + 1 < bore.size() && (bore[i][5].isEmpty() || bore[i][5].toDouble() < mm))
@@ -289,8 +296,8 @@ private slots:
                 return d0 + (d1 - d0) * (mm - x0) / (x1 - x0);
             };
             for (const QByteArrayList& hole : csv.mid(1, 4))
-                QVERIFY2(std::abs(hole[3].toDouble() - (34 - diameterAt(hole[1].toDouble())) / 2) <
-                             0.011,
+                QVERIFY2(std::abs(hole[3].toDouble() -
+                                  (outer - diameterAt(hole[1].toDouble())) / 2) < 0.011,
                          hole.join(',').constData());
         }
     }
