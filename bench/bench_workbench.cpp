@@ -18,14 +18,7 @@ void BM_WorkbenchChange(benchmark::State& state) {
     QTemporaryDir folder;
     ReadOrCreateProfile(folder.filePath("18sun.txt").toStdString());
     RememberedSettings settings(folder.filePath("settings.conf").toStdString());
-    const WorkbenchDialogs none{[](QWidget*, const QString&) { return QStringList(); },
-                                [](QWidget*, const QString&) { return QString(); },
-                                [](QWidget*, const QString&, const QString&) { return QString(); },
-                                [](QWidget*, const QString&) { return false; },
-                                [](QWidget*, const QString&) {},
-                                [](QWidget*, QPrinter&, int) {
-                                    return false;
-                                }};
+    const WorkbenchDialogs none = WorkbenchDialogs::None();
     WorkbenchWindow window(folder.path().toStdString() + '/', settings, none);
     window.resize(1280, 800);
     window.show();

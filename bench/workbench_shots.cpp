@@ -50,14 +50,7 @@ void Shoot(const QString& folder, const QString& suffix, Language language) {
     QTemporaryDir work;
     ReadOrCreateProfile(QFile::encodeName(work.filePath("18sun.txt")).toStdString());
     RememberedSettings settings(QFile::encodeName(work.filePath("settings.conf")).toStdString());
-    const WorkbenchDialogs none{[](QWidget*, const QString&) { return QStringList(); },
-                                [](QWidget*, const QString&) { return QString(); },
-                                [](QWidget*, const QString&, const QString&) { return QString(); },
-                                [](QWidget*, const QString&) { return false; },
-                                [](QWidget*, const QString&) {},
-                                [](QWidget*, QPrinter&, int) {
-                                    return false;
-                                }};
+    const WorkbenchDialogs none = WorkbenchDialogs::None();
     WorkbenchWindow window(QFile::encodeName(work.path()).toStdString() + '/', settings, none);
     FluteSettings flute;
     flute.sun = 23;

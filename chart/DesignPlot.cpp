@@ -206,6 +206,14 @@ void PaintDesignPage(QPainter& painter, const DesignPage& page) {
                     page.tuning.rows);
 }
 
+int DesignPages(const DesignPage&) {
+    return 1;
+}
+
+int ReamPages(const ReamPage&) {
+    return 1;
+}
+
 void PaintReamPage(QPainter& painter, const ReamPage& page) {
     PaintHeader(painter, page.tuning, Pages::tr("ream plan"));
     const PlotAxes axes = PlotAxes::AroundTarget(page.measured, {}, kMargin + 30, kMargin + 110,

@@ -43,6 +43,9 @@ struct ReamPage {
 
 void PaintDesignPage(QPainter& painter, const DesignPage& page);
 void PaintReamPage(QPainter& painter, const ReamPage& page);
+// How many pages each takes.
+int DesignPages(const DesignPage& page);
+int ReamPages(const ReamPage& page);
 
 // What a decision aimed at, in a sentence for its page.
 QString GoalsBasisLine(NoteGoals::Basis basis);

@@ -19,6 +19,7 @@ struct WorkbenchBench {
     QStringList chosenFiles;
     QString chosenFolder;
     QString chosenSaveFile;
+    QStringList saveFilters; // what each save dialog showed
     QStringList told;
     QStringList questions;
     bool answer = true;
@@ -35,7 +36,10 @@ struct WorkbenchBench {
     tolvane::WorkbenchDialogs Dialogs() {
         return {[this](QWidget*, const QString&) { return chosenFiles; },
                 [this](QWidget*, const QString&) { return chosenFolder; },
-                [this](QWidget*, const QString&, const QString&) { return chosenSaveFile; },
+                [this](QWidget*, const QString&, const QString&, const QString& filter) {
+                    saveFilters << filter;
+                    return chosenSaveFile;
+                },
                 [this](QWidget*, const QString& question) {
                     questions << question;
                     whileAsked();

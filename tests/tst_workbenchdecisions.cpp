@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QRegularExpression>
@@ -88,9 +89,16 @@ private slots:
         QCOMPARE(bench.folder.read("applied.csv"), expected);
         QCOMPARE(window->Settings().holesPath, bench.Path("applied.csv"));
         QVERIFY(!window->State().Blocked());
-        // A new flute: the design of the old one is forgotten.
+        // The flute plays the designed holes now: the design stays, to print or save.
+        QVERIFY(ButtonNamed(*window, "Apply to the holes…")->isEnabled());
+        QVERIFY(Says(*window, "18 sun: holes 1–4 ⌀"));
+        // Another change of the flute forgets it.
+        FluteSettings warmer = window->Settings();
+        warmer.celsius = 30;
+        window->SetSettings(warmer);
         QVERIFY(!ButtonNamed(*window, "Apply to the holes…")->isEnabled());
         QVERIFY(bench.told.isEmpty());
+        QCOMPARE(bench.saveFilters, QStringList(3, "CSV files (*.csv)"));
     }
 
     // The maker's own hole sizes are those of --hole-mm.
@@ -110,21 +118,26 @@ private slots:
         QCOMPARE(bench.folder.read("saved.csv"), bench.folder.read("cli/18-holes.csv"));
     }
 
-    // Cancelled, the work reports nothing, and every file and setting is as it was; a change
-    // of the flute while it runs cancels it too.
+    // The work says how far it has come (the model's evaluations, the best design so far);
+    // cancelled, it reports nothing, and every file and setting is as it was; a change of the
+    // flute while it runs cancels it too. Each waits for the worker to end, never for the clock.
     void cancelLeavesEverything() {
         WorkbenchBench bench;
         const auto window = bench.Window();
         const FluteSettings before = window->Settings();
         const QStringList files = bench.folder.entries();
+        window->findChild<QComboBox*>()->setCurrentIndex(2); // diameters and places
         window->DesignHoles();
+        QTRY_VERIFY_WITH_TIMEOUT(Says(*window, "evaluations of the model, the best so far within"),
+                                 20000);
         // Both tabs have a Cancel; the design's is the one offered.
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
             if (button->text() == "Cancel" && button->isVisibleTo(button->parentWidget()))
                 button->click();
         QVERIFY(!window->Working());
-        QTest::qWait(1500);
+        window->WaitForWork();
         QVERIFY(!Says(*window, "18 sun: holes"));
+        QVERIFY(!Says(*window, "Working it out"));
         QVERIFY(!ButtonNamed(*window, "Save the holes file…")->isEnabled());
 
         window->DesignHoles();
@@ -132,7 +145,7 @@ private slots:
         warmer.celsius = 30;
         window->SetSettings(warmer);
         QVERIFY(!window->Working());
-        QTest::qWait(1500);
+        window->WaitForWork();
         QVERIFY(!Says(*window, "18 sun: holes"));
         window->SetSettings(before);
         QCOMPARE(window->Settings(), before);

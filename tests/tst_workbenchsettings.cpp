@@ -67,7 +67,7 @@ QSet<QString> TranslatedTexts(const QString& tsFile) {
     QSet<QString> texts;
     while (!xml.atEnd())
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"translation")
-            texts << xml.readElementText();
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
     return texts;
 }
 

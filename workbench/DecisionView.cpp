@@ -81,6 +81,11 @@ void DecisionView::SetRunning() {
     page_->SetEmpty(line_->text());
 }
 
+void DecisionView::SetProgress(const QString& text) {
+    if (running_)
+        line_->setText(text);
+}
+
 void DecisionView::SetAnswer(const QString& line) {
     running_ = false;
     run_->setEnabled(true);

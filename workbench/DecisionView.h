@@ -31,6 +31,8 @@ public:
 
     // The work has started: the options and actions wait, Cancel is offered.
     void SetRunning();
+    // How far the work has come, said while it runs.
+    void SetProgress(const QString& text);
     // An answer: `line` says it, the page shows it, the actions act on it.
     void SetAnswer(const QString& line);
     // No answer: `reason` says why (or what to do to get one); the work can be started when

@@ -15,10 +15,9 @@ WorkbenchDialogs WorkbenchDialogs::System() {
             [](QWidget* parent, const QString& title) {
                 return QFileDialog::getExistingDirectory(parent, title);
             },
-            [](QWidget* parent, const QString& title, const QString& suggested) {
-                return QFileDialog::getSaveFileName(
-                    parent, title, suggested,
-                    QCoreApplication::translate("WorkbenchDialogs", "Flute files (*.tolvane)"));
+            [](QWidget* parent, const QString& title, const QString& suggested,
+               const QString& filter) {
+                return QFileDialog::getSaveFileName(parent, title, suggested, filter);
             },
             [](QWidget* parent, const QString& question) {
                 return QMessageBox::question(parent, QStringLiteral("Tolvane"), question) ==
@@ -32,6 +31,17 @@ WorkbenchDialogs WorkbenchDialogs::System() {
                 dialog.setMinMax(1, pages);
                 dialog.setOption(QAbstractPrintDialog::PrintPageRange, pages > 1);
                 return dialog.exec() == QDialog::Accepted;
+            }};
+}
+
+WorkbenchDialogs WorkbenchDialogs::None() {
+    return {[](QWidget*, const QString&) { return QStringList(); },
+            [](QWidget*, const QString&) { return QString(); },
+            [](QWidget*, const QString&, const QString&, const QString&) { return QString(); },
+            [](QWidget*, const QString&) { return false; },
+            [](QWidget*, const QString&) {},
+            [](QWidget*, QPrinter&, int) {
+                return false;
             }};
 }
 

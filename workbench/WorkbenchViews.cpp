@@ -37,10 +37,8 @@ void WorkbenchWindow::UpdateView(int tab) {
     if (tab < 0 || tab >= TabCount || drawn_[std::size_t(tab)])
         return;
     drawn_[std::size_t(tab)] = true;
-    if (tab == DesignTab || tab == ReamTab) {
-        ShowDecision(tab);
-        return;
-    }
+    if (tab == DesignTab || tab == ReamTab)
+        return; // they follow the flute themselves
     if (tab == ListeningTab) {
         listen_->SetTuning(state_->Blocked() ? std::vector<TuningRow>() : state_->source->Tuning());
         return;

@@ -5,6 +5,8 @@
 #include "export/Language.h"
 #include "workbench/BackgroundJob.h"
 #include "workbench/BorePlotView.h"
+#include "workbench/HoleDesignTab.h"
+#include "workbench/ReamPlanTab.h"
 #include "workbench/InputPanel.h"
 #include "workbench/PageView.h"
 #include "workbench/TuningTable.h"
@@ -183,7 +185,8 @@ void WorkbenchWindow::BuildMenus() {
         const QString suggested = flutePath_.empty()
                                       ? tr("%1-sun.tolvane").arg(Settings().sun)
                                       : QFile::decodeName(QByteArray::fromStdString(flutePath_));
-        if (const QString path = dialogs_.chooseSaveFile(this, tr("Save the flute"), suggested);
+        if (const QString path = dialogs_.chooseSaveFile(this, tr("Save the flute"), suggested,
+                                                         tr("Flute files (*.tolvane)"));
             !path.isEmpty())
             SaveFlute(QFile::encodeName(path).toStdString());
     });
@@ -224,8 +227,9 @@ void WorkbenchWindow::Apply(const FluteSettings& settings, bool undoable) {
     }
     undoAction_->setEnabled(!undo_.empty());
     panel_->SetSettings(settings);
-    ForgetDecisions();
     state_ = FluteStateOf(settings, programFolder_);
+    design_->SetFlute(state_, keepDesign_);
+    ream_->SetFlute(state_);
     Refresh();
 }
 

@@ -31,11 +31,12 @@ namespace tolvane {
 
 class BackgroundJob;
 class BorePlotView;
-class DecisionView;
+class HoleDesignTab;
 class InputPanel;
 class PageView;
 class TuningTable;
 class ListenTab;
+class ReamPlanTab;
 
 // The workbench: the flute's settings on one side, and its bore, tuning, where to ream, bench
 // sheet and template as tabs, with every problem of the settings listed below them. The window
@@ -95,8 +96,10 @@ public:
     // tab shows it when it is done.
     void DesignHoles();
     void PlanReaming();
-    // Whether a design or a plan is being worked out.
+    // Whether a design or a plan is being worked out, and, for the tests, a wait until neither
+    // is, what they found shown.
     bool Working() const;
+    void WaitForWork();
 
     // The file names that saving into `folder` writes, and which of them are there already.
     std::vector<std::string> SavedNames() const;
@@ -134,37 +137,23 @@ private:
     void Remember();
     void Tell(const QString& message);
     void BuildDecisionTabs();
-    // A decision worked out off the window's thread for the flute shown, with what `ask` adds
-    // to its request; its page and line are shown in `view`, and the flute so worked out is
-    // kept in `answer` for saving.
-    struct Decision {
-        DecisionView* view;
-        BackgroundJob* job;
-        std::shared_ptr<const FluteState> WorkbenchWindow::*answer;
-        std::function<void(AcousticRequest&)> ask;
-        std::function<std::function<void(QPainter&, int)>(const LengthSource&)> painter;
-        std::function<QString(const LengthSource&)> line;
-    };
-    void StartDecision(Decision decision);
-    void ShowDecision(int tab);
-    void ForgetDecisions();
     // Writes `bytes` whole at `path`, or tells why it could not.
     bool WriteTelling(const std::string& path, std::string_view bytes);
     // Asks where to save `bytes`, `suggested` first, and saves them there; the path, or empty
     // when none was chosen or the write failed.
     std::string SaveDecision(const QString& title, const QString& suggested,
                              const QByteArray& bytes);
-    void ApplyDesignedHoles();
     // The notes the Listen tab kept, saved and made the flute's played notes.
     void UsePlayedNotes();
-    void SaveDesignedHoles();
-    void SaveReamPlan();
+    // A decision's file saved where the maker says; the holes, with `apply`, played by the flute.
+    void SaveDesignedHoles(const QByteArray& csv, int sun, bool apply);
+    void SaveReamPlan(const QByteArray& csv, int sun);
     std::string SuggestedFolder() const;
 
     std::string programFolder_;
     RememberedSettings& settings_;
     WorkbenchDialogs dialogs_;
-    std::unique_ptr<FluteState> state_;
+    std::shared_ptr<FluteState> state_;
     std::array<bool, TabCount> drawn_{};
     std::vector<FluteSettings> undo_;
     std::vector<std::string> recent_;
@@ -179,28 +168,15 @@ private:
     PageView* sensitivity_ = nullptr;
     PageView* sheet_ = nullptr;
     PageView* template_ = nullptr;
-    DecisionView* design_ = nullptr;
-    DecisionView* ream_ = nullptr;
-    QComboBox* designMode_ = nullptr;
-    QDoubleSpinBox* designKan_ = nullptr;
-    QCheckBox* designOwnSizes_ = nullptr;
-    QDoubleSpinBox* designSmallest_ = nullptr;
-    QDoubleSpinBox* designLargest_ = nullptr;
-    QDoubleSpinBox* reamBand_ = nullptr;
-    QDoubleSpinBox* reamMost_ = nullptr;
-    QDoubleSpinBox* reamKan_ = nullptr;
-    QCheckBox* reamFill_ = nullptr;
-    BackgroundJob* designJob_ = nullptr;
-    BackgroundJob* reamJob_ = nullptr;
+    HoleDesignTab* design_ = nullptr;
+    ReamPlanTab* ream_ = nullptr;
+    // While the designed holes are applied: the design's answer stays for the new flute.
+    bool keepDesign_ = false;
     BackgroundJob* saveJob_ = nullptr;
     // The last Save all found files there and was told not to replace them.
     bool lastSaveDeclined_ = false;
     // The flute as it was last opened or saved.
     FluteSettings savedSettings_;
-    // The flutes the design and the plan were worked out for, with what they found; none until
-    // asked for, and forgotten when the flute changes.
-    std::shared_ptr<const FluteState> designed_;
-    std::shared_ptr<const FluteState> reamed_;
     QDockWidget* dock_ = nullptr;
     QListWidget* problems_ = nullptr;
     QLabel* problemCount_ = nullptr;

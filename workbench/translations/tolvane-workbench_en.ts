@@ -29,17 +29,33 @@
     </message>
 </context>
 <context>
-    <name>WorkbenchDialogs</name>
-    <message>
-        <source>Flute files (*.tolvane)</source>
-        <translation>Flute files (*.tolvane)</translation>
-    </message>
-</context>
-<context>
     <name>tolvane::BorePlotView</name>
     <message>
         <source>Wheel: zoom · drag: pan · right drag or Shift+drag: zoom to a box · double click: the whole bore</source>
         <translation>Wheel: zoom · drag: pan · right drag or Shift+drag: zoom to a box · double click: the whole bore</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::DecisionTab</name>
+    <message>
+        <source>Nothing to show until this is mended:
+%1</source>
+        <translation>Nothing to show until this is mended:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Working it out… %n evaluations of the model</source>
+        <translation>
+            <numerusform>Working it out… %n evaluation of the model</numerusform>
+            <numerusform>Working it out… %n evaluations of the model</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Working it out… %n evaluations of the model, the best so far within %1 c (rms)</source>
+        <translation>
+            <numerusform>Working it out… %n evaluation of the model, the best so far within %1 c (rms)</numerusform>
+            <numerusform>Working it out… %n evaluations of the model, the best so far within %1 c (rms)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -51,6 +67,65 @@
     <message>
         <source>Working it out…</source>
         <translation>Working it out…</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::HoleDesignTab</name>
+    <message>
+        <source>Design holes</source>
+        <translation>Design holes</translation>
+    </message>
+    <message>
+        <source>diameters (places kept)</source>
+        <translation>diameters (places kept)</translation>
+    </message>
+    <message>
+        <source>places (diameters kept)</source>
+        <translation>places (diameters kept)</translation>
+    </message>
+    <message>
+        <source>diameters and places</source>
+        <translation>diameters and places</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>How much a kan&apos;s cents count against an otsu&apos;s: 0 leaves kan out, 1 counts both alike</source>
+        <translation>How much a kan's cents count against an otsu's: 0 leaves kan out, 1 counts both alike</translation>
+    </message>
+    <message>
+        <source>Kan weight:</source>
+        <translation>Kan weight:</translation>
+    </message>
+    <message>
+        <source>Own hole sizes</source>
+        <translation>Own hole sizes</translation>
+    </message>
+    <message>
+        <source>Unchecked: 6 to 13 mm at 18 sun, scaled like the bore</source>
+        <translation>Unchecked: 6 to 13 mm at 18 sun, scaled like the bore</translation>
+    </message>
+    <message>
+        <source>Smallest:</source>
+        <translation>Smallest:</translation>
+    </message>
+    <message>
+        <source>Largest:</source>
+        <translation>Largest:</translation>
+    </message>
+    <message>
+        <source>Apply to the holes…</source>
+        <translation>Apply to the holes…</translation>
+    </message>
+    <message>
+        <source>Save the holes file…</source>
+        <translation>Save the holes file…</translation>
+    </message>
+    <message>
+        <source>Finds the holes&apos; diameters (or places) with which every fingering plays its note, within 6–13 mm at 18 sun, scaled like the bore.</source>
+        <translation>Finds the holes' diameters (or places) with which every fingering plays its note, within 6–13 mm at 18 sun, scaled like the bore.</translation>
     </message>
 </context>
 <context>
@@ -359,6 +434,53 @@
     </message>
 </context>
 <context>
+    <name>tolvane::ReamPlanTab</name>
+    <message>
+        <source>Plan reaming</source>
+        <translation>Plan reaming</translation>
+    </message>
+    <message>
+        <source>The length of bore each change covers, from the top end</source>
+        <translation>The length of bore each change covers, from the top end</translation>
+    </message>
+    <message>
+        <source>Bands:</source>
+        <translation>Bands:</translation>
+    </message>
+    <message>
+        <source>The most a band&apos;s diameter changes in one pass: ream, measure again, plan again</source>
+        <translation>The most a band's diameter changes in one pass: ream, measure again, plan again</translation>
+    </message>
+    <message>
+        <source>At most:</source>
+        <translation>At most:</translation>
+    </message>
+    <message>
+        <source>How much a kan&apos;s cents count against an otsu&apos;s: 0 leaves kan out, 1 counts both alike</source>
+        <translation>How much a kan's cents count against an otsu's: 0 leaves kan out, 1 counts both alike</translation>
+    </message>
+    <message>
+        <source>Kan weight:</source>
+        <translation>Kan weight:</translation>
+    </message>
+    <message>
+        <source>Narrow too (ji paste)</source>
+        <translation>Narrow too (ji paste)</translation>
+    </message>
+    <message>
+        <source>Save the ream plan…</source>
+        <translation>Save the ream plan…</translation>
+    </message>
+    <message>
+        <source>A ream plan is made for a measured bore: give the gauge file.</source>
+        <translation>A ream plan is made for a measured bore: give the gauge file.</translation>
+    </message>
+    <message>
+        <source>Finds how much to widen the measured bore, and where, to bring its notes to their targets.</source>
+        <translation>Finds how much to widen the measured bore, and where, to bring its notes to their targets.</translation>
+    </message>
+</context>
+<context>
     <name>tolvane::TuningTable</name>
     <message>
         <source>Tuning table</source>
@@ -624,50 +746,6 @@ Replace them? (Choose No to save into another folder.)</translation>
         <translation>%1 — Tolvane workbench</translation>
     </message>
     <message>
-        <source>diameters (places kept)</source>
-        <translation>diameters (places kept)</translation>
-    </message>
-    <message>
-        <source>places (diameters kept)</source>
-        <translation>places (diameters kept)</translation>
-    </message>
-    <message>
-        <source>diameters and places</source>
-        <translation>diameters and places</translation>
-    </message>
-    <message>
-        <source>Find:</source>
-        <translation>Find:</translation>
-    </message>
-    <message>
-        <source>Kan weight:</source>
-        <translation>Kan weight:</translation>
-    </message>
-    <message>
-        <source>Bands:</source>
-        <translation>Bands:</translation>
-    </message>
-    <message>
-        <source>At most:</source>
-        <translation>At most:</translation>
-    </message>
-    <message>
-        <source>Narrow too (ji paste)</source>
-        <translation>Narrow too (ji paste)</translation>
-    </message>
-    <message>
-        <source>A ream plan is made for a measured bore: give the gauge file.</source>
-        <translation>A ream plan is made for a measured bore: give the gauge file.</translation>
-    </message>
-    <message>
-        <source>Design holes finds the holes&apos; diameters (or places) with which every fingering plays its note, within 6–13 mm at 18 sun, scaled like the bore.</source>
-        <translation>Design holes finds the holes&apos; diameters (or places) with which every fingering plays its note, within 6–13 mm at 18 sun, scaled like the bore.</translation>
-    </message>
-    <message>
-        <source>Plan reaming finds how much to widen the measured bore, and where, to bring its notes to their targets.</source>
-        <translation>Plan reaming finds how much to widen the measured bore, and where, to bring its notes to their targets.</translation>
-    </message>
-    <message>
         <source>Save the designed holes</source>
         <translation>Save the designed holes</translation>
     </message>
@@ -692,48 +770,12 @@ Replace them? (Choose No to save into another folder.)</translation>
         <translation>The ream plan is saved in %1</translation>
     </message>
     <message>
-        <source>Design holes</source>
-        <translation>Design holes</translation>
-    </message>
-    <message>
-        <source>Apply to the holes…</source>
-        <translation>Apply to the holes…</translation>
-    </message>
-    <message>
-        <source>Save the holes file…</source>
-        <translation>Save the holes file…</translation>
-    </message>
-    <message>
-        <source>Plan reaming</source>
-        <translation>Plan reaming</translation>
-    </message>
-    <message>
-        <source>Save the ream plan…</source>
-        <translation>Save the ream plan…</translation>
-    </message>
-    <message>
         <source>Design</source>
         <translation>Design</translation>
     </message>
     <message>
         <source>Ream plan</source>
         <translation>Ream plan</translation>
-    </message>
-    <message>
-        <source>Own hole sizes</source>
-        <translation>Own hole sizes</translation>
-    </message>
-    <message>
-        <source>Unchecked: 6 to 13 mm at 18 sun, scaled like the bore</source>
-        <translation>Unchecked: 6 to 13 mm at 18 sun, scaled like the bore</translation>
-    </message>
-    <message>
-        <source>Smallest:</source>
-        <translation>Smallest:</translation>
-    </message>
-    <message>
-        <source>Largest:</source>
-        <translation>Largest:</translation>
     </message>
     <message>
         <source>Listen</source>
@@ -758,6 +800,14 @@ Replace them? (Choose No to save into another folder.)</translation>
     <message>
         <source>Waiting for another run that writes into %1 to end…</source>
         <translation>Waiting for another run that writes into %1 to end…</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Flute files (*.tolvane)</source>
+        <translation>Flute files (*.tolvane)</translation>
     </message>
 </context>
 </TS>

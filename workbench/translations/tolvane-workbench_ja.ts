@@ -29,17 +29,31 @@
     </message>
 </context>
 <context>
-    <name>WorkbenchDialogs</name>
-    <message>
-        <source>Flute files (*.tolvane)</source>
-        <translation>笛ファイル (*.tolvane)</translation>
-    </message>
-</context>
-<context>
     <name>tolvane::BorePlotView</name>
     <message>
         <source>Wheel: zoom · drag: pan · right drag or Shift+drag: zoom to a box · double click: the whole bore</source>
         <translation>ホイール: 拡大縮小 · ドラッグ: 移動 · 右ドラッグまたは Shift+ドラッグ: 範囲を拡大 · ダブルクリック: 内径全体</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::DecisionTab</name>
+    <message>
+        <source>Nothing to show until this is mended:
+%1</source>
+        <translation>次を直すまで表示できません:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Working it out… %n evaluations of the model</source>
+        <translation>
+            <numerusform>計算しています… モデルの計算 %n 回</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Working it out… %n evaluations of the model, the best so far within %1 c (rms)</source>
+        <translation>
+            <numerusform>計算しています… モデルの計算 %n 回、これまでの最良は %1 c 以内（二乗平均）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -51,6 +65,65 @@
     <message>
         <source>Working it out…</source>
         <translation>計算しています…</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::HoleDesignTab</name>
+    <message>
+        <source>Design holes</source>
+        <translation>指孔を設計</translation>
+    </message>
+    <message>
+        <source>diameters (places kept)</source>
+        <translation>径（位置はそのまま）</translation>
+    </message>
+    <message>
+        <source>places (diameters kept)</source>
+        <translation>位置（径はそのまま）</translation>
+    </message>
+    <message>
+        <source>diameters and places</source>
+        <translation>径と位置</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>求めるもの:</translation>
+    </message>
+    <message>
+        <source>How much a kan&apos;s cents count against an otsu&apos;s: 0 leaves kan out, 1 counts both alike</source>
+        <translation>甲のセントを乙に比べてどれだけ重く数えるか：0 なら甲を数えず、1 なら同じに数えます</translation>
+    </message>
+    <message>
+        <source>Kan weight:</source>
+        <translation>甲の重み:</translation>
+    </message>
+    <message>
+        <source>Own hole sizes</source>
+        <translation>指孔の径を指定</translation>
+    </message>
+    <message>
+        <source>Unchecked: 6 to 13 mm at 18 sun, scaled like the bore</source>
+        <translation>指定しないとき：18 寸で 6〜13 mm、内径と同じ比で拡縮</translation>
+    </message>
+    <message>
+        <source>Smallest:</source>
+        <translation>最小:</translation>
+    </message>
+    <message>
+        <source>Largest:</source>
+        <translation>最大:</translation>
+    </message>
+    <message>
+        <source>Apply to the holes…</source>
+        <translation>指孔に使う…</translation>
+    </message>
+    <message>
+        <source>Save the holes file…</source>
+        <translation>指孔ファイルを保存…</translation>
+    </message>
+    <message>
+        <source>Finds the holes&apos; diameters (or places) with which every fingering plays its note, within 6–13 mm at 18 sun, scaled like the bore.</source>
+        <translation>各運指が目標の音を鳴らす指孔の径（または位置）を、18 寸で 6〜13 mm（内径と同じ比で拡縮）の範囲で求めます。</translation>
     </message>
 </context>
 <context>
@@ -359,6 +432,53 @@
     </message>
 </context>
 <context>
+    <name>tolvane::ReamPlanTab</name>
+    <message>
+        <source>Plan reaming</source>
+        <translation>削りを計画</translation>
+    </message>
+    <message>
+        <source>The length of bore each change covers, from the top end</source>
+        <translation>一つの変更が受け持つ内径の長さ（上端から）</translation>
+    </message>
+    <message>
+        <source>Bands:</source>
+        <translation>区間:</translation>
+    </message>
+    <message>
+        <source>The most a band&apos;s diameter changes in one pass: ream, measure again, plan again</source>
+        <translation>一回で区間の径を変える最大：削り、測り直し、計画し直します</translation>
+    </message>
+    <message>
+        <source>At most:</source>
+        <translation>最大:</translation>
+    </message>
+    <message>
+        <source>How much a kan&apos;s cents count against an otsu&apos;s: 0 leaves kan out, 1 counts both alike</source>
+        <translation>甲のセントを乙に比べてどれだけ重く数えるか：0 なら甲を数えず、1 なら同じに数えます</translation>
+    </message>
+    <message>
+        <source>Kan weight:</source>
+        <translation>甲の重み:</translation>
+    </message>
+    <message>
+        <source>Narrow too (ji paste)</source>
+        <translation>狭めもする（地塗り）</translation>
+    </message>
+    <message>
+        <source>Save the ream plan…</source>
+        <translation>削りの計画を保存…</translation>
+    </message>
+    <message>
+        <source>A ream plan is made for a measured bore: give the gauge file.</source>
+        <translation>削りの計画は実測した内径について作ります：内径のファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>Finds how much to widen the measured bore, and where, to bring its notes to their targets.</source>
+        <translation>音を目標に近づけるため、実測の内径をどこでどれだけ広げるかを求めます。</translation>
+    </message>
+</context>
+<context>
     <name>tolvane::TuningTable</name>
     <message>
         <source>Tuning table</source>
@@ -624,50 +744,6 @@ Replace them? (Choose No to save into another folder.)</source>
         <translation>%1 — Tolvane 工房</translation>
     </message>
     <message>
-        <source>diameters (places kept)</source>
-        <translation>径（位置はそのまま）</translation>
-    </message>
-    <message>
-        <source>places (diameters kept)</source>
-        <translation>位置（径はそのまま）</translation>
-    </message>
-    <message>
-        <source>diameters and places</source>
-        <translation>径と位置</translation>
-    </message>
-    <message>
-        <source>Find:</source>
-        <translation>求めるもの:</translation>
-    </message>
-    <message>
-        <source>Kan weight:</source>
-        <translation>甲の重み:</translation>
-    </message>
-    <message>
-        <source>Bands:</source>
-        <translation>区間:</translation>
-    </message>
-    <message>
-        <source>At most:</source>
-        <translation>最大:</translation>
-    </message>
-    <message>
-        <source>Narrow too (ji paste)</source>
-        <translation>狭めもする（地塗り）</translation>
-    </message>
-    <message>
-        <source>A ream plan is made for a measured bore: give the gauge file.</source>
-        <translation>削りの計画は実測した内径について作ります：内径のファイルを指定してください。</translation>
-    </message>
-    <message>
-        <source>Design holes finds the holes&apos; diameters (or places) with which every fingering plays its note, within 6–13 mm at 18 sun, scaled like the bore.</source>
-        <translation>「指孔を設計」は、各運指が目標の音を鳴らす指孔の径（または位置）を、18 寸で 6〜13 mm（内径と同じ比で拡縮）の範囲で求めます。</translation>
-    </message>
-    <message>
-        <source>Plan reaming finds how much to widen the measured bore, and where, to bring its notes to their targets.</source>
-        <translation>「削りを計画」は、音を目標に近づけるため、実測の内径をどこでどれだけ広げるかを求めます。</translation>
-    </message>
-    <message>
         <source>Save the designed holes</source>
         <translation>設計した指孔を保存</translation>
     </message>
@@ -692,48 +768,12 @@ Replace them? (Choose No to save into another folder.)</source>
         <translation>削りの計画を %1 に保存しました</translation>
     </message>
     <message>
-        <source>Design holes</source>
-        <translation>指孔を設計</translation>
-    </message>
-    <message>
-        <source>Apply to the holes…</source>
-        <translation>指孔に使う…</translation>
-    </message>
-    <message>
-        <source>Save the holes file…</source>
-        <translation>指孔ファイルを保存…</translation>
-    </message>
-    <message>
-        <source>Plan reaming</source>
-        <translation>削りを計画</translation>
-    </message>
-    <message>
-        <source>Save the ream plan…</source>
-        <translation>削りの計画を保存…</translation>
-    </message>
-    <message>
         <source>Design</source>
         <translation>設計</translation>
     </message>
     <message>
         <source>Ream plan</source>
         <translation>削りの計画</translation>
-    </message>
-    <message>
-        <source>Own hole sizes</source>
-        <translation>指孔の径を指定</translation>
-    </message>
-    <message>
-        <source>Unchecked: 6 to 13 mm at 18 sun, scaled like the bore</source>
-        <translation>指定しないとき：18 寸で 6〜13 mm、内径と同じ比で拡縮</translation>
-    </message>
-    <message>
-        <source>Smallest:</source>
-        <translation>最小:</translation>
-    </message>
-    <message>
-        <source>Largest:</source>
-        <translation>最大:</translation>
     </message>
     <message>
         <source>Listen</source>
@@ -758,6 +798,14 @@ Replace them? (Choose No to save into another folder.)</source>
     <message>
         <source>Waiting for another run that writes into %1 to end…</source>
         <translation>%1 に書き込んでいる別の実行が終わるのを待っています…</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>Flute files (*.tolvane)</source>
+        <translation>笛ファイル (*.tolvane)</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,115 @@
+#include "workbench/HoleDesignTab.h"
+
+#include "acoustics/DecisionDefaults.h"
+#include "chart/DesignPlot.h"
+#include "export/LengthOutputs.h"
+#include "export/LengthPages.h"
+#include "export/TuningSummary.h"
+#include "workbench/DecisionInputs.h"
+#include "workbench/DecisionView.h"
+#include "workbench/FluteState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QVariantMap>
+
+namespace tolvane {
+
+HoleDesignTab::HoleDesignTab(std::string programFolder, QWidget* parent)
+    : DecisionTab(tr("Design holes"), std::move(programFolder), parent) {
+    DecisionView* view = View();
+    mode_ = new QComboBox(view);
+    mode_->addItem(tr("diameters (places kept)"), int(HoleDesignMode::Diameters));
+    mode_->addItem(tr("places (diameters kept)"), int(HoleDesignMode::Places));
+    mode_->addItem(tr("diameters and places"), int(HoleDesignMode::Both));
+    view->AddOption(tr("Find:"), mode_);
+    kan_ = NumberInput(view, kKanWeightRange.low, kKanWeightRange.high, kKanWeight, 0.05, 2);
+    kan_->setToolTip(tr("How much a kan's cents count against an otsu's: 0 leaves kan out, 1 "
+                        "counts both alike"));
+    view->AddOption(tr("Kan weight:"), kan_);
+    // The drill's sizes: scaled like the bore unless the maker gives their own.
+    ownSizes_ = new QCheckBox(tr("Own hole sizes"), view);
+    ownSizes_->setObjectName(QStringLiteral("ownHoleSizes"));
+    ownSizes_->setToolTip(tr("Unchecked: 6 to 13 mm at 18 sun, scaled like the bore"));
+    view->AddOption(ownSizes_);
+    smallest_ =
+        NumberInput(view, kHoleRangeMm.low, kHoleRangeMm.high, kSmallestHoleMm, 0.5, 2);
+    smallest_->setSuffix(QStringLiteral(" mm"));
+    view->AddOption(tr("Smallest:"), smallest_);
+    largest_ = NumberInput(view, kHoleRangeMm.low, kHoleRangeMm.high, kLargestHoleMm, 0.5, 2);
+    largest_->setObjectName(QStringLiteral("largestHole"));
+    largest_->setSuffix(QStringLiteral(" mm"));
+    view->AddOption(tr("Largest:"), largest_);
+    for (QDoubleSpinBox* size : {smallest_, largest_}) {
+        size->setEnabled(false);
+        connect(ownSizes_, &QCheckBox::toggled, size, &QWidget::setEnabled);
+    }
+    // One size for every hole is a choice too; the smallest never above the largest.
+    connect(smallest_, &QDoubleSpinBox::valueChanged, largest_,
+            [this](double smallest) { largest_->setMinimum(smallest); });
+    connect(largest_, &QDoubleSpinBox::valueChanged, smallest_,
+            [this](double largest) { smallest_->setMaximum(largest); });
+    for (const bool apply : {true, false})
+        connect(view->AddAction(apply ? tr("Apply to the holes…") : tr("Save the holes file…")),
+                &QPushButton::clicked, this, [this, apply] {
+                    if (Answer())
+                        emit SaveHoles(HolesCsv(), Answer()->settings.sun, apply);
+                });
+}
+
+QByteArray HoleDesignTab::HolesCsv() const {
+    return Answer() ? DesignedHolesCsv(*Answer()->source) : QByteArray();
+}
+
+DecisionTab::Work HoleDesignTab::MakeWork() const {
+    const auto mode = HoleDesignMode(mode_->currentData().toInt());
+    const double kan = kan_->value();
+    std::optional<std::pair<double, double>> sizes;
+    if (ownSizes_->isChecked())
+        sizes = std::pair{smallest_->value(), largest_->value()};
+    return {[=](AcousticRequest& acoustics) {
+                acoustics.designHoles = true;
+                acoustics.designMode = mode;
+                acoustics.kanWeight = kan;
+                acoustics.holeMm = sizes;
+            },
+            [](const LengthSource& source) { return DesignPages(DesignPageOf(source)); },
+            [](const LengthSource& source) -> std::function<void(QPainter&, int)> {
+                return DesignPainter{DesignPageOf(source)};
+            },
+            &DesignLine};
+}
+
+QString HoleDesignTab::CannotDecide(const FluteState&) const {
+    return {};
+}
+
+QString HoleDesignTab::Explanation() const {
+    return tr("Finds the holes' diameters (or places) with which every fingering plays its "
+              "note, within 6–13 mm at 18 sun, scaled like the bore.");
+}
+
+QVariantMap HoleDesignTab::Inputs() const {
+    return {{QStringLiteral("mode"), mode_->currentData()},
+            {QStringLiteral("kan"), kan_->value()},
+            {QStringLiteral("own"), ownSizes_->isChecked()},
+            {QStringLiteral("smallest"), smallest_->value()},
+            {QStringLiteral("largest"), largest_->value()}};
+}
+
+void HoleDesignTab::SetInputs(const QVariantMap& inputs) {
+    if (const int at = mode_->findData(inputs.value(QStringLiteral("mode"))); at >= 0)
+        mode_->setCurrentIndex(at);
+    if (inputs.contains(QStringLiteral("kan")))
+        kan_->setValue(inputs.value(QStringLiteral("kan")).toDouble());
+    // The largest first, so that the smallest's maximum allows it.
+    if (inputs.contains(QStringLiteral("largest")))
+        largest_->setValue(inputs.value(QStringLiteral("largest")).toDouble());
+    if (inputs.contains(QStringLiteral("smallest")))
+        smallest_->setValue(inputs.value(QStringLiteral("smallest")).toDouble());
+    ownSizes_->setChecked(inputs.value(QStringLiteral("own")).toBool());
+}
+
+} // namespace tolvane
