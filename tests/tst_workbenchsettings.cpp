@@ -196,7 +196,13 @@ private slots:
         QVERIFY(told.empty());
         QVERIFY(read.flute == every);
         QCOMPARE(read.recent, std::vector<std::string>{"/a"});
-        Remembered remembered{every, {"/x/a.csv", "/x/b.csv"}, "geometry", "splitter"};
+        const Remembered remembered{every,
+                                    "/x/flute.tolvane",
+                                    {"/x/a.csv", "/x/b.csv"},
+                                    "geometry",
+                                    "splitter",
+                                    {{"mode", 2}, {"largest_mm", 14.5}},
+                                    {{"fill", 1}, {"most_mm", 0.25}}};
         QVERIFY(ParseRemembered(RememberedText(remembered), told) == remembered);
         QVERIFY(told.empty());
 

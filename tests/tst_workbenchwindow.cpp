@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -160,6 +161,57 @@ private slots:
         QCOMPARE(window->Settings().measuredPath, bench.Path("gauge-b.csv"));
         ActionNamed(*window, "Undo")->trigger();
         QCOMPARE(window->Settings().measuredPath, bench.Path("gauge-a.csv"));
+    }
+
+    // Ctrl+Z and Ctrl+Shift+Z undo and redo the flute's changes wherever the focus is, in a
+    // number box of the panel as well.
+    void undoAndRedoWhereverTheFocusIs() {
+        WorkbenchBench bench;
+        const auto window = bench.Window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto* coefficient = window->findChild<QSpinBox*>();
+        QCOMPARE(coefficient->value(), 25);
+        coefficient->setFocus();
+        QTest::keyClick(coefficient, Qt::Key_Up);
+        QCOMPARE(window->Settings().coefficient, 26);
+        QVERIFY(coefficient->hasFocus());
+        QTest::keyClick(coefficient, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window->Settings().coefficient, 25);
+        QCOMPARE(coefficient->value(), 25);
+        QTest::keyClick(coefficient, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window->Settings().coefficient, 26);
+    }
+
+    // Leaving a flute that no flute file holds asks first: No keeps the window and the flute.
+    void leavingUnsavedChangesAsks() {
+        WorkbenchBench bench;
+        const auto window = bench.Window();
+        window->show();
+        QVERIFY(window->close());
+        QVERIFY(bench.questions.isEmpty());
+        window->show();
+        FluteSettings changed = window->Settings();
+        changed.celsius = 30;
+        window->SetSettings(changed);
+        bench.answer = false;
+        QVERIFY(!window->close());
+        QCOMPARE(bench.questions.size(), 1);
+        QVERIFY2(bench.questions[0].startsWith("The flute has changes that no flute file holds"),
+                 qPrintable(bench.questions[0]));
+        QVERIFY(window->isVisible());
+        // Opening another flute asks the same.
+        QVERIFY(window->SaveFlute(bench.Path("kept.tolvane")));
+        changed.celsius = 20;
+        window->SetSettings(changed);
+        QVERIFY(!window->OpenFlute(bench.Path("kept.tolvane")));
+        QCOMPARE(bench.questions.size(), 2);
+        QCOMPARE(window->Settings().celsius, 20.0);
+        bench.answer = true;
+        QVERIFY(window->OpenFlute(bench.Path("kept.tolvane")));
+        QCOMPARE(window->Settings().celsius, 30.0);
+        QVERIFY(window->close());
+        QCOMPARE(bench.questions.size(), 3); // as opened: nothing more to ask
     }
 
     // A change of each setting redraws the views it affects.

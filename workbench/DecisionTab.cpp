@@ -104,17 +104,17 @@ void DecisionTab::Start() {
                 view_->SetNone(reason, true);
             });
         // The pages and the line are made here, off the window's thread, as the answer is.
-        PagePreview page{QSizeF(sheet::kPageWidth, sheet::kPageHeight),
-                         work.pages(*state->source), work.painter(*state->source)};
+        PagePreview page{QSizeF(sheet::kPageWidth, sheet::kPageHeight), work.pages(*state->source),
+                         work.painter(*state->source)};
         QString line = work.line(*state->source);
-        return std::function<void()>([this, work, state, page = std::move(page),
-                                      line = std::move(line)]() mutable {
-            progressTimer_->stop();
-            answer_ = state;
-            answered_ = work;
-            view_->Page()->SetPreview(std::move(page));
-            view_->SetAnswer(line);
-        });
+        return std::function<void()>(
+            [this, work, state, page = std::move(page), line = std::move(line)]() mutable {
+                progressTimer_->stop();
+                answer_ = state;
+                answered_ = work;
+                view_->Page()->SetPreview(std::move(page));
+                view_->SetAnswer(line);
+            });
     });
 }
 

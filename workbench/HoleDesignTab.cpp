@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
-#include <QVariantMap>
 
 namespace tolvane {
 
@@ -34,8 +33,7 @@ HoleDesignTab::HoleDesignTab(std::string programFolder, QWidget* parent)
     ownSizes_->setObjectName(QStringLiteral("ownHoleSizes"));
     ownSizes_->setToolTip(tr("Unchecked: 6 to 13 mm at 18 sun, scaled like the bore"));
     view->AddOption(ownSizes_);
-    smallest_ =
-        NumberInput(view, kHoleRangeMm.low, kHoleRangeMm.high, kSmallestHoleMm, 0.5, 2);
+    smallest_ = NumberInput(view, kHoleRangeMm.low, kHoleRangeMm.high, kSmallestHoleMm, 0.5, 2);
     smallest_->setSuffix(QStringLiteral(" mm"));
     view->AddOption(tr("Smallest:"), smallest_);
     largest_ = NumberInput(view, kHoleRangeMm.low, kHoleRangeMm.high, kLargestHoleMm, 0.5, 2);
@@ -91,25 +89,30 @@ QString HoleDesignTab::Explanation() const {
               "note, within 6–13 mm at 18 sun, scaled like the bore.");
 }
 
-QVariantMap HoleDesignTab::Inputs() const {
-    return {{QStringLiteral("mode"), mode_->currentData()},
-            {QStringLiteral("kan"), kan_->value()},
-            {QStringLiteral("own"), ownSizes_->isChecked()},
-            {QStringLiteral("smallest"), smallest_->value()},
-            {QStringLiteral("largest"), largest_->value()}};
+std::map<std::string, double> HoleDesignTab::Inputs() const {
+    return {{"mode", mode_->currentData().toInt()},
+            {"kan_weight", kan_->value()},
+            {"own_sizes", ownSizes_->isChecked() ? 1 : 0},
+            {"smallest_mm", smallest_->value()},
+            {"largest_mm", largest_->value()}};
 }
 
-void HoleDesignTab::SetInputs(const QVariantMap& inputs) {
-    if (const int at = mode_->findData(inputs.value(QStringLiteral("mode"))); at >= 0)
-        mode_->setCurrentIndex(at);
-    if (inputs.contains(QStringLiteral("kan")))
-        kan_->setValue(inputs.value(QStringLiteral("kan")).toDouble());
+void HoleDesignTab::SetInputs(const std::map<std::string, double>& inputs) {
+    const auto given = [&](const char* key) {
+        return inputs.find(key) != inputs.end();
+    };
+    if (given("mode"))
+        if (const int at = mode_->findData(int(inputs.at("mode"))); at >= 0)
+            mode_->setCurrentIndex(at);
+    if (given("kan_weight"))
+        kan_->setValue(inputs.at("kan_weight"));
     // The largest first, so that the smallest's maximum allows it.
-    if (inputs.contains(QStringLiteral("largest")))
-        largest_->setValue(inputs.value(QStringLiteral("largest")).toDouble());
-    if (inputs.contains(QStringLiteral("smallest")))
-        smallest_->setValue(inputs.value(QStringLiteral("smallest")).toDouble());
-    ownSizes_->setChecked(inputs.value(QStringLiteral("own")).toBool());
+    if (given("largest_mm"))
+        largest_->setValue(inputs.at("largest_mm"));
+    if (given("smallest_mm"))
+        smallest_->setValue(inputs.at("smallest_mm"));
+    if (given("own_sizes"))
+        ownSizes_->setChecked(inputs.at("own_sizes") != 0);
 }
 
 } // namespace tolvane

@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 
+#include <map>
+#include <string>
+
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -22,8 +25,8 @@ public:
     QByteArray HolesCsv() const;
     // The inputs, as they are remembered between runs: "mode", "kan", "own", "smallest",
     // "largest".
-    QVariantMap Inputs() const;
-    void SetInputs(const QVariantMap& inputs);
+    std::map<std::string, double> Inputs() const;
+    void SetInputs(const std::map<std::string, double>& inputs);
 
 signals:
     // The holes found are to be saved as a holes file (`apply`: and played by the flute).

@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
-#include <QVariantMap>
 
 namespace tolvane {
 
@@ -70,21 +69,25 @@ QString ReamPlanTab::Explanation() const {
               "targets.");
 }
 
-QVariantMap ReamPlanTab::Inputs() const {
-    return {{QStringLiteral("band"), band_->value()},
-            {QStringLiteral("most"), most_->value()},
-            {QStringLiteral("kan"), kan_->value()},
-            {QStringLiteral("fill"), fill_->isChecked()}};
+std::map<std::string, double> ReamPlanTab::Inputs() const {
+    return {{"band_mm", band_->value()},
+            {"most_mm", most_->value()},
+            {"kan_weight", kan_->value()},
+            {"fill", fill_->isChecked() ? 1 : 0}};
 }
 
-void ReamPlanTab::SetInputs(const QVariantMap& inputs) {
-    if (inputs.contains(QStringLiteral("band")))
-        band_->setValue(inputs.value(QStringLiteral("band")).toDouble());
-    if (inputs.contains(QStringLiteral("most")))
-        most_->setValue(inputs.value(QStringLiteral("most")).toDouble());
-    if (inputs.contains(QStringLiteral("kan")))
-        kan_->setValue(inputs.value(QStringLiteral("kan")).toDouble());
-    fill_->setChecked(inputs.value(QStringLiteral("fill")).toBool());
+void ReamPlanTab::SetInputs(const std::map<std::string, double>& inputs) {
+    const auto given = [&](const char* key) {
+        return inputs.find(key) != inputs.end();
+    };
+    if (given("band_mm"))
+        band_->setValue(inputs.at("band_mm"));
+    if (given("most_mm"))
+        most_->setValue(inputs.at("most_mm"));
+    if (given("kan_weight"))
+        kan_->setValue(inputs.at("kan_weight"));
+    if (given("fill"))
+        fill_->setChecked(inputs.at("fill") != 0);
 }
 
 } // namespace tolvane

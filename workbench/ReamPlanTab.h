@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 
+#include <map>
+#include <string>
+
 class QCheckBox;
 class QDoubleSpinBox;
 
@@ -18,8 +21,8 @@ public:
     explicit ReamPlanTab(std::string programFolder, QWidget* parent = nullptr);
 
     // The inputs, as they are remembered between runs: "band", "most", "kan", "fill".
-    QVariantMap Inputs() const;
-    void SetInputs(const QVariantMap& inputs);
+    std::map<std::string, double> Inputs() const;
+    void SetInputs(const std::map<std::string, double>& inputs);
 
 signals:
     void SavePlan(const QByteArray& csv, int sun);

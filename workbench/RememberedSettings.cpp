@@ -2,9 +2,11 @@
 
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
+#include "base/FigureText.h"
 #include "base/FileRead.h"
 #include "base/FileWrite.h"
 #include "export/FluteChecks.h"
+#include "profile/DecimalNumber.h"
 #include "profile/TableRows.h"
 #include "profile/TextFile.h"
 
@@ -68,6 +70,13 @@ std::string RememberedText(const Remembered& r) {
             path->clear();
         text += FluteFileText(kept, {});
     }
+    if (!r.fluteFile.empty() && r.fluteFile.find_first_of("\r\n") == std::string::npos)
+        text += "[flute]\nfile = " + r.fluteFile + '\n';
+    for (const auto& [section, inputs] : {std::pair{"design", &r.design}, {"ream", &r.ream}}) {
+        text += std::string("[") + section + "]\n";
+        for (const auto& [key, value] : *inputs)
+            text += key + " = " + FigureText(value, -1) + '\n';
+    }
     text += "[window]\ngeometry = " + Hex(r.geometry) + "\nsplitter = " + Hex(r.splitter) +
             "\n[recent]\n";
     for (const std::string& path : r.recent)
@@ -113,6 +122,20 @@ Remembered ParseRemembered(std::string_view text, std::vector<Text>& told) {
             try {
                 ParseFluteFile(inputs + setting + '\n', {});
                 inputs += setting + '\n';
+            } catch (const AppError&) {
+                leftOut();
+            }
+        } else if (section == "flute" && key == "file" && !value.empty()) {
+            if (value.front() != '/')
+                leftOut();
+            else
+                r.fluteFile = std::string(value);
+        } else if ((section == "design" || section == "ream") && !key.empty()) {
+            // The tabs take each in their own ranges; here only a finite number is kept.
+            try {
+                if (!IsDecimalNumber(value))
+                    throw AppError(Text("not a number"));
+                (section == "design" ? r.design : r.ream)[key] = ConvertDecimal(std::string(value));
             } catch (const AppError&) {
                 leftOut();
             }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,13 @@ namespace tolvane {
 
 struct Remembered {
     FluteSettings flute;             // its paths absolute
+    std::string fluteFile;           // the flute file it was opened from or saved in, or none
     std::vector<std::string> recent; // absolute paths, newest first, no duplicates
     QByteArray geometry;             // as QWidget::saveGeometry gives it
     QByteArray splitter;             // as QSplitter::saveState gives it
+    // The Design and Ream plan tabs' inputs, each a number (or 0 and 1 for a choice) by name.
+    std::map<std::string, double> design;
+    std::map<std::string, double> ream;
 
     bool operator==(const Remembered&) const = default;
 };

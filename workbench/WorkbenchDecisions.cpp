@@ -113,9 +113,9 @@ void WorkbenchWindow::SaveDesignedHoles(const QByteArray& csv, int sun, bool app
 }
 
 void WorkbenchWindow::SaveReamPlan(const QByteArray& csv, int sun) {
-    const std::string path = SaveDecision(
-        tr("Save the ream plan"), ChartFileName(sun, QStringLiteral("csv"), QStringLiteral("ream")),
-        csv);
+    const std::string path =
+        SaveDecision(tr("Save the ream plan"),
+                     ChartFileName(sun, QStringLiteral("csv"), QStringLiteral("ream")), csv);
     if (!path.empty())
         Tell(tr("The ream plan is saved in %1").arg(Shown(path)));
 }

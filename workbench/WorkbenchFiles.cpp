@@ -99,6 +99,10 @@ void WorkbenchWindow::OpenFiles(const std::vector<std::string>& given) {
 
 bool WorkbenchWindow::OpenFlute(const std::string& named) {
     const std::string path = AbsolutePath(named);
+    if (!MayLeaveTheFlute(tr("The flute has changes that no flute file holds. Open %1 without "
+                             "saving them?")
+                              .arg(NameOf(path))))
+        return false;
     try {
         FluteFile flute = ReadFluteFile(path);
         AboutFile(path, [&] { RequireFluteSettings(flute); });

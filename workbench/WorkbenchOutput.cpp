@@ -19,8 +19,8 @@
 #include "profile/ProfileFile.h"
 #include "workbench/BackgroundJob.h"
 #include "workbench/HoleDesignTab.h"
-#include "workbench/ReamPlanTab.h"
 #include "workbench/PagePrinting.h"
+#include "workbench/ReamPlanTab.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -74,8 +74,8 @@ BatchExtras WorkbenchWindow::SavedExtras(const std::string& folder) const {
     extras.files.push_back({name, QByteArray::fromStdString(text)});
     // The decisions worked out for this flute, as they were shown.
     OutputWorkspace workspace;
-    for (const auto& [answer, outputs] : {std::pair{design_->Answer(), DesignOutputs()},
-                                          std::pair{ream_->Answer(), ReamOutputs()}})
+    for (const auto& [answer, outputs] :
+         {std::pair{design_->Answer(), DesignOutputs()}, std::pair{ream_->Answer(), ReamOutputs()}})
         if (answer)
             for (const auto& output : outputs)
                 extras.files.push_back({output->Name(answer->settings.sun),

@@ -6,17 +6,19 @@
 #include "workbench/BackgroundJob.h"
 #include "workbench/BorePlotView.h"
 #include "workbench/HoleDesignTab.h"
-#include "workbench/ReamPlanTab.h"
 #include "workbench/InputPanel.h"
 #include "workbench/PageView.h"
+#include "workbench/ReamPlanTab.h"
 #include "workbench/TuningTable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -110,6 +112,7 @@ WorkbenchWindow::WorkbenchWindow(std::string programFolder, RememberedSettings& 
         Tell(tr("%1 has changed on disk: Reload (F5) reads it again.").arg(path));
     });
 
+    qApp->installEventFilter(this);
     std::vector<Text> told;
     const Remembered remembered = settings_.Read(told);
     Restore(remembered, told);
@@ -136,8 +139,22 @@ void WorkbenchWindow::Restore(const Remembered& remembered, std::vector<Text>& t
                             gone.join(QStringLiteral(", ")).toStdString()));
     recent_ = remembered.recent;
     FillRecentMenu();
+    design_->SetInputs(remembered.design);
+    ream_->SetInputs(remembered.ream);
     Apply(flute, false);
     MarkSaved();
+    // The flute file it came from names the window again, and tells what is unsaved.
+    if (const std::string& file = remembered.fluteFile;
+        !file.empty() && QFile::exists(QFile::decodeName(QByteArray::fromStdString(file)))) {
+        flutePath_ = file;
+        try {
+            savedSettings_ = ReadFluteFile(file).settings;
+        } catch (const AppError&) {
+            // A flute file that no longer reads holds none of the flute shown.
+            savedSettings_.reset();
+        }
+        UpdateTitle();
+    }
     // The remembered geometry where it still lies on a screen; otherwise a size that fits the
     // screen, in its middle.
     if (!restoreGeometry(remembered.geometry) || !OnAScreen(frameGeometry())) {
@@ -204,6 +221,9 @@ void WorkbenchWindow::BuildMenus() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     undoAction_ = edit->addAction(tr("&Undo"), QKeySequence::Undo, this, &WorkbenchWindow::Undo);
     undoAction_->setEnabled(false);
+    redoAction_ = edit->addAction(tr("&Redo"), QKeySequence(tr("Ctrl+Shift+Z")), this,
+                                  &WorkbenchWindow::Redo);
+    redoAction_->setEnabled(false);
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     QAction* problems = dock_->toggleViewAction();
@@ -224,8 +244,10 @@ void WorkbenchWindow::Apply(const FluteSettings& settings, bool undoable) {
         undo_.push_back(state_->settings);
         if (undo_.size() > kMostUndo)
             undo_.erase(undo_.begin());
+        redo_.clear();
     }
     undoAction_->setEnabled(!undo_.empty());
+    redoAction_->setEnabled(!redo_.empty());
     panel_->SetSettings(settings);
     state_ = FluteStateOf(settings, programFolder_);
     design_->SetFlute(state_, keepDesign_);
@@ -233,11 +255,22 @@ void WorkbenchWindow::Apply(const FluteSettings& settings, bool undoable) {
     Refresh();
 }
 
+void WorkbenchWindow::Redo() {
+    if (redo_.empty())
+        return;
+    const FluteSettings after = redo_.back();
+    redo_.pop_back();
+    undo_.push_back(Settings());
+    Apply(after, false);
+    Tell(tr("Redone."));
+}
+
 void WorkbenchWindow::Undo() {
     if (undo_.empty())
         return;
     const FluteSettings before = undo_.back();
     undo_.pop_back();
+    redo_.push_back(Settings());
     Apply(before, false);
     Tell(tr("Undone."));
 }
@@ -277,7 +310,7 @@ void WorkbenchWindow::UpdateTitle() {
 }
 
 bool WorkbenchWindow::Unsaved() const {
-    return !(Settings() == savedSettings_);
+    return !savedSettings_ || !(Settings() == *savedSettings_);
 }
 
 void WorkbenchWindow::MarkSaved() {
@@ -291,6 +324,9 @@ void WorkbenchWindow::Tell(const QString& message) {
 void WorkbenchWindow::Remember() {
     Remembered remembered;
     remembered.flute = Settings();
+    remembered.fluteFile = flutePath_;
+    remembered.design = design_->Inputs();
+    remembered.ream = ream_->Inputs();
     remembered.recent = recent_;
     remembered.geometry = saveGeometry();
     remembered.splitter = split_->saveState();
@@ -299,6 +335,22 @@ void WorkbenchWindow::Remember() {
     } catch (const AppError& error) {
         Tell(ErrorText(error));
     }
+}
+
+bool WorkbenchWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The panel's boxes would take Ctrl+Z for their own text; each of their edits is a change of
+    // the flute already, so the flute's Undo and Redo act wherever the focus is.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this &&
+            (key->matches(QKeySequence::Undo) ||
+             QKeySequence(key->keyCombination()) == redoAction_->shortcut())) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void WorkbenchWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -317,7 +369,17 @@ void WorkbenchWindow::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
 }
 
+bool WorkbenchWindow::MayLeaveTheFlute(const QString& question) {
+    return !Unsaved() || dialogs_.ask(this, question);
+}
+
 void WorkbenchWindow::closeEvent(QCloseEvent* event) {
+    if (!MayLeaveTheFlute(tr("The flute has changes that no flute file holds. Quit without "
+                             "saving them? (Choose No, then File ▸ Save the flute… to keep "
+                             "them.)"))) {
+        event->ignore();
+        return;
+    }
     Remember();
     event->accept();
 }

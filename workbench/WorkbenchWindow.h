@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,6 +108,7 @@ public:
     const std::string& FlutePath() const { return flutePath_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -127,10 +129,14 @@ private:
     BatchExtras SavedExtras(const std::string& folder) const;
     std::string SavedFluteName(const BatchExtras& extras) const;
     void MarkSaved();
+    // Whether the flute shown may give way to another: it has no unsaved change, or the maker,
+    // asked `question`, says yes.
+    bool MayLeaveTheFlute(const QString& question);
     void PrintWithDialog(Printed what);
     void MakeProfile();
     void CutToPitch();
     void Undo();
+    void Redo();
     void AddRecent(const std::string& path);
     void FillRecentMenu();
     void WatchGaugeFile();
@@ -156,6 +162,7 @@ private:
     std::shared_ptr<FluteState> state_;
     std::array<bool, TabCount> drawn_{};
     std::vector<FluteSettings> undo_;
+    std::vector<FluteSettings> redo_;
     std::vector<std::string> recent_;
     std::string flutePath_;
     InputPanel* panel_ = nullptr;
@@ -175,14 +182,15 @@ private:
     BackgroundJob* saveJob_ = nullptr;
     // The last Save all found files there and was told not to replace them.
     bool lastSaveDeclined_ = false;
-    // The flute as it was last opened or saved.
-    FluteSettings savedSettings_;
+    // The flute as it was last opened or saved; none when its file no longer reads.
+    std::optional<FluteSettings> savedSettings_;
     QDockWidget* dock_ = nullptr;
     QListWidget* problems_ = nullptr;
     QLabel* problemCount_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QAction* reload_ = nullptr;
     QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     std::vector<QAction*> outputs_; // save and print: enabled while the flute is not blocked
     QFileSystemWatcher* watcher_ = nullptr;
 };

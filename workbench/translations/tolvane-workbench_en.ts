@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>How much a kan&apos;s cents count against an otsu&apos;s: 0 leaves kan out, 1 counts both alike</source>
-        <translation>How much a kan's cents count against an otsu's: 0 leaves kan out, 1 counts both alike</translation>
+        <translation>How much a kan&apos;s cents count against an otsu&apos;s: 0 leaves kan out, 1 counts both alike</translation>
     </message>
     <message>
         <source>Kan weight:</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Finds the holes&apos; diameters (or places) with which every fingering plays its note, within 6–13 mm at 18 sun, scaled like the bore.</source>
-        <translation>Finds the holes' diameters (or places) with which every fingering plays its note, within 6–13 mm at 18 sun, scaled like the bore.</translation>
+        <translation>Finds the holes&apos; diameters (or places) with which every fingering plays its note, within 6–13 mm at 18 sun, scaled like the bore.</translation>
     </message>
 </context>
 <context>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>The most a band&apos;s diameter changes in one pass: ream, measure again, plan again</source>
-        <translation>The most a band's diameter changes in one pass: ream, measure again, plan again</translation>
+        <translation>The most a band&apos;s diameter changes in one pass: ream, measure again, plan again</translation>
     </message>
     <message>
         <source>At most:</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>How much a kan&apos;s cents count against an otsu&apos;s: 0 leaves kan out, 1 counts both alike</source>
-        <translation>How much a kan's cents count against an otsu's: 0 leaves kan out, 1 counts both alike</translation>
+        <translation>How much a kan&apos;s cents count against an otsu&apos;s: 0 leaves kan out, 1 counts both alike</translation>
     </message>
     <message>
         <source>Kan weight:</source>
@@ -808,6 +808,26 @@ Replace them? (Choose No to save into another folder.)</translation>
     <message>
         <source>Flute files (*.tolvane)</source>
         <translation>Flute files (*.tolvane)</translation>
+    </message>
+    <message>
+        <source>The flute has changes that no flute file holds. Open %1 without saving them?</source>
+        <translation>The flute has changes that no flute file holds. Open %1 without saving them?</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Redone.</source>
+        <translation>Redone.</translation>
+    </message>
+    <message>
+        <source>The flute has changes that no flute file holds. Quit without saving them? (Choose No, then File ▸ Save the flute… to keep them.)</source>
+        <translation>The flute has changes that no flute file holds. Quit without saving them? (Choose No, then File ▸ Save the flute… to keep them.)</translation>
     </message>
 </context>
 </TS>

@@ -807,5 +807,25 @@ Replace them? (Choose No to save into another folder.)</source>
         <source>Flute files (*.tolvane)</source>
         <translation>笛ファイル (*.tolvane)</translation>
     </message>
+    <message>
+        <source>The flute has changes that no flute file holds. Open %1 without saving them?</source>
+        <translation>笛に、どの笛ファイルにもない変更があります。保存せずに %1 を開きますか？</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Redone.</source>
+        <translation>やり直しました。</translation>
+    </message>
+    <message>
+        <source>The flute has changes that no flute file holds. Quit without saving them? (Choose No, then File ▸ Save the flute… to keep them.)</source>
+        <translation>笛に、どの笛ファイルにもない変更があります。保存せずに終了しますか？（残すには「いいえ」を選び、ファイル ▸ 笛を保存… へ。）</translation>
+    </message>
 </context>
 </TS>
