@@ -126,7 +126,7 @@ private slots:
         const auto window = bench.Window();
         const FluteSettings before = window->Settings();
         const QStringList files = bench.folder.entries();
-        window->findChild<QComboBox*>()->setCurrentIndex(2); // diameters and places
+        window->findChild<QComboBox*>("designMode")->setCurrentIndex(2); // diameters and places
         window->DesignHoles();
         QTRY_VERIFY_WITH_TIMEOUT(Says(*window, "evaluations of the model, the best so far within"),
                                  20000);

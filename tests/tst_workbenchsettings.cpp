@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -210,7 +211,9 @@ private slots:
         {
             const auto window = bench.Window();
             window->SetSettings(every);
+            QVERIFY(window->SaveFlute(bench.Path("flute.tolvane")));
             window->OpenFiles({bench.Path("gauges.csv")});
+            window->findChild<QComboBox*>("designMode")->setCurrentIndex(2);
             window->show();
             window->resize(700, 500);
             geometry = window->geometry();
@@ -219,9 +222,12 @@ private slots:
         const auto again = bench.Window();
         QVERIFY(again->Settings() == every);
         QCOMPARE(again->geometry().size(), geometry.size());
+        // The flute file still names the window, and the design's inputs are as they were.
+        QCOMPARE(again->windowTitle(), QString("flute.tolvane — Tolvane workbench"));
+        QCOMPARE(again->findChild<QComboBox*>("designMode")->currentIndex(), 2);
         std::vector<Text> none;
         QCOMPARE(bench.settings.Read(none).recent,
-                 std::vector<std::string>{bench.Path("gauges.csv")});
+                 (std::vector<std::string>{bench.Path("gauges.csv"), bench.Path("flute.tolvane")}));
     }
 
     // A settings file that is not a regular file of ours is left alone: the window starts at

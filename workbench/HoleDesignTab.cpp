@@ -20,6 +20,7 @@ HoleDesignTab::HoleDesignTab(std::string programFolder, QWidget* parent)
     : DecisionTab(tr("Design holes"), std::move(programFolder), parent) {
     DecisionView* view = View();
     mode_ = new QComboBox(view);
+    mode_->setObjectName(QStringLiteral("designMode"));
     mode_->addItem(tr("diameters (places kept)"), int(HoleDesignMode::Diameters));
     mode_->addItem(tr("places (diameters kept)"), int(HoleDesignMode::Places));
     mode_->addItem(tr("diameters and places"), int(HoleDesignMode::Both));
