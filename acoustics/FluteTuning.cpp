@@ -47,13 +47,13 @@ std::optional<double> TuningRow::MeasuredCents() const {
 }
 
 FluteNotes NotesOf(const Flute& flute, const std::vector<Fingering>& fingerings,
-                   const Playing& playing, double fromHz) {
+                   const Playing& playing, double fromHz, double scanStep) {
     CountEvaluation();
     FluteNotes notes;
     for (const Fingering& fingering : fingerings)
         notes.opened.push_back(OpenFor(fingering, flute.holes));
-    notes.notes =
-        PlayedRegisters(AirColumn(flute, playing.air), notes.opened, playing.utaguchiK, fromHz);
+    notes.notes = PlayedRegisters(AirColumn(flute, playing.air), notes.opened, playing.utaguchiK,
+                                  fromHz, scanStep);
     for (const PlayedNotes& played : notes.notes) {
         RequireFinite(played.otsu);
         RequireFinite(played.kan);

@@ -53,7 +53,7 @@ struct FluteNotes {
     std::vector<PlayedNotes> notes; // per fingering
 };
 FluteNotes NotesOf(const Flute& flute, const std::vector<Fingering>& fingerings,
-                   const Playing& playing, double fromHz = kLowestHz);
+                   const Playing& playing, double fromHz = kLowestHz, double scanStep = kScanStep);
 
 // Each fingering in otsu and kan, in that order, of the flute of `sun` sun (the targets follow
 // its ro), and of a measured bore too when given; kan with the jet's pull of `playing`.

@@ -2,6 +2,7 @@
 
 #include "acoustics/DefaultFlute.h"
 #include "acoustics/Minimiser.h"
+#include "acoustics/ModelLimits.h"
 #include "base/AppError.h"
 #include "base/FigureText.h"
 #include "base/HeldSignals.h"
@@ -27,6 +28,10 @@ constexpr double kAtLimit = 1e-3; // mm
 constexpr double kRuleSlackMm = 0.01;
 constexpr double kWorseShare = 1e-6;
 constexpr double kWorseSquares = 1e-6;
+// The trials of a design scan for their notes from half the lowest note the holes as given play,
+// where no flute has a resonance, not from 20 Hz: a fifth of each trial's work saved. (A
+// coarser scan finds the same registers but leads the minimiser elsewhere, to worse holes.)
+constexpr double kBelowLowestNote = 0.5;
 
 // The holes a design changes, in the flute's order of holes.
 std::vector<std::size_t> OpenedHoles(const Flute& flute, const std::vector<Fingering>& fingerings) {
@@ -356,6 +361,12 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
         return design;
     }
 
+    double lowestHz = kHighestHz;
+    for (const PlayedNotes& played : design.before.notes)
+        if (played.otsu)
+            lowestHz = std::min(lowestHz, *played.otsu);
+    const double fromHz = std::max(kLowestHz, kBelowLowestNote * lowestHz);
+
     MinimiserProblem problem;
     const std::vector<LimitReached::Kind> largestWhy =
         AddBounds(problem, flute, unknowns, pairs, goal);
@@ -364,7 +375,7 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
         Flute trial = flute;
         trial.holes = unknowns.Applied(flute, x);
         const DesignMiss miss =
-            DesignError(NotesOf(trial, fingerings, playing), goals, goal.kanWeight);
+            DesignError(NotesOf(trial, fingerings, playing, fromHz), goals, goal.kanWeight);
         // Only a trial that keeps the spacing rules is one the design could end on.
         if (std::all_of(
                 problem.constraints.begin(), problem.constraints.end(),

@@ -203,10 +203,10 @@ std::vector<std::vector<ImpedanceMinimum>> ImpedanceMinima(const AirColumn& colu
 
 std::vector<PlayedNotes> PlayedRegisters(const AirColumn& column,
                                          const std::vector<OpenHoles>& fingerings, double utaguchiK,
-                                         double fromHz) {
+                                         double fromHz, double scanStep) {
     std::vector<PlayedNotes> notes;
     for (const std::vector<ImpedanceMinimum>& minima :
-         ImpedanceMinima(column, fingerings, utaguchiK, kScanStep, fromHz))
+         ImpedanceMinima(column, fingerings, utaguchiK, scanStep, fromHz))
         notes.push_back(RegistersOf(minima));
     return notes;
 }

@@ -49,7 +49,7 @@ ImpedanceMinima(const AirColumn& column, const std::vector<OpenHoles>& fingering
 // The registers of each fingering, from its minima.
 std::vector<PlayedNotes> PlayedRegisters(const AirColumn& column,
                                          const std::vector<OpenHoles>& fingerings, double utaguchiK,
-                                         double fromHz = kLowestHz);
+                                         double fromHz = kLowestHz, double scanStep = kScanStep);
 PlayedNotes PlayedRegisters(const AirColumn& column, const OpenHoles& open, double utaguchiK);
 
 // The first `count` minima of the playing impedance, whatever their depth: for comparing the
