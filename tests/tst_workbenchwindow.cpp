@@ -183,6 +183,46 @@ private slots:
         QCOMPARE(window->Settings().coefficient, 26);
     }
 
+    // A page's preview zooms from fitting the view to its printed size and beyond, and a page
+    // larger than the view pans by dragging.
+    void previewsZoomToThePrintedSize() {
+        WorkbenchBench bench;
+        const auto window = bench.Window();
+        window->resize(1000, 700);
+        window->show();
+        window->findChild<QTabWidget*>()->setCurrentIndex(WorkbenchWindow::SheetTab);
+        PageView* sheet = nullptr;
+        for (PageView* view : window->findChildren<PageView*>())
+            if (view->isVisible() && view->Pages() > 0)
+                sheet = view;
+        QVERIFY(sheet);
+        const double fitted = sheet->Scale();
+        QVERIFY(fitted < sheet->PrintedScale());
+        for (int press = 0; press < 20 && sheet->Scale() < sheet->PrintedScale(); ++press)
+            QTest::keyClick(sheet, Qt::Key_Plus);
+        QVERIFY2(sheet->Scale() >= sheet->PrintedScale(),
+                 qPrintable(QString::number(sheet->Scale())));
+        QTest::keyClick(sheet, Qt::Key_1);
+        QCOMPARE(sheet->Scale(), sheet->PrintedScale());
+        // Dragged up and left, the page shows what lay below and to the right.
+        const QImage before = sheet->grab().toImage();
+        QTest::mousePress(sheet, Qt::LeftButton, {}, QPoint(300, 300));
+        QMouseEvent move(QEvent::MouseMove, QPointF(200, 150),
+                         sheet->mapToGlobal(QPointF(200, 150)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(sheet, &move);
+        QTest::mouseRelease(sheet, Qt::LeftButton, {}, QPoint(200, 150));
+        QVERIFY(sheet->grab().toImage() != before);
+        QTest::keyClick(sheet, Qt::Key_0);
+        QCOMPARE(sheet->Scale(), fitted);
+        // Ctrl+wheel zooms too.
+        QWheelEvent wheel(QPointF(100, 100), sheet->mapToGlobal(QPointF(100, 100)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(sheet, &wheel);
+        QVERIFY(sheet->Scale() > fitted);
+    }
+
     // Leaving a flute that no flute file holds asks first: No keeps the window and the flute.
     void leavingUnsavedChangesAsks() {
         WorkbenchBench bench;
