@@ -21,13 +21,15 @@ using namespace sheet;
 constexpr double kPositionTickMm = 50;
 // Room for a four-digit number of mm in the plot's 8-point font, and a space.
 constexpr double kMinTickSpacing = 24;
-// The table's column edges: position and position from the bottom end, target, and room to write
-// the measured diameter and the difference by hand; with a ream plan, the difference's room
-// shared with the plan's change.
-const double kColumns[] = {kMargin,       kMargin + 90,  kMargin + 180,
-                           kMargin + 270, kMargin + 400, kPageWidth - kMargin};
-const double kReamColumns[] = {kMargin,       kMargin + 90,  kMargin + 180,       kMargin + 270,
-                               kMargin + 360, kMargin + 440, kPageWidth - kMargin};
+// The table's column edges: position (wide enough for a hole's label and its drill beside it)
+// and position from the bottom end, target, and room to write the measured diameter and the
+// difference by hand; with a ream plan, the difference's room shared with the plan's change.
+const double kColumns[] = {kMargin,       kMargin + 160, kMargin + 245,
+                           kMargin + 300, kMargin + 400, kPageWidth - kMargin};
+const double kReamColumns[] = {kMargin,       kMargin + 160, kMargin + 245,       kMargin + 300,
+                               kMargin + 372, kMargin + 445, kPageWidth - kMargin};
+// A mark's label in the position cell, as large as the figures a maker acts on.
+constexpr int kMarkInCellFont = 9;
 
 // Fields to fill in by hand, in one row: each a name and a rule to write on, the last reaching
 // the margin.
@@ -242,12 +244,13 @@ void PaintTable(QPainter& painter, const BenchSheet& sheet, int page) {
     for (int i = 0; i < count; ++i) {
         const SheetRow& row = sheet.rows[std::size_t(first + i)];
         if (!row.marks.empty()) {
-            // The mark's label at the left of its row's position cell.
-            painter.setFont(PageFont(7));
+            // The mark's label at the left of its row's position cell; only labels longer than a
+            // hole's are cut.
+            painter.setFont(PageFont(kMarkInCellFont));
             const QFontMetricsF metrics(painter.font());
-            painter.drawText(QPointF(kColumns[0] + 3, top + (i + 1) * kRowHeight + kRowHeight - 5),
+            painter.drawText(QPointF(kColumns[0] + 3, top + (i + 1) * kRowHeight + kRowHeight - 4.5),
                              metrics.elidedText(MarkLabels(row.marks), Qt::ElideRight,
-                                                kColumns[1] - kColumns[0] - 48));
+                                                kColumns[1] - kColumns[0] - 50));
             painter.setFont(PageFont(10));
         }
         cell(i + 1, 0, TwoDecimals(row.mm));

@@ -2,6 +2,7 @@
 
 #include "chart/ChartFonts.h"
 #include "chart/PageCaptions.h"
+#include "chart/PageTable.h"
 #include "chart/PlotAxisPainter.h"
 #include "chart/TuningBars.h"
 #include "chart/TwoDecimals.h"
@@ -12,6 +13,9 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <span>
 
 namespace tolvane {
 namespace {
@@ -20,27 +24,83 @@ using sheet::kPageHeight;
 using sheet::kPageWidth;
 
 constexpr double kMargin = 50;
-constexpr double kBoreTop = 150; // the bore's centre line on the design page
-constexpr double kTextTop = 215;
+constexpr double kBoreTop = 165; // the bore's centre line on the design page
 constexpr double kLine = 13;
+constexpr double kBelowHeader = 130; // the top of what follows a page's header
+constexpr int kTextFont = 9;
+constexpr double kParagraphGap = 4;
 
-void PaintHeader(QPainter& painter, const TuningPage& page, const QString& what) {
+void PaintHeader(QPainter& painter, const TuningPage& page, const QString& what, int index,
+                 int pages) {
     painter.fillRect(QRectF(0, 0, kPageWidth, kPageHeight), Qt::white);
-    PaintTuningHeader(painter, page, what, {});
+    PaintTuningHeader(painter, page, what, PageOfPages(index, pages));
+}
+
+// How far `mm` from the top end lies from the bottom end of a flute `lengthMm` long, as a maker
+// works it out from the two figures the page prints: each in hundredths.
+QString FromBottom(double lengthMm, double mm) {
+    return TwoDecimals(std::round(lengthMm * 100) / 100 - std::round(mm * 100) / 100);
+}
+
+QString Signed(std::optional<double> cents) {
+    if (!cents)
+        return Pages::tr("none");
+    return QStringLiteral("%1%2").arg(*cents >= 0 ? "+" : "").arg(*cents, 0, 'f', 1);
+}
+
+// The tuning before and after on pages of their own, as many fingerings a page as the tuning's.
+constexpr std::size_t kBarFingeringsPerPage = 8;
+
+int BarPages(const TuningPage& tuning) {
+    const std::size_t fingerings = tuning.rows.size() / 2;
+    return int(std::max<std::size_t>(1, (fingerings + kBarFingeringsPerPage - 1) /
+                                            kBarFingeringsPerPage));
+}
+
+// Page `index` of `pages`, the `barPage`th of the bars.
+void PaintTuningPage(QPainter& painter, const TuningPage& tuning, const QString& what, int index,
+                     int pages, int barPage, const BarNames& names) {
+    PaintHeader(painter, tuning, what, index, pages);
+    const std::size_t first = std::size_t(barPage) * kBarFingeringsPerPage * 2;
+    const std::size_t end = std::min(tuning.rows.size(), first + kBarFingeringsPerPage * 2);
+    PaintTuningBars(painter, {kBelowHeader + 30, true, names},
+                    std::span<const TuningRow>(tuning.rows).subspan(first, end - first));
 }
 
 // Paragraphs from `top` down, each wrapped within the margins; returns the bottom.
 double PaintLines(QPainter& painter, double top, const QStringList& lines) {
-    painter.setFont(PageFont(9));
+    painter.setFont(PageFont(kTextFont));
     painter.setPen(Qt::black);
     double y = top;
     for (const QString& line : lines) {
         QRectF used;
         painter.drawText(QRectF(kMargin, y, kPageWidth - 2 * kMargin, 200), Qt::TextWordWrap, line,
                          &used);
-        y += std::max(used.height(), kLine) + 2;
+        y += std::max(used.height(), kLine) + kParagraphGap;
     }
     return y;
+}
+
+// A ruler under a drawing at one scale: a tick every 10 mm, a longer one and its number every
+// 50 mm (100 mm where 50 would crowd), from `y` down; returns the bottom of its numbers.
+double PaintRuler(QPainter& painter, double lengthMm, double y,
+                  const std::function<double(double)>& xOf) {
+    painter.setPen(QPen(Qt::black, 0.5));
+    painter.drawLine(QPointF(xOf(0), y), QPointF(xOf(lengthMm), y));
+    const double numbered = xOf(50) - xOf(0) < 30 ? 100 : 50;
+    painter.setFont(PageFont(kTextFont));
+    const QFontMetricsF metrics(PageFont(kTextFont));
+    for (int mm = 0; mm <= lengthMm + 1e-9; mm += 10) {
+        const bool major = std::fmod(mm, numbered) == 0;
+        painter.drawLine(QPointF(xOf(mm), y), QPointF(xOf(mm), y + (major ? 5 : 2.5)));
+        if (!major)
+            continue;
+        const QString number = QString::number(mm);
+        painter.drawText(
+            QPointF(xOf(mm) - metrics.horizontalAdvance(number) / 2, y + 7 + metrics.ascent()),
+            number);
+    }
+    return y + 7 + metrics.height();
 }
 
 QString ModeText(HoleDesignMode mode) {
@@ -120,9 +180,19 @@ QString GoalsBasisLine(NoteGoals::Basis basis) {
                      "note has corrected: give the notes the flute plays to calibrate it.");
 }
 
-void PaintDesignPage(QPainter& painter, const DesignPage& page) {
-    PaintHeader(painter, page.tuning, Pages::tr("hole design"));
-    // The bore, along and across at one scale, the top end on the left.
+int DesignPages(const DesignPage& page) {
+    return 1 + BarPages(page.tuning); // the holes, then the tuning before and after
+}
+
+void PaintDesignPage(QPainter& painter, const DesignPage& page, int index) {
+    const BarNames names{Pages::tr("as designed"), Pages::tr("as given"),
+                         Pages::tr(", as given %1")};
+    const int pages = DesignPages(page);
+    if (index >= 1)
+        return PaintTuningPage(painter, page.tuning, Pages::tr("hole design"), index, pages,
+                               index - 1, names);
+    PaintHeader(painter, page.tuning, Pages::tr("hole design"), 0, pages);
+    // The bore, along and across at one scale, the top end on the left, over a ruler.
     const double length = page.bore.back().position;
     const double scale = (kPageWidth - 2 * kMargin) / length;
     const auto at = [&](double mm, double across) {
@@ -149,31 +219,73 @@ void PaintDesignPage(QPainter& painter, const DesignPage& page) {
         painter.drawEllipse(circle(hole));
     painter.setPen(QPen(Qt::black, 0.9));
     painter.setBrush(QColor(0xdd, 0xdd, 0xdd));
+    // Each hole's number over it, in rows where two would meet; the table gives the rest.
     std::vector<LabelRequest> requests;
     std::vector<QString> texts;
-    const QFontMetricsF metrics(PageFont(8));
+    const QFontMetricsF metrics(PageFont(kTextFont));
     for (const ToneHole& hole : page.designed) {
         painter.drawEllipse(circle(hole));
-        texts.push_back(
-            QStringLiteral("%1  ⌀%2").arg(hole.number).arg(TwoDecimals(hole.diameterMm)));
+        texts.push_back(QString::number(hole.number));
         requests.push_back({at(hole.positionMm, 0).x(), metrics.horizontalAdvance(texts.back())});
     }
     painter.setBrush(Qt::NoBrush);
-    painter.setFont(PageFont(8));
-    const double base = at(0, 14).y();
+    double widest = 0;
+    for (const BorePoint& point : page.bore)
+        widest = std::max(widest, point.diameter);
+    const double wallTop = at(0, widest / 2).y();
     const std::vector<LabelPlace> places = PlaceLabels(requests, 4, kMargin, kPageWidth - kMargin);
+    painter.setFont(PageFont(kTextFont));
     for (std::size_t i = 0; i < places.size(); ++i) {
-        const double bottom = base - places[i].row * 11;
+        const double bottom = wallTop - 6 - places[i].row * (metrics.height() + 2);
         painter.setPen(QPen(Qt::black, 0.3));
-        painter.drawLine(QPointF(requests[i].anchor, at(0, 5).y()),
+        painter.drawLine(QPointF(requests[i].anchor, wallTop - 2),
                          QPointF(requests[i].anchor, bottom));
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(places[i].left, bottom - 2), texts[i]);
+        painter.drawText(QPointF(places[i].left, bottom - metrics.descent() - 1), texts[i]);
     }
-    painter.setFont(PageFont(7));
-    painter.drawText(QPointF(kMargin, at(0, -14).y() + 4),
-                     Pages::tr("top end (utaguchi) · bore and holes at one scale · dashed: the "
-                               "holes as given · solid: as designed"));
+    const double rulerTop = at(0, -widest / 2).y() + 8;
+    double y = PaintRuler(painter, length, rulerTop, [&](double mm) { return at(mm, 0).x(); });
+    y = PaintLines(painter, y + 4,
+                   {Pages::tr("mm from the top end (utaguchi, on the left) · bore and holes at "
+                              "one scale · dashed: the holes as given · solid: as designed")});
+    // The holes: where each stands from both ends, its diameter found and to drill, its chimney,
+    // and how it was given.
+    PageTable holes{{Pages::tr("hole"), Pages::tr("from the top, mm"),
+                     Pages::tr("from the bottom, mm"), Pages::tr("⌀ found, mm"),
+                     Pages::tr("⌀ to drill, mm"), Pages::tr("chimney, mm"),
+                     Pages::tr("as given: ⌀ mm"), Pages::tr("as given: from the top, mm")},
+                    {},
+                    {false, true, true, true, true, true, true, true}};
+    for (std::size_t i = 0; i < page.designed.size(); ++i) {
+        const ToneHole& hole = page.designed[i];
+        const bool kept =
+            std::find(page.kept.begin(), page.kept.end(), hole.number) != page.kept.end();
+        const ToneHole* given = nullptr;
+        for (const ToneHole& before : page.given)
+            if (before.number == hole.number)
+                given = &before;
+        holes.rows.push_back({hole.IsBackHole() ? Pages::tr("%1 (back)").arg(hole.number)
+                                                : QString::number(hole.number),
+                              TwoDecimals(hole.positionMm), FromBottom(length, hole.positionMm),
+                              kept || i >= page.designedMm.size() ? Pages::tr("kept")
+                                                                  : TwoDecimals(page.designedMm[i]),
+                              TwoDecimals(hole.diameterMm), TwoDecimals(hole.chimneyMm),
+                              given ? TwoDecimals(given->diameterMm) : QString(),
+                              given ? TwoDecimals(given->positionMm) : QString()});
+    }
+    y = PaintTable(painter, holes, kMargin, y + 8, kPageWidth - 2 * kMargin);
+    // The cents each fingering plays with the holes as designed and as given.
+    PageTable notes{{Pages::tr("fingering"), Pages::tr("otsu as designed, c"),
+                     Pages::tr("otsu as given, c"), Pages::tr("kan as designed, c"),
+                     Pages::tr("kan as given, c")},
+                    {},
+                    {false, true, true, true, true}};
+    const std::vector<TuningRow>& rows = page.tuning.rows;
+    for (std::size_t i = 0; i + 1 < rows.size(); i += 2)
+        notes.rows.push_back({FingeringLabel(rows[i].fingering->name), Signed(rows[i].Cents()),
+                              Signed(rows[i].MeasuredCents()), Signed(rows[i + 1].Cents()),
+                              Signed(rows[i + 1].MeasuredCents())});
+    y = PaintTable(painter, notes, kMargin, y + 14, kPageWidth - 2 * kMargin);
     // What was designed, within which limits, and where a limit was reached.
     const HoleLimits& limits = page.goal.limits;
     std::vector<int> designed;
@@ -198,80 +310,113 @@ void PaintDesignPage(QPainter& painter, const DesignPage& page) {
         lines << Pages::tr("No limit was reached.");
     for (const LimitReached& limit : page.reached)
         lines << Pages::tr("Limit reached: %1.").arg(LimitText(limit));
-    const double bottom = PaintLines(painter, kTextTop, lines);
-    PaintTuningBars(painter,
-                    {bottom + 36,
-                     true,
-                     {Pages::tr("as designed"), Pages::tr("as given"), Pages::tr(", as given %1")}},
-                    page.tuning.rows);
+    lines << Pages::tr("The notes before and after, as bars: from page %1.").arg(2);
+    PaintLines(painter, y + 14, lines);
 }
 
-int DesignPages(const DesignPage&) {
-    return 1;
+namespace {
+
+// The ream plan's bands, neighbours of the same change as one: what the table lists.
+std::vector<ReamBand> Runs(const std::vector<ReamBand>& bands) {
+    std::vector<ReamBand> runs;
+    for (const ReamBand& band : bands)
+        if (!runs.empty() && runs.back().toMm == band.fromMm &&
+            runs.back().changeMm == band.changeMm)
+            runs.back().toMm = band.toMm;
+        else
+            runs.push_back(band);
+    return runs;
 }
 
-int ReamPages(const ReamPage&) {
-    return 1;
+constexpr double kReamPlotTop = kBelowHeader + 20;
+constexpr double kReamPlotHeight = 150;
+// The rows of the band table on the plot's page, and on a page of their own.
+constexpr std::size_t kRowsUnderThePlot = 24;
+constexpr std::size_t kRowsOnAPage = 44;
+
+std::size_t TablePages(std::size_t runs) {
+    if (runs <= kRowsUnderThePlot)
+        return 1;
+    return 1 + (runs - kRowsUnderThePlot + kRowsOnAPage - 1) / kRowsOnAPage;
 }
 
-void PaintReamPage(QPainter& painter, const ReamPage& page) {
-    PaintHeader(painter, page.tuning, Pages::tr("ream plan"));
-    const PlotAxes axes = PlotAxes::AroundTarget(page.measured, {}, kMargin + 30, kMargin + 110,
-                                                 kPageWidth - 2 * kMargin - 30, 150, 50, 24);
+PageTable BandTable(const std::vector<ReamBand>& runs, std::size_t from, std::size_t to,
+                    double lengthMm) {
+    PageTable table{{Pages::tr("from the top, mm"), Pages::tr("to, mm"),
+                     Pages::tr("from the bottom, mm"), Pages::tr("to, mm"),
+                     Pages::tr("change of ⌀, mm"), Pages::tr("work")},
+                    {},
+                    {true, true, true, true, true, false}};
+    for (std::size_t i = from; i < std::min(to, runs.size()); ++i) {
+        const ReamBand& run = runs[i];
+        table.rows.push_back({TwoDecimals(run.fromMm), TwoDecimals(run.toMm),
+                              FromBottom(lengthMm, run.fromMm), FromBottom(lengthMm, run.toMm),
+                              (run.changeMm > 0 ? QStringLiteral("+") : QStringLiteral("−")) +
+                                  TwoDecimals(std::abs(run.changeMm)),
+                              run.changeMm > 0 ? Pages::tr("ream") : Pages::tr("fill")});
+    }
+    return table;
+}
+
+} // namespace
+
+int ReamPages(const ReamPage& page) {
+    return int(TablePages(Runs(page.bands).size())) + BarPages(page.tuning);
+}
+
+void PaintReamPage(QPainter& painter, const ReamPage& page, int index) {
+    const int pages = ReamPages(page);
+    const BarNames names{Pages::tr("as reamed"), Pages::tr("as measured"),
+                         Pages::tr(", as measured %1")};
+    const int tables = int(TablePages(Runs(page.bands).size()));
+    if (index >= tables)
+        return PaintTuningPage(painter, page.tuning, Pages::tr("ream plan"), index, pages,
+                               index - tables, names);
+    PaintHeader(painter, page.tuning, Pages::tr("ream plan"), index, pages);
+    const std::vector<ReamBand> runs = Runs(page.bands);
+    const double length = page.measured.back().position;
+    if (index > 0) {
+        const std::size_t from = kRowsUnderThePlot + std::size_t(index - 1) * kRowsOnAPage;
+        PaintTable(painter, BandTable(runs, from, from + kRowsOnAPage, length), kMargin,
+                   kBelowHeader, kPageWidth - 2 * kMargin);
+        return;
+    }
+    // The bore as measured and as reamed on one plot, each band to change shaded.
+    std::vector<BorePoint> reamed;
+    for (const BorePoint& point : page.measured)
+        reamed.push_back(
+            {point.position, point.diameter + ChangeAt(page.bands, point.position, length)});
+    const PlotAxes axes =
+        PlotAxes::AroundTarget(page.measured, reamed, kMargin + 30, kReamPlotTop,
+                               kPageWidth - 2 * kMargin - 30, kReamPlotHeight, 50, 24);
     const auto point = [&](double mm, double diameter) {
         const PagePoint p = axes.ToPage({mm, diameter});
         return QPointF(p.x, p.y);
     };
-    painter.setFont(PageFont(8));
-    // The bands, shaded across the plot, under the grid and the bore.
+    painter.setFont(PageFont(kTextFont));
     for (const ReamBand& band : page.bands)
         painter.fillRect(QRectF(point(band.fromMm, axes.top), point(band.toMm, axes.bottom)),
                          band.changeMm > 0 ? QColor(0xf4, 0xc9, 0xa8) : QColor(0xa8, 0xcf, 0xea));
-    PaintAxes(painter, axes, {QPen(QColor(0xbb, 0xbb, 0xbb), 0.4), QPen(Qt::black), 0, 3, 4});
+    PaintAxes(painter, axes,
+              {QPen(QColor(0xbb, 0xbb, 0xbb), 0.4), QPen(Qt::black), 0, 3, kTextFont});
     painter.setPen(QPen(Qt::black, 0.8));
     painter.drawRect(QRectF(point(axes.left, axes.top), point(axes.right, axes.bottom)));
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath bore;
-    for (std::size_t i = 0; i < page.measured.size(); ++i) {
-        const QPointF p = point(page.measured[i].position, page.measured[i].diameter);
-        i == 0 ? bore.moveTo(p) : bore.lineTo(p);
-    }
-    painter.setPen(QPen(Qt::black, 1.2));
-    painter.drawPath(bore);
-    // Each run of neighbouring bands changed alike, its change over it, in rows where they would
-    // meet.
-    const QFontMetricsF metrics(PageFont(7));
-    std::vector<LabelRequest> requests;
-    std::vector<QString> texts;
-    for (std::size_t i = 0; i < page.bands.size();) {
-        std::size_t end = i + 1;
-        while (end < page.bands.size() && page.bands[end].changeMm == page.bands[i].changeMm &&
-               page.bands[end].fromMm == page.bands[end - 1].toMm)
-            ++end;
-        const double change = page.bands[i].changeMm;
-        texts.push_back(QStringLiteral("%1%2")
-                            .arg(change > 0 ? QStringLiteral("+") : QStringLiteral("−"))
-                            .arg(TwoDecimals(std::abs(change))));
-        requests.push_back(
-            {point((page.bands[i].fromMm + page.bands[end - 1].toMm) / 2, axes.top).x(),
-             metrics.horizontalAdvance(texts.back())});
-        i = end;
-    }
-    painter.setFont(PageFont(7));
-    const std::vector<LabelPlace> places =
-        PlaceLabels(requests, 2, axes.plotLeft, axes.PlotRight());
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const double bottom = axes.plotTop - 3 - places[i].row * 9;
-        painter.setPen(QPen(Qt::black, 0.3));
-        painter.drawLine(QPointF(requests[i].anchor, axes.plotTop),
-                         QPointF(requests[i].anchor, bottom));
-        painter.setPen(Qt::black);
-        painter.drawText(QPointF(places[i].left, bottom - 1), texts[i]);
-    }
-    painter.setFont(PageFont(8));
-    painter.drawText(QPointF(axes.plotLeft, axes.PlotBottom() + 24),
-                     Pages::tr("position from the top end (mm) · measured inner diameter (mm) · "
-                               "shaded: widen (orange) or fill (blue) by the mm over it"));
+    const auto curve = [&](const std::vector<BorePoint>& points, const QPen& pen) {
+        QPainterPath path;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const QPointF p = point(points[i].position, points[i].diameter);
+            i == 0 ? path.moveTo(p) : path.lineTo(p);
+        }
+        painter.setPen(pen);
+        painter.drawPath(path);
+    };
+    curve(page.measured, QPen(QColor(0x77, 0x77, 0x77), 1.0, Qt::DashLine));
+    curve(reamed, QPen(Qt::black, 1.2));
+    double y = PaintLines(
+        painter, axes.PlotBottom() + 20,
+        {Pages::tr("mm from the top end · inner diameter, mm · dashed: as measured · solid: as "
+                   "reamed · shaded: ream (orange) or fill (blue)")});
     QStringList lines{
         Pages::tr("Bands of %1 mm, each changed uniformly by at most %2 mm of diameter in this "
                   "pass%3; otsu weighs 1, kan %4. Of two changes that tune the notes alike, the "
@@ -287,13 +432,11 @@ void PaintReamPage(QPainter& painter, const ReamPage& page) {
             .arg(page.disagreement, 0, 'f', 2)};
     if (page.bands.empty())
         lines << Pages::tr("Nothing to ream: no change brings the notes nearer.");
-    const double bottom = PaintLines(painter, axes.PlotBottom() + 46, lines);
-    PaintTuningBars(
-        painter,
-        {bottom + 36,
-         true,
-         {Pages::tr("as reamed"), Pages::tr("as measured"), Pages::tr(", as measured %1")}},
-        page.tuning.rows);
+    lines << Pages::tr("The notes before and after, as bars: from page %1.").arg(tables + 1);
+    y = PaintLines(painter, y + 2, lines);
+    if (!runs.empty())
+        PaintTable(painter, BandTable(runs, 0, kRowsUnderThePlot, length), kMargin, y + 8,
+                   kPageWidth - 2 * kMargin);
 }
 
 } // namespace tolvane

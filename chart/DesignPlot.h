@@ -41,8 +41,15 @@ struct ReamPage {
     double disagreement = 0;
 };
 
-void PaintDesignPage(QPainter& painter, const DesignPage& page);
-void PaintReamPage(QPainter& painter, const ReamPage& page);
+// Page `index` of a hole design: the bore with its holes over a ruler, the holes' table (their
+// places from both ends, their diameters found and to drill, their chimneys), the cents each
+// fingering plays, and what was designed; then the tuning before and after as bars.
+void PaintDesignPage(QPainter& painter, const DesignPage& page, int index);
+// Page `index` of a ream plan: the bore as measured and as reamed on one plot, each band shaded,
+// how the plan was found and the table of its bands (from and to, from both ends; the change;
+// ream or fill), continued on pages of its own where it is long; then the tuning before and
+// after as bars.
+void PaintReamPage(QPainter& painter, const ReamPage& page, int index);
 // How many pages each takes.
 int DesignPages(const DesignPage& page);
 int ReamPages(const ReamPage& page);
@@ -55,11 +62,11 @@ QString LimitText(const LimitReached& limit);
 
 struct DesignPainter {
     DesignPage page;
-    void operator()(QPainter& painter, int) const { PaintDesignPage(painter, page); }
+    void operator()(QPainter& painter, int index) const { PaintDesignPage(painter, page, index); }
 };
 struct ReamPainter {
     ReamPage page;
-    void operator()(QPainter& painter, int) const { PaintReamPage(painter, page); }
+    void operator()(QPainter& painter, int index) const { PaintReamPage(painter, page, index); }
 };
 
 } // namespace tolvane

@@ -17,9 +17,11 @@ constexpr double kMargin = 50;
 constexpr double kScaleLeft = 190;
 constexpr double kScaleRight = 445;
 constexpr double kScaleCents = 100;
-constexpr double kRowHeight = 24;
+constexpr double kRowHeight = kTuningRowHeight;
 constexpr double kFingeringGap = 14;
-constexpr double kBarHeight = 7;
+constexpr double kBarHeight = 9;
+// Every figure a maker reads off the page, at least this size.
+constexpr int kFigureFont = 9;
 static_assert(kTuningFingeringHeight == 2 * kRowHeight + kFingeringGap);
 
 double XOf(double cents) {
@@ -32,7 +34,7 @@ QString SignedCents(double cents) {
 }
 
 void PaintScale(QPainter& painter, double top, double bottom) {
-    painter.setFont(PageFont(8));
+    painter.setFont(PageFont(kFigureFont));
     for (int cents = -100; cents <= 100; cents += 25) {
         const double x = XOf(cents);
         painter.setPen(QPen(cents == 0 ? Qt::black : Qt::gray, cents == 0 ? 1 : 0.4,
@@ -70,12 +72,15 @@ void PaintBar(QPainter& painter, double cents, double y, bool measured) {
 void PaintRow(QPainter& painter, const TuningRow& row, double y, bool withMeasured) {
     painter.setPen(Qt::black);
     painter.setFont(PageFont(10));
-    painter.drawText(QPointF(kMargin, y + 10), Pages::tr("%1 %2", "fingering and register")
-                                                   .arg(FingeringLabel(row.fingering->name),
-                                                        RegisterName(row.registerNumber)));
-    painter.setFont(PageFont(8));
+    const QString name =
+        Pages::tr("%1 %2", "fingering and register")
+            .arg(FingeringLabel(row.fingering->name), RegisterName(row.registerNumber));
+    painter.drawText(QPointF(kMargin, y + 10), name);
+    // The target after the name, however long a fingerings file's name is.
+    const double after = kMargin + painter.fontMetrics().horizontalAdvance(name) + 6;
+    painter.setFont(PageFont(kFigureFont));
     painter.drawText(
-        QPointF(kMargin + 60, y + 10),
+        QPointF(std::max(kMargin + 60, after), y + 10),
         QStringLiteral("%1  %2 Hz").arg(NoteText(row.note)).arg(row.targetHz, 0, 'f', 1));
     const auto paintOne = [&](std::optional<double> cents, std::optional<double> hz, double at,
                               bool measured) {
@@ -102,19 +107,34 @@ void PaintFingering(QPainter& painter, const TuningRow& otsu, const TuningRow& k
                     bool withMeasured, const BarNames& names) {
     PaintRow(painter, otsu, y, withMeasured);
     PaintRow(painter, kan, y + kRowHeight, withMeasured);
-    painter.setFont(PageFont(8));
+    painter.setFont(PageFont(kFigureFont));
     painter.setPen(Qt::black);
     const std::optional<double> balance = OctaveBalance(otsu, kan);
-    QString text = Pages::tr("octave %1").arg(balance ? SignedCents(*balance) : Pages::tr("none"));
+    const QString text =
+        Pages::tr("octave %1").arg(balance ? SignedCents(*balance) : Pages::tr("none"));
+    QString open;
     if (withMeasured)
         if (const std::optional<double> measured = MeasuredOctaveBalance(otsu, kan))
-            text += names.openBalance.arg(SignedCents(*measured));
-    painter.drawText(QPointF(kMargin, y + 2 * kRowHeight - 4), text);
+            open = names.openBalance.arg(SignedCents(*measured));
+    // Left of the scale: on a second line where one would reach it.
+    const double room = kScaleLeft - 6 - kMargin;
+    const double baseline = y + 2 * kRowHeight - 4;
+    if (painter.fontMetrics().horizontalAdvance(text + open) <= room) {
+        painter.drawText(QPointF(kMargin, baseline), text + open);
+    } else {
+        painter.drawText(QPointF(kMargin, baseline), text);
+        // The second line without the mark that joined it to the first (", " or "、").
+        const qsizetype mark = open.startsWith(QLatin1String(", ")) ? 2
+                               : open.startsWith(QChar(0x3001))     ? 1
+                                                                    : 0;
+        painter.drawText(QPointF(kMargin, baseline + painter.fontMetrics().height()),
+                         open.mid(mark));
+    }
 }
 
 double PaintLegend(QPainter& painter, double legend, bool withMeasured, const BarNames& names,
                    std::span<const TuningRow> rows) {
-    painter.setFont(PageFont(8));
+    painter.setFont(PageFont(kFigureFont));
     painter.setPen(QPen(Qt::black, 0.6));
     painter.setBrush(Qt::darkGray);
     painter.drawRect(QRectF(kMargin, legend - 7, 14, kBarHeight));

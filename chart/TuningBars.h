@@ -27,8 +27,9 @@ struct TuningBars {
     BarNames names;
 };
 
-// The points a fingering's rows take down the page.
-inline constexpr double kTuningFingeringHeight = 62;
+// The points a register's row and a fingering's rows take down the page.
+inline constexpr double kTuningRowHeight = 28;
+inline constexpr double kTuningFingeringHeight = 70;
 
 // Paints the rows (otsu and kan of each fingering, in that order), the scale behind them and
 // the legend under them; returns the legend's bottom.

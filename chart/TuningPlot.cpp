@@ -21,10 +21,10 @@ using sheet::kPageWidth;
 
 constexpr double kMargin = 50;
 constexpr double kRowsTop = 175;
-constexpr double kRowHeight = 24;
+constexpr double kRowHeight = kTuningRowHeight;
 constexpr double kFingeringHeight = kTuningFingeringHeight;
 // As many fingerings as leave room for the legend under them.
-constexpr int kFingeringsPerPage = 9;
+constexpr int kFingeringsPerPage = 8;
 
 void PaintHeader(QPainter& painter, const TuningPage& page, int index) {
     const int pages = TuningPages(page);

@@ -14,7 +14,7 @@ class QPainter;
 
 namespace tolvane {
 
-// A flute's tuning on A4 pages, nine fingerings a page: per fingering and register a bar of cents
+// A flute's tuning on A4 pages, eight fingerings a page: per fingering and register a bar of cents
 // off the target on one scale from −100 to +100 cents (a longer bar stops at the scale's end with
 // an arrow and its value), the measured bore's bar under the target's, and each fingering's octave
 // balance. Black on white.

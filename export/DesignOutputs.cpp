@@ -35,10 +35,12 @@ public:
         return ChartFileName(sun, QStringLiteral("pdf"), QStringLiteral("design")).toStdString();
     }
     QByteArray Content(const LengthSource& source, OutputWorkspace&) const override {
+        DesignPage page = DesignPageOf(source);
         const PageDocument document{TuningPageLayout(),
                                     QSizeF(sheet::kPageWidth, sheet::kPageHeight),
-                                    QStringLiteral("Tolvane hole design"), 1, kPointsPerInch};
-        return EncodePages(document, "pdf", 0, DesignPainter{DesignPageOf(source)});
+                                    QStringLiteral("Tolvane hole design"), DesignPages(page),
+                                    kPointsPerInch};
+        return EncodePages(document, "pdf", 0, DesignPainter{std::move(page)});
     }
 };
 
@@ -74,10 +76,12 @@ public:
         return ChartFileName(sun, QStringLiteral("pdf"), QStringLiteral("ream")).toStdString();
     }
     QByteArray Content(const LengthSource& source, OutputWorkspace&) const override {
+        ReamPage page = ReamPageOf(source);
         const PageDocument document{TuningPageLayout(),
                                     QSizeF(sheet::kPageWidth, sheet::kPageHeight),
-                                    QStringLiteral("Tolvane ream plan"), 1, kPointsPerInch};
-        return EncodePages(document, "pdf", 0, ReamPainter{ReamPageOf(source)});
+                                    QStringLiteral("Tolvane ream plan"), ReamPages(page),
+                                    kPointsPerInch};
+        return EncodePages(document, "pdf", 0, ReamPainter{std::move(page)});
     }
 };
 

@@ -165,6 +165,18 @@ private slots:
         const QString holesFile = "design/" + sun + "-holes.csv";
         const QList<Hole> holes = HolesOf(folder.read(holesFile));
         QCOMPARE(holes.size(), 5);
+        // The page gives each hole's place from both ends and its diameter to drill.
+        const QString page = PdfText(folder.path("design/" + sun + "-design.pdf"));
+        QVERIFY2(!page.isEmpty(), "pdftotext (Debian's poppler-utils) is needed");
+        const QRegularExpressionMatch length =
+            QRegularExpression("flute length ([0-9.]+) mm").match(page);
+        QVERIFY2(length.hasMatch(), qPrintable(page.left(300)));
+        for (const Hole& hole : holes)
+            for (const double mm :
+                 {hole.positionMm, length.captured(1).toDouble() - hole.positionMm,
+                  hole.diameterMm})
+                QVERIFY2(page.contains(QString::number(mm, 'f', 2)),
+                         qPrintable(QString::number(mm, 'f', 2)));
 
         const CommandResult played =
             RunIn(folder, {"--length", sun, "--tuning", "--holes", folder.path(holesFile)}, "play");
@@ -350,6 +362,24 @@ private slots:
         QVERIFY2(!page.isEmpty(), "pdftotext (Debian's poppler-utils) is needed");
         QVERIFY2(page.contains("ream mm") && page.contains(bands[1][2]),
                  qPrintable(page.left(400)));
+        // The plan's page lists each run of bands changed alike: from and to, from both ends,
+        // and the change.
+        const QString plan = PdfText(folder.path("plan/18-ream.pdf"));
+        QList<QList<double>> runs;
+        for (const QByteArrayList& band : bands.mid(1)) {
+            const double from = band[0].toDouble(), to = band[1].toDouble();
+            const double change = band[2].toDouble();
+            if (!runs.isEmpty() && runs.back()[1] == from && runs.back()[2] == change)
+                runs.back()[1] = to;
+            else
+                runs << QList<double>{from, to, change};
+        }
+        for (const QList<double>& run : runs)
+            for (const QString& figure :
+                 {QString::number(run[0], 'f', 2), QString::number(run[1], 'f', 2),
+                  QString::number(545.45 - run[0], 'f', 2),
+                  QString::number(545.45 - run[1], 'f', 2), "+" + QString::number(run[2], 'f', 2)})
+                QVERIFY2(plan.contains(figure), qPrintable(figure));
         const QList<QByteArrayList> predicted = ParseCsv(folder.read("plan/18-ream-tuning.csv"));
         const double missedAfter = WeightedSquares(predicted, 6);
         QVERIFY2(missedAfter < missedBefore,

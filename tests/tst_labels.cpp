@@ -1,17 +1,24 @@
 #include "chart/BenchSheetPlot.h"
+#include "chart/DesignPlot.h"
 #include "chart/PageCaptions.h"
 #include "chart/SensitivityPlot.h"
 #include "chart/TemplatePlot.h"
 #include "curve/BoreScale.h"
 #include "curve/SheetPages.h"
 #include "export/ChartRun.h"
+#include "export/Language.h"
 #include "export/LengthPages.h"
 #include "profile/ProfileFile.h"
+#include "tests/CommandRun.h"
 #include "tests/GuiTestMain.h"
+#include "tests/NarrowedGauge.h"
+#include "tests/PaintRecorder.h"
 #include "tests/TempFolder.h"
 
 #include <QLineF>
+#include <QPainter>
 #include <QRectF>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -150,6 +157,113 @@ private slots:
 
         const ReamPageMarks ream = ReamPageMarksOf(SensitivityPageOf(source));
         QCOMPARE(Collision(ream.labels, ream.lines), QString());
+    }
+
+    // The pages of a hole design and of a ream plan, in each language: every text on the page,
+    // none meeting another or crossed by a line, and every figure a maker acts on at 9 points or
+    // more. The ream plan is long enough to go on over a page of its own.
+    void decisionPagesReadWell_data() {
+        QTest::addColumn<bool>("design");
+        QTest::addColumn<bool>("japanese");
+        QTest::newRow("design, English") << true << false;
+        QTest::newRow("design, Japanese") << true << true;
+        QTest::newRow("ream plan, English") << false << false;
+        QTest::newRow("ream plan, Japanese") << false << true;
+    }
+    void decisionPagesReadWell() {
+        QFETCH(bool, design);
+        QFETCH(bool, japanese);
+        const LanguageScope language(japanese ? Language::Japanese : Language::English);
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        // Every second band narrowed by a different amount: a plan of many bands.
+        QByteArray gauge = NarrowedGauge(folder, 0);
+        QByteArray uneven = "position_mm,diameter_mm\n";
+        for (const QByteArrayList& row : ParseCsv(gauge).mid(1)) {
+            const double mm = row[0].toDouble();
+            const double narrow = int(mm / 10) % 2 ? 0.05 + 0.01 * (int(mm / 20) % 25) : 0;
+            uneven += row[0] + ',' + QByteArray::number(row[1].toDouble() - narrow, 'f', 3) + '\n';
+        }
+        folder.write("gauge.csv", uneven);
+        ChartRequest request;
+        request.suns = {18};
+        request.profilePath = folder.stdPath("18sun.txt");
+        request.measuredPath = folder.stdPath("gauge.csv");
+        request.acoustics.designHoles = design;
+        request.acoustics.reamPlan = !design;
+        const RunInputs inputs = ReadRunInputs(request);
+        const LengthSource source = SourceOf(request, inputs, 18);
+        const std::function<void(QPainter&, int)> paint =
+            design ? std::function<void(QPainter&, int)>(DesignPainter{DesignPageOf(source)})
+                   : ReamPainter{ReamPageOf(source)};
+        const int pages =
+            design ? DesignPages(DesignPageOf(source)) : ReamPages(ReamPageOf(source));
+        QVERIFY(pages >= (design ? 2 : 3));
+        const QRectF paper(0, 0, sheet::kPageWidth, sheet::kPageHeight);
+        for (int page = 0; page < pages; ++page) {
+            PaintRecorder recorder(paper.size());
+            {
+                QPainter painter(&recorder);
+                paint(painter, page);
+            }
+            QVERIFY(recorder.texts.size() > 20);
+            std::vector<PlacedText> texts;
+            for (const RecordedText& text : recorder.texts) {
+                QVERIFY2(paper.contains(text.box), qPrintable(text.text));
+                if (text.text.contains(QRegularExpression("[0-9]")))
+                    QVERIFY2(text.size >= 9, qPrintable(text.text));
+                texts.push_back({text.text, text.box, {}, 0});
+            }
+            QVERIFY2(Collision(texts, recorder.lines).isEmpty(),
+                     qPrintable(QStringLiteral("page %1: %2")
+                                    .arg(page + 1)
+                                    .arg(Collision(texts, recorder.lines))));
+        }
+    }
+
+    // The bench sheet's table names each hole whole, its drill beside it, in either language,
+    // with a ream plan's column too, and nothing in it meets anything else.
+    void sheetNamesEachHoleWhole_data() {
+        QTest::addColumn<bool>("japanese");
+        QTest::newRow("English") << false;
+        QTest::newRow("Japanese") << true;
+    }
+    void sheetNamesEachHoleWhole() {
+        QFETCH(bool, japanese);
+        const LanguageScope language(japanese ? Language::Japanese : Language::English);
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        folder.write("gauge.csv", NarrowedGauge(folder, 0.3));
+        ChartRequest request;
+        request.suns = {18};
+        request.profilePath = folder.stdPath("18sun.txt");
+        request.measuredPath = folder.stdPath("gauge.csv");
+        request.sheet = true;
+        request.acoustics.reamPlan = true;
+        const RunInputs inputs = ReadRunInputs(request);
+        const BenchSheet sheet = SheetOf(SourceOf(request, inputs, 18), 10);
+        QStringList holes;
+        for (int page = 0; page < SheetPages(sheet); ++page) {
+            PaintRecorder recorder(QSizeF(sheet::kPageWidth, sheet::kPageHeight));
+            {
+                QPainter painter(&recorder);
+                BenchSheetPainter{sheet}(painter, page);
+            }
+            std::vector<PlacedText> texts;
+            for (const RecordedText& text : recorder.JoinedTexts()) {
+                // The table's labels: below the plot, at the size of its figures.
+                if (text.box.top() < sheet::TableTop(page))
+                    continue;
+                if (text.size >= 9 && text.text.contains(japanese ? "指孔" : "hole"))
+                    holes << text.text;
+                texts.push_back({text.text, text.box, {}, 0});
+            }
+            QVERIFY2(Collision(texts, recorder.lines).isEmpty(),
+                     qPrintable(Collision(texts, recorder.lines)));
+        }
+        QCOMPARE(holes.size(), 5);
+        for (const QString& hole : holes)
+            QVERIFY2(hole.endsWith("10.00 mm"), qPrintable(hole));
     }
 };
 

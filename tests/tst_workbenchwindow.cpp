@@ -672,12 +672,14 @@ private slots:
         static const Fingering ro{"ro", {}, 0, 0};
         for (int i = 0; i < 20; ++i) // ten fingerings, two pages
             page.rows.push_back({&ro, 1 + i % 2, 62, 293.66, 293.66, std::nullopt, {}, {}, {}});
+        // Rows of 28 points from 175, a fingering's two and a gap in 70; eight a page.
         QCOMPARE(TuningRowAt(page, 0, QPointF(300, 180)), std::optional<std::size_t>(0));
-        QCOMPARE(TuningRowAt(page, 0, QPointF(300, 200)), std::optional<std::size_t>(1));
-        QCOMPARE(TuningRowAt(page, 0, QPointF(300, 240)), std::optional<std::size_t>(2));
-        QCOMPARE(TuningRowAt(page, 0, QPointF(300, 228)), std::optional<std::size_t>());
-        QCOMPARE(TuningRowAt(page, 1, QPointF(300, 180)), std::optional<std::size_t>(18));
-        QCOMPARE(TuningRowAt(page, 1, QPointF(300, 240)), std::optional<std::size_t>());
+        QCOMPARE(TuningRowAt(page, 0, QPointF(300, 210)), std::optional<std::size_t>(1));
+        QCOMPARE(TuningRowAt(page, 0, QPointF(300, 250)), std::optional<std::size_t>(2));
+        QCOMPARE(TuningRowAt(page, 0, QPointF(300, 238)), std::optional<std::size_t>());
+        QCOMPARE(TuningRowAt(page, 1, QPointF(300, 180)), std::optional<std::size_t>(16));
+        QCOMPARE(TuningRowAt(page, 1, QPointF(300, 250)), std::optional<std::size_t>(18));
+        QCOMPARE(TuningRowAt(page, 1, QPointF(300, 320)), std::optional<std::size_t>());
         QCOMPARE(TuningRowAt(page, 0, QPointF(20, 180)), std::optional<std::size_t>());
     }
 

@@ -1572,10 +1572,6 @@
         <translation>指孔の設計</translation>
     </message>
     <message>
-        <source>top end (utaguchi) · bore and holes at one scale · dashed: the holes as given · solid: as designed</source>
-        <translation>上端（歌口）· 内径と指孔は同じ縮尺 · 破線：与えられた指孔 · 実線：設計した指孔</translation>
-    </message>
-    <message>
         <source>Designed: %1 (holes %2); otsu weighs 1, kan %3.</source>
         <translation>設計したもの：%1（指孔 %2）。重みは乙 1、甲 %3。</translation>
     </message>
@@ -1610,10 +1606,6 @@
     <message>
         <source>ream plan</source>
         <translation>削りの計画</translation>
-    </message>
-    <message>
-        <source>position from the top end (mm) · measured inner diameter (mm) · shaded: widen (orange) or fill (blue) by the mm over it</source>
-        <translation>上端からの位置（mm）· 実測の内径（mm）· 塗り：上の mm だけ広げる（橙）または埋める（青）</translation>
     </message>
     <message>
         <source>, widened or filled</source>
@@ -1692,6 +1684,98 @@
     <message>
         <source>holes %1 and %2 stand %3 mm apart, beyond a hand&apos;s reach of %4 mm: their places are kept as given</source>
         <translation>指孔 %1 と %2 は %3 mm 離れていて、手の届く %4 mm を超えています。位置は与えられたままです</translation>
+    </message>
+    <message>
+        <source>mm from the top end (utaguchi, on the left) · bore and holes at one scale · dashed: the holes as given · solid: as designed</source>
+        <translation>上端（歌口、左）からの mm ・ 内径と指孔は同じ縮尺 ・ 破線：設計前の指孔 ・ 実線：設計後</translation>
+    </message>
+    <message>
+        <source>hole</source>
+        <translation>指孔</translation>
+    </message>
+    <message>
+        <source>from the top, mm</source>
+        <translation>上端から mm</translation>
+    </message>
+    <message>
+        <source>from the bottom, mm</source>
+        <translation>下端から mm</translation>
+    </message>
+    <message>
+        <source>⌀ found, mm</source>
+        <translation>求めた径 mm</translation>
+    </message>
+    <message>
+        <source>⌀ to drill, mm</source>
+        <translation>開ける径 mm</translation>
+    </message>
+    <message>
+        <source>chimney, mm</source>
+        <translation>孔の深さ mm</translation>
+    </message>
+    <message>
+        <source>as given: ⌀ mm</source>
+        <translation>設計前の径 mm</translation>
+    </message>
+    <message>
+        <source>as given: from the top, mm</source>
+        <translation>設計前の位置 上端から mm</translation>
+    </message>
+    <message>
+        <source>%1 (back)</source>
+        <translation>%1（裏）</translation>
+    </message>
+    <message>
+        <source>kept</source>
+        <translation>そのまま</translation>
+    </message>
+    <message>
+        <source>fingering</source>
+        <translation>運指</translation>
+    </message>
+    <message>
+        <source>otsu as designed, c</source>
+        <translation>乙 設計後 セント</translation>
+    </message>
+    <message>
+        <source>otsu as given, c</source>
+        <translation>乙 設計前 セント</translation>
+    </message>
+    <message>
+        <source>kan as designed, c</source>
+        <translation>甲 設計後 セント</translation>
+    </message>
+    <message>
+        <source>kan as given, c</source>
+        <translation>甲 設計前 セント</translation>
+    </message>
+    <message>
+        <source>to, mm</source>
+        <translation>まで mm</translation>
+    </message>
+    <message>
+        <source>change of ⌀, mm</source>
+        <translation>径の変化 mm</translation>
+    </message>
+    <message>
+        <source>work</source>
+        <translation>作業</translation>
+    </message>
+    <message>
+        <source>ream</source>
+        <translation>削る</translation>
+    </message>
+    <message>
+        <source>fill</source>
+        <translation>埋める</translation>
+    </message>
+    <message>
+        <source>mm from the top end · inner diameter, mm · dashed: as measured · solid: as reamed · shaded: ream (orange) or fill (blue)</source>
+        <translation>上端からの mm ・ 内径 mm ・ 破線：実測 ・ 実線：削った後 ・ 網掛け：削る（橙）、埋める（青）</translation>
+    </message>
+    <message>
+        <source>The notes before and after, as bars: from page %1.</source>
+        <translation>前後の音を棒で示した図：%1 ページから。</translation>
     </message>
 </context>
 </TS>
