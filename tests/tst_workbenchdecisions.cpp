@@ -1,5 +1,6 @@
 #include "tests/CommandRun.h"
 #include "tests/GuiTestMain.h"
+#include "tests/PdfPages.h"
 #include "tests/NarrowedGauge.h"
 #include "tests/WorkbenchBench.h"
 
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -74,6 +76,14 @@ private slots:
         QVERIFY(expected.startsWith("hole,position_mm"));
         QVERIFY(window->SaveInto(bench.Path("all")));
         QVERIFY(SameFiles(bench.folder, "all", "cli", {"18-holes.csv", "18-design.pdf"}));
+        // Its pages print from the tab, as the file has them.
+        window->findChild<QTabWidget*>()->setCurrentIndex(WorkbenchWindow::DesignTab);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(bench.folder.path("printed.pdf"));
+        QVERIFY(window->Print(WorkbenchWindow::Printed::Shown, printer));
+        QCOMPARE(PdfPages(bench.folder.read("printed.pdf")), 2);
+        QVERIFY(PdfText(bench.folder.path("printed.pdf")).contains("18 sun hole design"));
 
         bench.chosenSaveFile.clear();
         ButtonNamed(*window, "Apply to the holes…")->click();

@@ -40,6 +40,8 @@ public:
     void SetEmpty(const QString& reason);
     int Page() const { return page_; }
     int Pages() const { return int(pictures_.size()); }
+    // The pages shown, as they print.
+    const PagePreview& Preview() const { return preview_; }
     // Pixels a point of the page takes on screen now, and at the page's printed size.
     double Scale() const;
     double PrintedScale() const;

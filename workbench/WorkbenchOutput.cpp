@@ -18,6 +18,8 @@
 #include "export/SavedFiles.h"
 #include "profile/ProfileFile.h"
 #include "workbench/BackgroundJob.h"
+#include "workbench/DecisionView.h"
+#include "workbench/PageView.h"
 #include "workbench/HoleDesignTab.h"
 #include "workbench/PagePrinting.h"
 #include "workbench/ReamPlanTab.h"
@@ -26,6 +28,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <chrono>
@@ -220,9 +223,32 @@ void WorkbenchWindow::SaveAll() {
     }
 }
 
+const PageView* WorkbenchWindow::ShownPages() const {
+    switch (tabs_->currentIndex()) {
+    case TuningTab:
+        return tuning_;
+    case SensitivityTab:
+        return sensitivity_;
+    case SheetTab:
+        return sheet_;
+    case TemplateTab:
+        return template_;
+    case DesignTab:
+        return design_->View()->Page();
+    case ReamTab:
+        return ream_->View()->Page();
+    default:
+        return nullptr;
+    }
+}
+
 bool WorkbenchWindow::Print(Printed what, QPrinter& printer) {
     if (state_->Blocked())
         return false;
+    if (what == Printed::Shown) {
+        const PageView* shown = ShownPages();
+        return shown && shown->Pages() > 0 && PrintPages(printer, shown->Preview());
+    }
     const LengthSource& source = *state_->source;
     if (what == Printed::Sheet) {
         const BenchSheet sheet = SheetOf(source, state_->request.stepMm);
@@ -243,7 +269,19 @@ void WorkbenchWindow::PrintWithDialog(Printed what) {
     // The dialog offers the pages' own paper and orientation first: the template landscape.
     const Paper& paper = state_->request.paper;
     int pages = 0;
-    if (what == Printed::Sheet) {
+    if (what == Printed::Shown) {
+        const PageView* shown = ShownPages();
+        if (!shown || shown->Pages() == 0) {
+            Tell(tr("This tab shows no pages to print."));
+            return;
+        }
+        const QSizeF size = shown->Preview().size;
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                          size.width() > size.height() ? QPageLayout::Landscape
+                                                                       : QPageLayout::Portrait,
+                                          QMarginsF()));
+        pages = shown->Pages();
+    } else if (what == Printed::Sheet) {
         printer.setPageLayout(SheetPageLayout());
         pages = SheetPages(SheetOf(*state_->source, state_->request.stepMm));
     } else {

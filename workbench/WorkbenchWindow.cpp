@@ -214,6 +214,9 @@ void WorkbenchWindow::BuildMenus() {
                                        [this] { PrintWithDialog(Printed::Sheet); }));
     outputs_.push_back(file->addAction(tr("Print the &template…"), QKeySequence(tr("Ctrl+Alt+P")),
                                        this, [this] { PrintWithDialog(Printed::Template); }));
+    outputs_.push_back(file->addAction(tr("Print this tab's pa&ges…"),
+                                       QKeySequence(tr("Ctrl+Shift+P")), this,
+                                       [this] { PrintWithDialog(Printed::Shown); }));
     file->addAction(tr("&Make a reference profile…"), this, &WorkbenchWindow::MakeProfile);
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);

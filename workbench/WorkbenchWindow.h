@@ -59,7 +59,9 @@ public:
         ListeningTab,
         TabCount
     };
-    enum class Printed { Sheet, Template };
+    // The bench sheet, the template, or the pages the tab shown shows (the tuning, where to
+    // ream, the design, the ream plan).
+    enum class Printed { Sheet, Template, Shown };
 
     // `settings` holds what is remembered between runs; `programFolder` the program's profile.
     WorkbenchWindow(std::string programFolder, RememberedSettings& settings,
@@ -88,9 +90,9 @@ public:
     bool SaveInto(const std::string& folder);
     // Whether the flute has changed since it was last opened or saved.
     bool Unsaved() const;
-    // Prints the bench sheet or the template on `printer` as its dialog left it (its range,
-    // copies, paper and orientation), at actual size; false when the flute is blocked or the
-    // printer cannot be started.
+    // Prints the bench sheet, the template or the tab's pages on `printer` as its dialog left it
+    // (its range, copies, paper and orientation), at actual size; false when the flute is blocked,
+    // the tab has no pages or the printer cannot be started.
     bool Print(Printed what, QPrinter& printer);
 
     // Starts the hole design or the ream plan of the flute shown, off the window's thread; the
@@ -133,6 +135,8 @@ private:
     // asked `question`, says yes.
     bool MayLeaveTheFlute(const QString& question);
     void PrintWithDialog(Printed what);
+    // The pages of the tab shown, or none where it shows no pages.
+    const PageView* ShownPages() const;
     void MakeProfile();
     void CutToPitch();
     void Undo();

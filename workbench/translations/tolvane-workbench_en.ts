@@ -829,5 +829,17 @@ Replace them? (Choose No to save into another folder.)</translation>
         <source>The flute has changes that no flute file holds. Quit without saving them? (Choose No, then File ▸ Save the flute… to keep them.)</source>
         <translation>The flute has changes that no flute file holds. Quit without saving them? (Choose No, then File ▸ Save the flute… to keep them.)</translation>
     </message>
+    <message>
+        <source>This tab shows no pages to print.</source>
+        <translation>This tab shows no pages to print.</translation>
+    </message>
+    <message>
+        <source>Print this tab&apos;s pa&amp;ges…</source>
+        <translation>Print this tab's pa&amp;ges…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P</source>
+        <translation>Ctrl+Shift+P</translation>
+    </message>
 </context>
 </TS>

@@ -827,5 +827,17 @@ Replace them? (Choose No to save into another folder.)</source>
         <source>The flute has changes that no flute file holds. Quit without saving them? (Choose No, then File ▸ Save the flute… to keep them.)</source>
         <translation>笛に、どの笛ファイルにもない変更があります。保存せずに終了しますか？（残すには「いいえ」を選び、ファイル ▸ 笛を保存… へ。）</translation>
     </message>
+    <message>
+        <source>This tab shows no pages to print.</source>
+        <translation>このタブには印刷するページがありません。</translation>
+    </message>
+    <message>
+        <source>Print this tab&apos;s pa&amp;ges…</source>
+        <translation>このタブのページを印刷(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P</source>
+        <translation>Ctrl+Shift+P</translation>
+    </message>
 </context>
 </TS>
