@@ -52,7 +52,7 @@ void PaintHeader(QPainter& painter, const SensitivityPage& page) {
     painter.setPen(QPen(Qt::black, 1));
     painter.setFont(PageFont(16));
     painter.drawText(QPointF(kMargin, kMargin + 2),
-                     PageTitle(page.sun, Pages::tr("where to ream")));
+                     PageTitle(page.sun, Pages::tr("what reaming moves")));
     painter.setFont(PageFont(10));
     painter.drawText(
         QPointF(kMargin, kMargin + 22),

@@ -708,9 +708,9 @@ private slots:
         QWidget* bore = window->findChild<QTabWidget*>()->currentWidget();
         MoveMouse(*bore, bore->rect().center());
         const QRegularExpression told(
-            QStringLiteral("^([0-9.]+) mm from the top end, ([0-9.]+) mm from the bottom end, "
-                           "([0-9.]+) on the chart: target ([0-9.]+) mm, measured ([0-9.]+) mm, "
-                           "difference (-?[0-9.]+) mm$"));
+            QStringLiteral("^([0-9.]+) mm from the top end, ([0-9.]+) mm from the bottom end "
+                           "\\(([0-9.]+) on the bore chart's scale\\): target ([0-9.]+) mm, "
+                           "measured ([0-9.]+) mm, difference (-?[0-9.]+) mm$"));
         const QRegularExpressionMatch match = told.match(window->statusBar()->currentMessage());
         QVERIFY2(match.hasMatch(), qPrintable(window->statusBar()->currentMessage()));
         const double mm = match.captured(1).toDouble();

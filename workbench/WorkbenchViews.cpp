@@ -122,7 +122,8 @@ void WorkbenchWindow::ShowHover(double positionMm) {
     // The place in the units of the chart's distance numbers too, as its table gives it.
     const double units = UnitsFromMillimetres(positionMm, sheet.sun, sheet.lengthMm);
     QString text =
-        tr("%1 mm from the top end, %2 mm from the bottom end, %3 on the chart: target %4 mm")
+        tr("%1 mm from the top end, %2 mm from the bottom end (%3 on the bore chart's scale): "
+           "target %4 mm")
             .arg(Mm(positionMm), Mm(sheet.lengthMm - positionMm), QString::number(units, 'f', 3),
                  Mm(target));
     if (!sheet.measured.empty()) {

@@ -86,7 +86,7 @@ WorkbenchWindow::WorkbenchWindow(std::string programFolder, RememberedSettings& 
     template_ = new PageView(tabs_);
     tabs_->addTab(bore_, tr("&Bore"));
     tabs_->addTab(tuning, tr("T&uning"));
-    tabs_->addTab(sensitivity_, tr("&Where to ream"));
+    tabs_->addTab(sensitivity_, tr("&What reaming moves"));
     tabs_->addTab(sheet_, tr("&Sheet"));
     tabs_->addTab(template_, tr("Te&mplate"));
     auto* side = new PanelScroll(this);

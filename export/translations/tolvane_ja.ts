@@ -1403,10 +1403,6 @@
         <translation>指孔 %1、%2 mm</translation>
     </message>
     <message>
-        <source>where to ream</source>
-        <translation>削る所</translation>
-    </message>
-    <message>
         <source>flute length %1</source>
         <translation>管長 %1</translation>
     </message>
@@ -1776,6 +1772,10 @@
     <message>
         <source>The notes before and after, as bars: from page %1.</source>
         <translation>前後の音を棒で示した図：%1 ページから。</translation>
+    </message>
+    <message>
+        <source>what reaming moves</source>
+        <translation>削りで動く音</translation>
     </message>
 </context>
 </TS>

@@ -534,10 +534,6 @@
         <translation>T&amp;uning</translation>
     </message>
     <message>
-        <source>&amp;Where to ream</source>
-        <translation>&amp;Where to ream</translation>
-    </message>
-    <message>
         <source>&amp;Sheet</source>
         <translation>&amp;Sheet</translation>
     </message>
@@ -680,10 +676,6 @@ Replace them? (Choose No to save into another folder.)</translation>
     <message>
         <source>%1, %2: %3 (target %4, %5 Hz)</source>
         <translation>%1, %2: %3 (target %4, %5 Hz)</translation>
-    </message>
-    <message>
-        <source>%1 mm from the top end, %2 mm from the bottom end, %3 on the chart: target %4 mm</source>
-        <translation>%1 mm from the top end, %2 mm from the bottom end, %3 on the chart: target %4 mm</translation>
     </message>
     <message>
         <source>Problems</source>
@@ -835,11 +827,19 @@ Replace them? (Choose No to save into another folder.)</translation>
     </message>
     <message>
         <source>Print this tab&apos;s pa&amp;ges…</source>
-        <translation>Print this tab's pa&amp;ges…</translation>
+        <translation>Print this tab&apos;s pa&amp;ges…</translation>
     </message>
     <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>%1 mm from the top end, %2 mm from the bottom end (%3 on the bore chart&apos;s scale): target %4 mm</source>
+        <translation>%1 mm from the top end, %2 mm from the bottom end (%3 on the bore chart&apos;s scale): target %4 mm</translation>
+    </message>
+    <message>
+        <source>&amp;What reaming moves</source>
+        <translation>&amp;What reaming moves</translation>
     </message>
 </context>
 </TS>

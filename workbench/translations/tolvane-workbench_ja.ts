@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Cut to pitch</source>
-        <translation>音程に合わせて切る</translation>
+        <translation>音高に合わせて切る</translation>
     </message>
     <message>
         <source>The flute length at which ro plays its note, as the tuning finds it</source>
@@ -532,10 +532,6 @@
         <translation>音律(&amp;U)</translation>
     </message>
     <message>
-        <source>&amp;Where to ream</source>
-        <translation>削る場所(&amp;W)</translation>
-    </message>
-    <message>
         <source>&amp;Sheet</source>
         <translation>作業表(&amp;S)</translation>
     </message>
@@ -678,10 +674,6 @@ Replace them? (Choose No to save into another folder.)</source>
     <message>
         <source>%1, %2: %3 (target %4, %5 Hz)</source>
         <translation>%1、%2: %3（目標 %4、%5 Hz）</translation>
-    </message>
-    <message>
-        <source>%1 mm from the top end, %2 mm from the bottom end, %3 on the chart: target %4 mm</source>
-        <translation>上端から %1 mm、下端から %2 mm、図の %3: 目標 %4 mm</translation>
     </message>
     <message>
         <source>Problems</source>
@@ -838,6 +830,14 @@ Replace them? (Choose No to save into another folder.)</source>
     <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>%1 mm from the top end, %2 mm from the bottom end (%3 on the bore chart&apos;s scale): target %4 mm</source>
+        <translation>上端から %1 mm、下端から %2 mm（内径図の目盛では %3）：目標 %4 mm</translation>
+    </message>
+    <message>
+        <source>&amp;What reaming moves</source>
+        <translation>削りで動く音(&amp;W)</translation>
     </message>
 </context>
 </TS>
