@@ -97,27 +97,33 @@ QString DesignLine(const LengthSource& source) {
     const HoleDesign& design = source.Design();
     const AcousticSetup& setup = *source.acoustics;
     const HoleDesignMode mode = setup.design->mode;
-    QStringList holes;
+    QStringList diameters;
+    QStringList places;
     for (const ToneHole& hole : design.holes) {
         if (std::find(design.designed.begin(), design.designed.end(), hole.number) ==
             design.designed.end())
             continue;
-        const QString diameter = QStringLiteral("⌀%1").arg(hole.diameterMm, 0, 'f', 2);
-        const QString place = Lines::tr("at %1").arg(hole.positionMm, 0, 'f', 1);
-        holes << (mode == HoleDesignMode::Diameters ? diameter
-                  : mode == HoleDesignMode::Places  ? place
-                                                    : diameter + QLatin1Char(' ') + place);
+        diameters << QStringLiteral("⌀%1").arg(hole.diameterMm, 0, 'f', 2);
+        places << QString::number(hole.positionMm, 'f', 1);
     }
+    // The places always from the top end, as the holes file gives them.
+    const QString numbers = HoleNumbers(design.designed);
+    const QString holes =
+        mode == HoleDesignMode::Diameters
+            ? Lines::tr("holes %1 %2 mm").arg(numbers, diameters.join(QLatin1Char(' ')))
+        : mode == HoleDesignMode::Places
+            ? Lines::tr("holes %1 at %2 mm from the top end").arg(numbers, places.join(ListBreak()))
+            : Lines::tr("holes %1 %2 mm at %3 mm from the top end")
+                  .arg(numbers, diameters.join(ListBreak()), places.join(ListBreak()));
     const std::vector<TuningRow> rows =
         AgainstGoals(TuneFlute(design.after, nullptr, setup.fingerings, setup.Played(), source.sun),
                      source.Goals());
     const TuningRow* otsu = Furthest(rows, 1);
     const TuningRow* kan = Furthest(rows, 2);
     QString line =
-        Lines::tr("%1 sun: holes %2 %3 mm; otsu within %4 c, kan within %5 c%6")
+        Lines::tr("%1 sun: %2; otsu within %3 c, kan within %4 c%5")
             .arg(source.sun)
-            .arg(HoleNumbers(design.designed), holes.join(QLatin1Char(' ')), Within(otsu),
-                 Within(kan),
+            .arg(holes, Within(otsu), Within(kan),
                  kan ? Aside(NoteOf(*kan) + QLatin1Char(' ') + Cents(kan->Cents())) : QString());
     if (!design.kept.empty())
         line +=

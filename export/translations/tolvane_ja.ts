@@ -418,14 +418,6 @@
         <translation>%1 寸：筒音 %3（A4 = %4 Hz）には %2 mm に切る</translation>
     </message>
     <message>
-        <source>at %1</source>
-        <translation>%1 で</translation>
-    </message>
-    <message>
-        <source>%1 sun: holes %2 %3 mm; otsu within %4 c, kan within %5 c%6</source>
-        <translation>%1 寸：指孔 %2 %3 mm。乙は %4 c 以内、甲は %5 c 以内%6</translation>
-    </message>
-    <message>
         <source>%1 %2 → %3</source>
         <translation>%1 %2 → %3</translation>
     </message>
@@ -501,6 +493,22 @@
     <message>
         <source>the best design so far within %1 c (rms)</source>
         <translation>これまでで最良の設計は %1 c 以内（二乗平均）</translation>
+    </message>
+    <message>
+        <source>holes %1 %2 mm</source>
+        <translation>指孔 %1 %2 mm</translation>
+    </message>
+    <message>
+        <source>holes %1 at %2 mm from the top end</source>
+        <translation>指孔 %1 は上端から %2 mm</translation>
+    </message>
+    <message>
+        <source>holes %1 %2 mm at %3 mm from the top end</source>
+        <translation>指孔 %1 は %2 mm、上端から %3 mm</translation>
+    </message>
+    <message>
+        <source>%1 sun: %2; otsu within %3 c, kan within %4 c%5</source>
+        <translation>%1 寸：%2。乙は %3 c 以内、甲は %4 c 以内%5</translation>
     </message>
 </context>
 <context>
