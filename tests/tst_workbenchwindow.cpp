@@ -24,6 +24,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -221,6 +222,17 @@ private slots:
                           false);
         QApplication::sendEvent(sheet, &wheel);
         QVERIFY(sheet->Scale() > fitted);
+    }
+
+    // Help ▸ The manual shows the README in a window of its own.
+    void helpShowsTheManual() {
+        WorkbenchBench bench;
+        const auto window = bench.Window();
+        ActionNamed(*window, "The manual")->trigger();
+        const auto* manual = window->findChild<QTextBrowser*>("manual");
+        QVERIFY(manual && manual->isVisible());
+        QVERIFY(manual->toPlainText().contains("Tolvane plots the inner-bore curve"));
+        QVERIFY(manual->toPlainText().contains("Calibration from played notes"));
     }
 
     // Leaving a flute that no flute file holds asks first: No keeps the window and the flute.

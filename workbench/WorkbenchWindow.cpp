@@ -28,7 +28,9 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QUrl>
 
 namespace tolvane {
@@ -232,6 +234,37 @@ void WorkbenchWindow::BuildMenus() {
     QAction* problems = dock_->toggleViewAction();
     problems->setText(tr("&Problems"));
     view->addAction(problems);
+
+    // Without a letter: every one of Help's is taken; F1 opens the manual.
+    QMenu* help = menuBar()->addMenu(tr("Help"));
+    help->addAction(tr("The &manual"), QKeySequence::HelpContents, this,
+                    &WorkbenchWindow::ShowManual);
+    help->addAction(tr("&About the workbench"), this, [this] {
+        dialogs_.tell(this, tr("Tolvane workbench %1: a shakuhachi's bore, tuning, holes and "
+                               "reaming, for its maker.")
+                                .arg(QCoreApplication::applicationVersion()));
+    });
+}
+
+void WorkbenchWindow::ShowManual() {
+    if (!manual_) {
+        QFile file(QStringLiteral(":/manual/README.md"));
+        file.open(QIODevice::ReadOnly);
+        // The pictures are the README's on the web and in the sources, not in the program.
+        QString text = QString::fromUtf8(file.readAll());
+        static const QRegularExpression picture(QStringLiteral("^!\\[[^\\]]*\\]\\([^)]*\\)\\s*$"),
+                                                QRegularExpression::MultilineOption);
+        text.remove(picture);
+        manual_ = new QTextBrowser(this);
+        manual_->setWindowFlag(Qt::Window);
+        manual_->setWindowTitle(tr("The Tolvane manual"));
+        manual_->setObjectName(QStringLiteral("manual"));
+        manual_->setOpenExternalLinks(true);
+        manual_->setMarkdown(text);
+        manual_->resize(900, 700);
+    }
+    manual_->show();
+    manual_->raise();
 }
 
 FluteSettings WorkbenchWindow::Settings() const {

@@ -27,6 +27,7 @@ class QPainter;
 class QPrinter;
 class QSplitter;
 class QTabWidget;
+class QTextBrowser;
 
 namespace tolvane {
 
@@ -127,6 +128,8 @@ private:
     void ShowHover(double positionMm);
     QString TuningHint(const TuningRow& row) const;
     void SaveAll();
+    // The manual, in a window of its own beside the workbench.
+    void ShowManual();
     // The flute file and the decisions' pages that Save all adds to the batch.
     BatchExtras SavedExtras(const std::string& folder) const;
     std::string SavedFluteName(const BatchExtras& extras) const;
@@ -197,6 +200,7 @@ private:
     QAction* redoAction_ = nullptr;
     std::vector<QAction*> outputs_; // save and print: enabled while the flute is not blocked
     QFileSystemWatcher* watcher_ = nullptr;
+    QTextBrowser* manual_ = nullptr;
 };
 
 } // namespace tolvane

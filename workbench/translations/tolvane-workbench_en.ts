@@ -841,5 +841,25 @@ Replace them? (Choose No to save into another folder.)</translation>
         <source>&amp;What reaming moves</source>
         <translation>&amp;What reaming moves</translation>
     </message>
+    <message>
+        <source>The &amp;manual</source>
+        <translation>The &amp;manual</translation>
+    </message>
+    <message>
+        <source>&amp;About the workbench</source>
+        <translation>&amp;About the workbench</translation>
+    </message>
+    <message>
+        <source>Tolvane workbench %1: a shakuhachi&apos;s bore, tuning, holes and reaming, for its maker.</source>
+        <translation>Tolvane workbench %1: a shakuhachi&apos;s bore, tuning, holes and reaming, for its maker.</translation>
+    </message>
+    <message>
+        <source>The Tolvane manual</source>
+        <translation>The Tolvane manual</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
 </context>
 </TS>

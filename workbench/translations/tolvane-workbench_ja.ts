@@ -839,5 +839,25 @@ Replace them? (Choose No to save into another folder.)</source>
         <source>&amp;What reaming moves</source>
         <translation>削りで動く音(&amp;W)</translation>
     </message>
+    <message>
+        <source>The &amp;manual</source>
+        <translation>説明書(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;About the workbench</source>
+        <translation>工房について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Tolvane workbench %1: a shakuhachi&apos;s bore, tuning, holes and reaming, for its maker.</source>
+        <translation>Tolvane 工房 %1：尺八の内径・音律・指孔・削りを、作り手のために。</translation>
+    </message>
+    <message>
+        <source>The Tolvane manual</source>
+        <translation>Tolvane の説明書（英語）</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
 </context>
 </TS>
