@@ -78,7 +78,7 @@ void DecisionView::SetRunning() {
     cancel_->setEnabled(true);
     SetActions(false);
     line_->setText(tr("Working it out…"));
-    page_->SetEmpty(line_->text());
+    page_->SetEmpty({}); // the line says it
 }
 
 void DecisionView::SetProgress(const QString& text) {
@@ -102,7 +102,7 @@ void DecisionView::SetNone(const QString& reason, bool canRun) {
     cancel_->hide();
     SetActions(false);
     line_->setText(reason);
-    page_->SetEmpty(reason);
+    page_->SetEmpty({}); // the line says it
 }
 
 } // namespace tolvane

@@ -9,6 +9,7 @@
 #include "chart/SunItems.h"
 #include "curve/BoreScale.h"
 #include "curve/ChartChoices.h"
+#include "curve/CurveGeometry.h"
 #include "export/FluteChecks.h"
 #include "profile/FluteLengths.h"
 
@@ -239,7 +240,10 @@ void InputPanel::SetSettings(const FluteSettings& s) {
     utaguchiK_->setValue(s.utaguchiK.value_or(kUtaguchiK));
     defaultOuter_->setChecked(!s.outerMm);
     outerMm_->setEnabled(bool(s.outerMm));
-    outerMm_->setValue(s.outerMm.value_or(kOuterDiameterAt18Mm));
+    // By default the outside is 34 mm at 18 sun scaled like the bore, as the greyed box shows.
+    outerMm_->setValue(
+        s.outerMm.value_or(kOuterDiameterAt18Mm *
+                           double(DiameterScale(GetDiameterRatio(s.coefficient, s.sun), s.sun))));
     stepMm_->setValue(s.stepMm);
     for (int i = 0; i < 3; ++i)
         if (s.paper == kPapers[i])

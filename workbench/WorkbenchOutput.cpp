@@ -19,9 +19,9 @@
 #include "profile/ProfileFile.h"
 #include "workbench/BackgroundJob.h"
 #include "workbench/DecisionView.h"
-#include "workbench/PageView.h"
 #include "workbench/HoleDesignTab.h"
 #include "workbench/PagePrinting.h"
+#include "workbench/PageView.h"
 #include "workbench/ReamPlanTab.h"
 
 #include <QEventLoop>

@@ -23,12 +23,12 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QUrl>
@@ -81,7 +81,8 @@ WorkbenchWindow::WorkbenchWindow(std::string programFolder, RememberedSettings& 
     tuningTable_ = new TuningTable(tuning);
     tuning->addWidget(tuning_);
     tuning->addWidget(tuningTable_);
-    tuning->setStretchFactor(0, 3);
+    // The table as tall as the page: at 1366 × 768 it shows most of its rows.
+    tuning->setStretchFactor(0, 1);
     tuning->setStretchFactor(1, 1);
     sensitivity_ = new PageView(tabs_);
     sheet_ = new PageView(tabs_);
