@@ -248,9 +248,10 @@ void PaintTable(QPainter& painter, const BenchSheet& sheet, int page) {
             // hole's are cut.
             painter.setFont(PageFont(kMarkInCellFont));
             const QFontMetricsF metrics(painter.font());
-            painter.drawText(QPointF(kColumns[0] + 3, top + (i + 1) * kRowHeight + kRowHeight - 4.5),
-                             metrics.elidedText(MarkLabels(row.marks), Qt::ElideRight,
-                                                kColumns[1] - kColumns[0] - 50));
+            painter.drawText(
+                QPointF(kColumns[0] + 3, top + (i + 1) * kRowHeight + kRowHeight - 4.5),
+                metrics.elidedText(MarkLabels(row.marks), Qt::ElideRight,
+                                   kColumns[1] - kColumns[0] - 50));
             painter.setFont(PageFont(10));
         }
         cell(i + 1, 0, TwoDecimals(row.mm));

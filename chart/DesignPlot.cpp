@@ -53,8 +53,8 @@ constexpr std::size_t kBarFingeringsPerPage = 8;
 
 int BarPages(const TuningPage& tuning) {
     const std::size_t fingerings = tuning.rows.size() / 2;
-    return int(std::max<std::size_t>(1, (fingerings + kBarFingeringsPerPage - 1) /
-                                            kBarFingeringsPerPage));
+    return int(
+        std::max<std::size_t>(1, (fingerings + kBarFingeringsPerPage - 1) / kBarFingeringsPerPage));
 }
 
 // Page `index` of `pages`, the `barPage`th of the bars.

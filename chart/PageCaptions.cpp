@@ -4,7 +4,9 @@
 #include "base/FigureText.h"
 #include "chart/SunItems.h"
 #include "chart/TwoDecimals.h"
+#include "curve/BoreScale.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace tolvane {
@@ -18,11 +20,23 @@ QString CaptionLine(const QStringList& parts) {
 }
 
 QString PageTitle(int sun, const QString& what) {
-    // The length's item with its pipe's note as every page and the window name notes.
-    return Pages::tr("Tolvane  %1 = %2  %3 sun  %4")
-        .arg(PlainSunItemText(sun), NoteText(NoteOf(sun, 0)))
+    // The pipe's note, its length in sun and as makers call it.
+    return Pages::tr("Tolvane  %1  %2 sun (%3)  %4")
+        .arg(NoteText(NoteOf(sun, 0)))
         .arg(sun)
-        .arg(what);
+        .arg(NominalLength(sun), what);
+}
+
+QString NominalLength(int sun) {
+    // One shaku is ten sun, one sun 1000/33 mm.
+    const long suns = std::lround(PitchLengthMm(sun) * 33 / 1000);
+    return Pages::tr("%1.%2 shaku", "a flute by its length").arg(suns / 10).arg(suns % 10);
+}
+
+QString LengthChoiceText(int sun) {
+    return Pages::tr("%1 sun · %2 · %3", "a length offered: sun, note, shaku")
+        .arg(sun)
+        .arg(NoteText(NoteOf(sun, 0)), NominalLength(sun));
 }
 
 QString CoefficientCaption(std::int32_t coefficient) {
@@ -61,8 +75,39 @@ QString RegisterName(int registerNumber) {
     return registerNumber == 1 ? Pages::tr("otsu") : Pages::tr("kan");
 }
 
+namespace {
+
+std::atomic<NoteNaming> naming{NoteNaming::Scientific};
+
+} // namespace
+
+void UseNoteNaming(NoteNaming chosen) {
+    naming = chosen;
+}
+
+NoteNaming NoteNamingInUse() {
+    return naming;
+}
+
+std::optional<NoteNaming> NoteNamingNamed(const std::string& name) {
+    if (name == "scientific")
+        return NoteNaming::Scientific;
+    if (name == "german")
+        return NoteNaming::German;
+    return std::nullopt;
+}
+
+std::string NoteNamingName(NoteNaming chosen) {
+    return chosen == NoteNaming::German ? "german" : "scientific";
+}
+
 QString NoteText(int note) {
-    return QString::fromStdString(NoteLabel(note));
+    if (naming == NoteNaming::Scientific)
+        return QString::fromStdString(NoteLabel(note));
+    static const char* const names[] = {"C",   "Des", "D",  "Es", "E", "F",
+                                        "Ges", "G",   "As", "A",  "B", "H"};
+    const int octave = (note >= 0 ? note : note - 11) / 12;
+    return QString::fromLatin1(names[note - 12 * octave]) + QString::number(octave - 1);
 }
 
 QString MarkLabel(const BoreMark& mark) {

@@ -7,6 +7,7 @@
 #include "profile/BoreMarks.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The captions the printed pages share: the family chart, the bench sheet, the template and the
@@ -41,8 +42,23 @@ QString PageOfPages(int page, int pages);
 QString FingeringLabel(const std::string& name);
 // "otsu" or "kan" (乙, 甲).
 QString RegisterName(int registerNumber);
-// "B♭3": a target note.
+// How the pages and the window name notes: in scientific pitch, the default (B♭3 and B3), or
+// German (B3 for B♭3, H3 for B3), as makers of that tradition write them. The data files keep
+// scientific pitch always. Set before pages are made; read from any thread.
+enum class NoteNaming { Scientific, German };
+void UseNoteNaming(NoteNaming naming);
+NoteNaming NoteNamingInUse();
+// "scientific" or "german"; none for anything else.
+std::optional<NoteNaming> NoteNamingNamed(const std::string& name);
+std::string NoteNamingName(NoteNaming naming);
+
+// "B♭3": a target note, named as in use.
 QString NoteText(int note);
+// The flute of `sun` by the length makers call it, from its pitch length to the nearest sun:
+// "2.4 shaku" ("2尺4寸管") for the A flute of 23 sun.
+QString NominalLength(int sun);
+// "23 sun · A3 · 2.4 shaku": a length as the window offers it.
+QString LengthChoiceText(int sun);
 // A mark's label as the pages give it: a marks file's as written, a tone hole's in the pages'
 // words ("hole 5 (back), 10.00 mm"); several joined by ", ".
 QString MarkLabel(const BoreMark& mark);

@@ -37,6 +37,7 @@ int RunChartCommand(const QByteArrayList& arguments, const std::string& programF
     }
     ChartRequest request = parsed.request;
     request.programFolder = programFolder;
+    UseNoteNaming(parsed.noteNaming);
     // A signal that arrives now stops the batch cleanly, and ends the process once this scope
     // ends: the output folder is then as it was, or, when it came while the files were named,
     // holds the whole new batch.

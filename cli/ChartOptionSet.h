@@ -116,6 +116,11 @@ struct Options {
         QStringLiteral("template"),
         Command::tr("Also write NN-template.pdf: the bore's section at full size, over as "
                     "many landscape pages as needed, with a 100 mm calibration bar.")};
+    QCommandLineOption noteNames{
+        QStringLiteral("note-names"),
+        Command::tr("How the pages name notes: scientific (B♭3, B3; the default) or german (B3, "
+                    "H3). The data files name them scientifically always."),
+        QStringLiteral("NAMES"), QStringLiteral("scientific")};
     QCommandLineOption paper{QStringLiteral("paper"),
                              Command::tr("The template's paper: a4, a3 or letter (default a4)."),
                              QStringLiteral("PAPER"), QStringLiteral("a4")};
@@ -253,7 +258,7 @@ struct Options {
         parser.addOptions({help,   version,     length,  all,      coefficient,      profile,
                            output, format,      table,   measured, family,           lengths,
                            dpi,    lengthMm,    sheet,   step,     fullSizeTemplate, paper,
-                           marks,  makeProfile, replace, flute,    language});
+                           marks,  makeProfile, replace, flute,    language,         noteNames});
         parser.addOptions({tuning, sensitivity, impedance, tuneLength, temperature, humidity, a4,
                            utaguchi, holes, fingerings, outerMm});
         parser.addOptions(

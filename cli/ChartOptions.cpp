@@ -317,6 +317,14 @@ ParsedCommand ParseChartRequest(const QByteArrayList& arguments) {
                               "--make-profile");
     else if (problem.isEmpty())
         problem = ReadRequest(*o, parsed.request);
+    if (problem.isEmpty()) {
+        const std::string names = Bytes(o->parser.value(o->noteNames));
+        if (const auto naming = NoteNamingNamed(names))
+            parsed.noteNaming = *naming;
+        else
+            problem = Command::tr("--note-names must be scientific or german, not \"%1\"")
+                          .arg(Shown(o->parser.value(o->noteNames)));
+    }
     if (problem.isEmpty() && o->parser.isSet(o->flute)) {
         parsed.flutePath = Bytes(o->parser.value(o->flute));
         parsed.given = GivenFluteSettings(*o);

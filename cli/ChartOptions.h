@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chart/PageCaptions.h"
+
 #include "export/ChartRequest.h"
 #include "export/Language.h"
 
@@ -22,6 +24,7 @@ struct ParsedCommand {
     // the command line gave itself, by their keys in the file.
     std::string flutePath;
     std::set<std::string> given;
+    NoteNaming noteNaming = NoteNaming::Scientific; // how the pages name notes
 };
 
 // Reads the command line: the program name first, then each argument as the bytes the program

@@ -889,6 +889,36 @@ private slots:
                             "\"9\"\nTry 'tolvane-chart --help' for the options.\n"));
     }
 
+    // Notes named scientifically by default, or German: B♭ is B, B is H; the lengths as makers
+    // call them beside; the data files keep scientific pitch whatever the pages say.
+    void noteNamesOnPagesNotInData_data() {
+        QTest::addColumn<QString>("names");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("scientific") << "scientific"
+                                    << "ro B3 "
+                                    << "Tolvane B3 21 sun (2.1 shaku)";
+        QTest::newRow("german") << "german"
+                                << "ro H3 "
+                                << "Tolvane H3 21 sun (2.1 shaku)";
+    }
+    void noteNamesOnPagesNotInData() {
+        QFETCH(QString, names);
+        QFETCH(QString, line);
+        QFETCH(QString, title);
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        const CommandResult result = Run(
+            {"--length", "21", "--tuning", "--note-names", names, "--output", folder.path("out")},
+            folder.folder());
+        QCOMPARE(result.status, 0);
+        QVERIFY2(result.out.contains(line), qPrintable(result.out));
+        const QString page = PdfText(folder.path("out/21-tuning.pdf"));
+        QVERIFY2(page.contains(title), qPrintable(page.left(200)));
+        QVERIFY(page.contains(names == "german" ? "Ges4" : "G♭4")); // chi's target
+        QCOMPARE(ParseCsv(folder.read("out/21-tuning.csv"))[1][4], QByteArray("B3"));
+    }
+
     // The language of every word, Qt's own among them, as gettext chooses it from the
     // environment, or as --language says.
     void languageOfTheLocale_data() {

@@ -202,6 +202,7 @@ private slots:
                                     {"/x/a.csv", "/x/b.csv"},
                                     "geometry",
                                     "splitter",
+                                    "german",
                                     {{"mode", 2}, {"largest_mm", 14.5}},
                                     {{"fill", 1}, {"most_mm", 0.25}}};
         QVERIFY(ParseRemembered(RememberedText(remembered), told) == remembered);

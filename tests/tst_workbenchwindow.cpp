@@ -62,9 +62,14 @@ void Wheel(QWidget& widget, QPoint at, QPoint angle, QPoint pixels = {}) {
 
 QAction* ActionNamed(QMainWindow& window, const QString& part) {
     for (QAction* menu : window.menuBar()->actions())
-        for (QAction* action : menu->menu()->actions())
+        for (QAction* action : menu->menu()->actions()) {
             if (QString(action->text()).remove('&').contains(part))
                 return action;
+            if (action->menu())
+                for (QAction* inner : action->menu()->actions())
+                    if (QString(inner->text()).remove('&').contains(part))
+                        return inner;
+        }
     return nullptr;
 }
 
@@ -222,6 +227,26 @@ private slots:
                           false);
         QApplication::sendEvent(sheet, &wheel);
         QVERIFY(sheet->Scale() > fitted);
+    }
+
+    // The notes are named one way throughout, chosen in the View menu and kept for the next run;
+    // the lengths are offered as makers call them too.
+    void oneNoteNamingThroughout() {
+        WorkbenchBench bench;
+        {
+            const auto window = bench.Window();
+            auto* lengths = window->findChild<QComboBox*>("length");
+            QCOMPARE(lengths->itemText(21 - 10), QString("21 sun · B3 · 2.1 shaku"));
+            QCOMPARE(lengths->itemText(23 - 10), QString("23 sun · A3 · 2.4 shaku"));
+            ActionNamed(*window, "German")->trigger();
+            QCOMPARE(lengths->itemText(21 - 10), QString("21 sun · H3 · 2.1 shaku"));
+            QCOMPARE(lengths->itemText(22 - 10), QString("22 sun · B3 · 2.3 shaku"));
+            window->close();
+        }
+        const auto again = bench.Window();
+        QCOMPARE(again->findChild<QComboBox*>("length")->itemText(21 - 10),
+                 QString("21 sun · H3 · 2.1 shaku"));
+        ActionNamed(*again, "Scientific")->trigger();
     }
 
     // Help ▸ The manual shows the README in a window of its own.

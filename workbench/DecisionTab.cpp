@@ -68,6 +68,11 @@ void DecisionTab::ShowAnswer() {
     view_->SetAnswer(answered_.line(source));
 }
 
+void DecisionTab::Redraw() {
+    if (answer_ && !job_->Running())
+        ShowAnswer();
+}
+
 bool DecisionTab::Working() const {
     return job_->Running();
 }

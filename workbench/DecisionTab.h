@@ -37,6 +37,8 @@ public:
     bool Working() const;
     // Waits until the work's thread has ended (for the tests, and a window that closes).
     void WaitForWork();
+    // Draws the answer's pages again (the notes named otherwise).
+    void Redraw();
     // The flute worked out, with what it found; none until one was asked for and found.
     const std::shared_ptr<const FluteState>& Answer() const { return answer_; }
     DecisionView* View() const { return view_; }

@@ -47,9 +47,10 @@ InputPanel::InputPanel(std::function<QString(const QString& title)> choose, QWid
     , choose_(std::move(choose))
     , form_(new QFormLayout(this)) {
     sun_ = new QComboBox(this);
-    // The chart's item and, beside it, the note of its pipe as the pages name it.
+    sun_->setObjectName(QStringLiteral("length"));
     for (int sun = choices::kMinSun; sun <= choices::kMaxSun; ++sun)
-        sun_->addItem(tr("%1 = %2").arg(PlainSunItemText(sun), NoteText(NoteOf(sun, 0))));
+        sun_->addItem(QString());
+    NameLengths();
     form_->addRow(tr("&Length"), sun_);
     coefficient_ = new QSpinBox(this);
     coefficient_->setRange(choices::kMinCoefficient, choices::kMaxCoefficient);
@@ -193,6 +194,12 @@ void InputPanel::SetFile(FileField field, const std::string& path) {
 void InputPanel::Tell() {
     if (!quiet_)
         emit Changed();
+}
+
+void InputPanel::NameLengths() {
+    // Each length, the note of its pipe as the pages name it, and the length makers call it.
+    for (int sun = choices::kMinSun; sun <= choices::kMaxSun; ++sun)
+        sun_->setItemText(sun - choices::kMinSun, LengthChoiceText(sun));
 }
 
 FluteSettings InputPanel::Settings() const {

@@ -33,6 +33,8 @@ public:
     FluteSettings Settings() const;
     // Shows `settings` without telling of a change.
     void SetSettings(const FluteSettings& settings);
+    // Names the lengths again, with the notes as they are named now.
+    void NameLengths();
 
 signals:
     void Changed();

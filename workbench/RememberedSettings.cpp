@@ -5,6 +5,7 @@
 #include "base/FigureText.h"
 #include "base/FileRead.h"
 #include "base/FileWrite.h"
+#include "chart/PageCaptions.h"
 #include "export/FluteChecks.h"
 #include "profile/DecimalNumber.h"
 #include "profile/TableRows.h"
@@ -77,8 +78,10 @@ std::string RememberedText(const Remembered& r) {
         for (const auto& [key, value] : *inputs)
             text += key + " = " + FigureText(value, -1) + '\n';
     }
-    text += "[window]\ngeometry = " + Hex(r.geometry) + "\nsplitter = " + Hex(r.splitter) +
-            "\n[recent]\n";
+    text += "[window]\ngeometry = " + Hex(r.geometry) + "\nsplitter = " + Hex(r.splitter) + '\n';
+    if (!r.noteNames.empty())
+        text += "note_names = " + r.noteNames + '\n';
+    text += "[recent]\n";
     for (const std::string& path : r.recent)
         if (path.find_first_of("\r\n") == std::string::npos)
             text += "file = " + path + '\n';
@@ -139,6 +142,11 @@ Remembered ParseRemembered(std::string_view text, std::vector<Text>& told) {
             } catch (const AppError&) {
                 leftOut();
             }
+        } else if (section == "window" && key == "note_names") {
+            if (NoteNamingNamed(std::string(value)))
+                r.noteNames = std::string(value);
+            else
+                leftOut();
         } else if (section == "window" && (key == "geometry" || key == "splitter")) {
             (key == "geometry" ? r.geometry : r.splitter) =
                 QByteArray::fromHex(QByteArray::fromStdString(std::string(value)));

@@ -19,6 +19,7 @@ struct Remembered {
     std::vector<std::string> recent; // absolute paths, newest first, no duplicates
     QByteArray geometry;             // as QWidget::saveGeometry gives it
     QByteArray splitter;             // as QSplitter::saveState gives it
+    std::string noteNames;           // "scientific" or "german"; empty for the default
     // The Design and Ream plan tabs' inputs, each a number (or 0 and 1 for a choice) by name.
     std::map<std::string, double> design;
     std::map<std::string, double> ream;

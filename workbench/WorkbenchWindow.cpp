@@ -2,6 +2,7 @@
 
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
+#include "chart/PageCaptions.h"
 #include "export/Language.h"
 #include "workbench/BackgroundJob.h"
 #include "workbench/BorePlotView.h"
@@ -12,6 +13,7 @@
 #include "workbench/TuningTable.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -142,6 +144,10 @@ void WorkbenchWindow::Restore(const Remembered& remembered, std::vector<Text>& t
                             gone.join(QStringLiteral(", ")).toStdString()));
     recent_ = remembered.recent;
     FillRecentMenu();
+    UseNoteNaming(NoteNamingNamed(remembered.noteNames).value_or(NoteNaming::Scientific));
+    panel_->NameLengths();
+    for (QAction* action : noteNaming_->actions())
+        action->setChecked(action->data().toInt() == int(NoteNamingInUse()));
     design_->SetInputs(remembered.design);
     ream_->SetInputs(remembered.ream);
     Apply(flute, false);
@@ -235,6 +241,24 @@ void WorkbenchWindow::BuildMenus() {
     QAction* problems = dock_->toggleViewAction();
     problems->setText(tr("&Problems"));
     view->addAction(problems);
+    QMenu* names = view->addMenu(tr("&Note names"));
+    auto* naming = new QActionGroup(this);
+    for (const auto& [text, chosen] :
+         {std::pair{tr("&Scientific (B♭3, B3)"), NoteNaming::Scientific},
+          std::pair{tr("&German (B3, H3)"), NoteNaming::German}}) {
+        QAction* action = names->addAction(text, this, [this, chosen = chosen] {
+            UseNoteNaming(chosen);
+            panel_->NameLengths();
+            // Every page again, with the notes so named.
+            Refresh();
+            design_->Redraw();
+            ream_->Redraw();
+        });
+        action->setCheckable(true);
+        action->setData(int(chosen));
+        naming->addAction(action);
+    }
+    noteNaming_ = naming;
 
     // Without a letter: every one of Help's is taken; F1 opens the manual.
     QMenu* help = menuBar()->addMenu(tr("Help"));
@@ -365,6 +389,7 @@ void WorkbenchWindow::Remember() {
     remembered.design = design_->Inputs();
     remembered.ream = ream_->Inputs();
     remembered.recent = recent_;
+    remembered.noteNames = NoteNamingName(NoteNamingInUse());
     remembered.geometry = saveGeometry();
     remembered.splitter = split_->saveState();
     try {

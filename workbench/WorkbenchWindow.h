@@ -15,6 +15,7 @@
 #include <vector>
 
 class QAction;
+class QActionGroup;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -197,6 +198,7 @@ private:
     QMenu* recentMenu_ = nullptr;
     QAction* reload_ = nullptr;
     QAction* undoAction_ = nullptr;
+    QActionGroup* noteNaming_ = nullptr;
     QAction* redoAction_ = nullptr;
     std::vector<QAction*> outputs_; // save and print: enabled while the flute is not blocked
     QFileSystemWatcher* watcher_ = nullptr;

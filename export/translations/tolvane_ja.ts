@@ -1536,10 +1536,6 @@
         <translation>実測 − 目標（mm）: + 目標より広い、埋める · − 狭い、削る · 最大 %1 mm</translation>
     </message>
     <message>
-        <source>Tolvane  %1 = %2  %3 sun  %4</source>
-        <translation>Tolvane  %1 = %2  %3 寸  %4</translation>
-    </message>
-    <message>
         <source>the diameters of the holes a fingering opens, their places kept</source>
         <translation>運指が開く指孔の径（位置はそのまま）</translation>
     </message>
@@ -1784,6 +1780,20 @@
     <message>
         <source>what reaming moves</source>
         <translation>削りで動く音</translation>
+    </message>
+    <message>
+        <source>Tolvane  %1  %2 sun (%3)  %4</source>
+        <translation>Tolvane  %1  %2 寸（%3）  %4</translation>
+    </message>
+    <message>
+        <source>%1.%2 shaku</source>
+        <comment>a flute by its length</comment>
+        <translation>%1尺%2寸管</translation>
+    </message>
+    <message>
+        <source>%1 sun · %2 · %3</source>
+        <comment>a length offered: sun, note, shaku</comment>
+        <translation>%1 寸・%2・%3</translation>
     </message>
 </context>
 </TS>

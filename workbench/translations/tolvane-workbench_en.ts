@@ -207,10 +207,6 @@
         <translation>×</translation>
     </message>
     <message>
-        <source>%1 = %2</source>
-        <translation>%1 = %2</translation>
-    </message>
-    <message>
         <source>the program&apos;s own</source>
         <translation>the program&apos;s own</translation>
     </message>
@@ -860,6 +856,18 @@ Replace them? (Choose No to save into another folder.)</translation>
     <message>
         <source>Help</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;Note names</source>
+        <translation>&amp;Note names</translation>
+    </message>
+    <message>
+        <source>&amp;Scientific (B♭3, B3)</source>
+        <translation>&amp;Scientific (B♭3, B3)</translation>
+    </message>
+    <message>
+        <source>&amp;German (B3, H3)</source>
+        <translation>&amp;German (B3, H3)</translation>
     </message>
 </context>
 </TS>

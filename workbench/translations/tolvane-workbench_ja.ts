@@ -205,10 +205,6 @@
         <translation>×</translation>
     </message>
     <message>
-        <source>%1 = %2</source>
-        <translation>%1 = %2</translation>
-    </message>
-    <message>
         <source>the program&apos;s own</source>
         <translation>プログラム付属</translation>
     </message>
@@ -858,6 +854,18 @@ Replace them? (Choose No to save into another folder.)</source>
     <message>
         <source>Help</source>
         <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>&amp;Note names</source>
+        <translation>音名(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Scientific (B♭3, B3)</source>
+        <translation>国際式(&amp;S)（B♭3、B3）</translation>
+    </message>
+    <message>
+        <source>&amp;German (B3, H3)</source>
+        <translation>ドイツ式(&amp;G)（B3、H3）</translation>
     </message>
 </context>
 </TS>
