@@ -346,18 +346,28 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
     HoleDesign design;
     design.basis = goals.basis;
     design.before = NotesOf(flute, fingerings, playing);
-    const Unknowns unknowns{OpenedHoles(flute, fingerings), goal.mode != HoleDesignMode::Places,
+    const auto isLocked = [&](std::size_t i) {
+        return std::find(goal.locked.begin(), goal.locked.end(), flute.holes[i].number) !=
+               goal.locked.end();
+    };
+    std::vector<std::size_t> opened = OpenedHoles(flute, fingerings);
+    const std::vector<std::size_t> allOpened = opened;
+    std::erase_if(opened, isLocked);
+    const Unknowns unknowns{opened, goal.mode != HoleDesignMode::Places,
                             goal.mode != HoleDesignMode::Diameters};
     for (std::size_t i = 0; i < flute.holes.size(); ++i)
-        (std::find(unknowns.holes.begin(), unknowns.holes.end(), i) != unknowns.holes.end()
-             ? design.designed
+        (std::find(opened.begin(), opened.end(), i) != opened.end() ? design.designed
+         : std::find(allOpened.begin(), allOpened.end(), i) != allOpened.end()
+             ? design.locked
              : design.kept)
             .push_back(flute.holes[i].number);
     const HolePairs pairs = Neighbours(flute.holes);
     if (unknowns.holes.empty()) {
         design.holes = flute.holes;
         design.after = design.before;
-        design.failure = Text("nothing to design: no fingering in use opens a hole");
+        design.failure = design.locked.empty()
+                             ? Text("nothing to design: no fingering in use opens a hole")
+                             : Text("nothing to design: every hole a fingering opens is kept");
         return design;
     }
 

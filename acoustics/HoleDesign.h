@@ -62,13 +62,16 @@ struct HoleDesignGoal {
     // The holes are drilled already (the flute was played): a drill only removes, so each hole
     // keeps at least its diameter, and stays where it is.
     bool enlargeOnly = false;
+    // The holes the maker keeps as they are, by number: the design leaves them alone.
+    std::vector<int> locked;
 };
 
 struct HoleDesign {
     std::vector<ToneHole> holes;    // all the flute's holes, the designed ones at drill sizes
     std::vector<double> designedMm; // per hole: the diameter found, before the drill's size
-    std::vector<int> designed;      // the numbers of the holes some fingering opens
-    std::vector<int> kept;          // the others, as given
+    std::vector<int> designed;      // the numbers of the holes it found
+    std::vector<int> kept;          // the others, as given: no fingering opens them
+    std::vector<int> locked;        // or the maker keeps them
     FluteNotes before;
     FluteNotes after;                                 // with the holes at drill sizes
     NoteGoals::Basis basis = NoteGoals::Basis::Scale; // what the design aimed at

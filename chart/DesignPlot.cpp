@@ -258,8 +258,10 @@ void PaintDesignPage(QPainter& painter, const DesignPage& page, int index) {
                     {false, true, true, true, true, true, true, true}};
     for (std::size_t i = 0; i < page.designed.size(); ++i) {
         const ToneHole& hole = page.designed[i];
-        const bool kept =
-            std::find(page.kept.begin(), page.kept.end(), hole.number) != page.kept.end();
+        const auto among = [&](const std::vector<int>& holes) {
+            return std::find(holes.begin(), holes.end(), hole.number) != holes.end();
+        };
+        const bool kept = among(page.kept) || among(page.locked);
         const ToneHole* given = nullptr;
         for (const ToneHole& before : page.given)
             if (before.number == hole.number)
@@ -290,7 +292,8 @@ void PaintDesignPage(QPainter& painter, const DesignPage& page, int index) {
     const HoleLimits& limits = page.goal.limits;
     std::vector<int> designed;
     for (const ToneHole& hole : page.designed)
-        if (std::find(page.kept.begin(), page.kept.end(), hole.number) == page.kept.end())
+        if (std::find(page.kept.begin(), page.kept.end(), hole.number) == page.kept.end() &&
+            std::find(page.locked.begin(), page.locked.end(), hole.number) == page.locked.end())
             designed.push_back(hole.number);
     QStringList lines{
         Pages::tr("Designed: %1 (holes %2); otsu weighs 1, kan %3.")
@@ -306,6 +309,9 @@ void PaintDesignPage(QPainter& painter, const DesignPage& page, int index) {
     if (!page.kept.empty())
         lines
             << Pages::tr("Kept as given: hole %1 (no fingering opens it).").arg(Numbers(page.kept));
+    if (!page.locked.empty())
+        lines << Pages::tr("Kept as they are, as the maker asked: hole %1.")
+                     .arg(Numbers(page.locked));
     if (page.reached.empty())
         lines << Pages::tr("No limit was reached.");
     for (const LimitReached& limit : page.reached)

@@ -244,6 +244,10 @@ struct Options {
         Command::tr("The drills a maker has for --design-holes: a step in mm, 0.01 to 5 (default "
                     "0.5), or a list of sizes in mm such as 8,8.5,9.2,10."),
         QStringLiteral("MM"), QStringLiteral("0.5")};
+    QCommandLineOption lockHoles{
+        QStringLiteral("lock-holes"),
+        Command::tr("The holes --design-holes keeps as they are, by number, such as 1,3."),
+        QStringLiteral("LIST")};
     QCommandLineOption played{
         QStringLiteral("played"),
         Command::tr("The notes the flute played, rows fingering,register and hz (from a tuner) "
@@ -263,7 +267,7 @@ struct Options {
                            utaguchi, holes, fingerings, outerMm});
         parser.addOptions(
             {designHoles, design, holeMm, kanWeight, reamPlan, reamBand, maxReam, allowFill});
-        parser.addOptions({drillStep, played});
+        parser.addOptions({drillStep, lockHoles, played});
     }
 
     std::optional<int> Integer(const QCommandLineOption& option, int low, int high,

@@ -4,6 +4,7 @@
 #include "acoustics/HoleDesign.h"
 #include "profile/DecimalNumber.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tolvane {
@@ -43,7 +44,7 @@ QString ReadDrills(const Options& o, DrillSizes& drills) {
 QString ReadDesign(const Options& o, ChartRequest& request) {
     const QCommandLineParser& p = o.parser;
     AcousticRequest& acoustics = request.acoustics;
-    for (const QCommandLineOption* option : {&o.design, &o.holeMm, &o.drillStep})
+    for (const QCommandLineOption* option : {&o.design, &o.holeMm, &o.drillStep, &o.lockHoles})
         if (p.isSet(*option) && !acoustics.designHoles)
             return Command::tr("--%1 goes with --design-holes").arg(option->names().last());
     for (const QCommandLineOption* option : {&o.reamBand, &o.maxReam, &o.allowFill})
@@ -100,6 +101,18 @@ QString ReadDesign(const Options& o, ChartRequest& request) {
     else
         return problem;
     acoustics.allowFill = p.isSet(o.allowFill);
+    if (p.isSet(o.lockHoles))
+        for (const QString& number : p.value(o.lockHoles).split(QLatin1Char(','))) {
+            bool whole = false;
+            const int hole = number.trimmed().toInt(&whole);
+            if (!whole || hole < 1 || hole > 99 ||
+                std::find(acoustics.lockedHoles.begin(), acoustics.lockedHoles.end(), hole) !=
+                    acoustics.lockedHoles.end())
+                return Command::tr("--lock-holes must be different hole numbers from 1 to 99, "
+                                   "such as 1,3, not \"%1\"")
+                    .arg(Shown(p.value(o.lockHoles)));
+            acoustics.lockedHoles.push_back(hole);
+        }
     return ReadDrills(o, acoustics.drills);
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tolvane {
 
@@ -38,6 +39,7 @@ struct AcousticRequest {
     // the bore.
     std::optional<std::pair<double, double>> holeMm;
     DrillSizes drills;
+    std::vector<int> lockedHoles; // kept as they are by the design
     double kanWeight = kKanWeight; // of a kan's cents against an otsu's, in a design or a plan
     // How much to ream the measured bore, and where: NN-ream.csv, NN-ream-tuning.csv and
     // NN-ream.pdf.

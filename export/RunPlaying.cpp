@@ -64,6 +64,11 @@ void RequirePlayable(const ChartRequest& request, const RunInputs& inputs) {
         AboutHoles(fingeringsFile, [&] {
             RequireFingeredHolesExist(inputs.acoustics->fingerings, flute.holes, name);
         });
+        for (const int locked : asked.lockedHoles)
+            if (std::none_of(flute.holes.begin(), flute.holes.end(),
+                             [&](const ToneHole& hole) { return hole.number == locked; }))
+                throw AppError(Text("--lock-holes names hole %1, which %2 does not have", locked,
+                                    name));
         // The default fingerings open the default holes: only a file can leave none to design.
         if (asked.designHoles &&
             std::none_of(inputs.acoustics->fingerings.begin(), inputs.acoustics->fingerings.end(),

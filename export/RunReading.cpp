@@ -92,6 +92,7 @@ std::optional<AcousticSetup> AcousticsOf(const ChartRequest& request) {
         goal.mode = asked.designMode;
         goal.kanWeight = asked.kanWeight;
         goal.drills = asked.drills;
+        goal.locked = asked.lockedHoles;
         // A flute that was played has its holes drilled: they can only grow.
         goal.enlargeOnly = !asked.playedPath.empty();
         if (asked.holeMm) {

@@ -131,6 +131,10 @@ QString DesignLine(const LengthSource& source) {
                                  ? Lines::tr("hole %1 kept as given (no fingering opens it)")
                                  : Lines::tr("holes %1 kept as given (no fingering opens them)"))
                                 .arg(HoleNumbers(design.kept));
+    if (!design.locked.empty())
+        line += ClauseBreak() + (design.locked.size() == 1 ? Lines::tr("hole %1 kept as it is")
+                                                           : Lines::tr("holes %1 kept as they are"))
+                                    .arg(HoleNumbers(design.locked));
     for (const LimitReached& limit : design.limits)
         line += ClauseBreak() + LimitText(limit);
     return line + ClauseBreak() + BasisText(source);

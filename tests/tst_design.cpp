@@ -797,6 +797,27 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder.path("out")));
     }
 
+    // Holes the maker locks stay as given, and the design is of the others.
+    void lockedHolesStay() {
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        const CommandResult given =
+            RunIn(folder, {"--length", "18", "--design-holes", "--hole-mm", "10:10"}, "given");
+        QVERIFY2(given.status == 0, qPrintable(given.err));
+        const CommandResult locked =
+            RunIn(folder, {"--length", "18", "--design-holes", "--lock-holes", "1,3"}, "locked");
+        QVERIFY2(locked.status == 0, qPrintable(locked.err));
+        QVERIFY2(locked.out.contains("18 sun: holes 2, 4 ⌀") &&
+                     locked.out.contains("holes 1, 3 kept as they are"),
+                 qPrintable(locked.out));
+        const QList<QByteArrayList> before = ParseCsv(folder.read("given/18-holes.csv"));
+        const QList<QByteArrayList> after = ParseCsv(folder.read("locked/18-holes.csv"));
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after[1], before[1]);
+        QCOMPARE(after[3], before[3]);
+        QVERIFY(after[2][2] != "10.00" || after[4][2] != "10.00");
+    }
+
     // With a gauge file --outer-mm is the measured bamboo's: a 6 mm tube plays inside its own
     // 7 mm, far narrower than the 18-sun target's bore, and is refused inside 5 mm.
     void aMeasuredTubeHasItsOwnOutside() {
@@ -846,6 +867,9 @@ private slots:
         QTest::newRow("hole sizes with places kept")
             << QStringList{"--design-holes", "--design", "places", "--hole-mm", "6:13"}
             << "--hole-mm goes with --design diameters or both" << 2;
+        QTest::newRow("a lock of a hole the flute lacks")
+            << QStringList{"--design-holes", "--lock-holes", "7"}
+            << "--lock-holes names hole 7, which the 18-sun flute does not have" << 1;
         QTest::newRow("fill without a plan")
             << QStringList{"--allow-fill"} << "--allow-fill goes with --ream-plan" << 2;
         QTest::newRow("holes as wide as the bore")

@@ -355,6 +355,22 @@
         <source>--hole-mm must be two numbers of mm from 1 to 40, the larger not first, as MIN:MAX, not &quot;%1&quot;</source>
         <translation>--hole-mm は 1〜40 mm の二つの数を、大きい方を先にせず MIN:MAX の形で書きます。&quot;%1&quot; ではありません</translation>
     </message>
+    <message>
+        <source>--note-names must be scientific or german, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the pages name notes: scientific (B♭3, B3; the default) or german (B3, H3). The data files name them scientifically always.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The holes --design-holes keeps as they are, by number, such as 1,3.</source>
+        <translation>--design-holes がそのままにする指孔の番号。たとえば 1,3。</translation>
+    </message>
+    <message>
+        <source>--lock-holes must be different hole numbers from 1 to 99, such as 1,3, not &quot;%1&quot;</source>
+        <translation>--lock-holes は 1〜99 の異なる指孔の番号（たとえば 1,3）です。"%1" ではありません</translation>
+    </message>
 </context>
 <context>
     <name>Fingerings</name>
@@ -509,6 +525,14 @@
     <message>
         <source>%1 sun: %2; otsu within %3 c, kan within %4 c%5</source>
         <translation>%1 寸：%2。乙は %3 c 以内、甲は %4 c 以内%5</translation>
+    </message>
+    <message>
+        <source>hole %1 kept as it is</source>
+        <translation>指孔 %1 はそのまま</translation>
+    </message>
+    <message>
+        <source>holes %1 kept as they are</source>
+        <translation>指孔 %1 はそのまま</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1313,14 @@
         <source>nothing to design: no fingering in use opens a hole of %1</source>
         <translation>設計するものがありません：使う運指のどれも %1 の指孔を開きません</translation>
     </message>
+    <message>
+        <source>nothing to design: every hole a fingering opens is kept</source>
+        <translation>設計するものがありません：運指が開く指孔はすべてそのままにする指定です</translation>
+    </message>
+    <message>
+        <source>--lock-holes names hole %1, which %2 does not have</source>
+        <translation>--lock-holes が指孔 %1 を挙げていますが、%2 にはありません</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
@@ -1794,6 +1826,10 @@
         <source>%1 sun · %2 · %3</source>
         <comment>a length offered: sun, note, shaku</comment>
         <translation>%1 寸・%2・%3</translation>
+    </message>
+    <message>
+        <source>Kept as they are, as the maker asked: hole %1.</source>
+        <translation>作り手の指定でそのまま：指孔 %1。</translation>
     </message>
 </context>
 </TS>
