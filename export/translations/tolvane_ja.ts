@@ -357,11 +357,11 @@
     </message>
     <message>
         <source>--note-names must be scientific or german, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--note-names は scientific か german です。"%1" ではありません</translation>
     </message>
     <message>
         <source>How the pages name notes: scientific (B♭3, B3; the default) or german (B3, H3). The data files name them scientifically always.</source>
-        <translation type="unfinished"></translation>
+        <translation>ページの音名：scientific（B♭3、B3。既定）か german（B3、H3）。データファイルはいつも国際式です。</translation>
     </message>
     <message>
         <source>The holes --design-holes keeps as they are, by number, such as 1,3.</source>
