@@ -66,8 +66,8 @@ void Shoot(const QString& folder, const QString& suffix, Language language) {
     window.resize(1280, 800);
     window.show();
     auto* tabs = window.findChild<QTabWidget*>();
-    const char* names[] = {"bore",     "tuning", "ream",      "sheet",
-                           "template", "design", "ream-plan", "listen"};
+    const char* names[] = {"bore",  "tuning", "ream",      "sheet", "template",
+                           "holes", "design", "ream-plan", "listen"};
     static_assert(std::size(names) == WorkbenchWindow::TabCount);
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);

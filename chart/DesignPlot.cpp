@@ -36,12 +36,6 @@ void PaintHeader(QPainter& painter, const TuningPage& page, const QString& what,
     PaintTuningHeader(painter, page, what, PageOfPages(index, pages));
 }
 
-// How far `mm` from the top end lies from the bottom end of a flute `lengthMm` long, as a maker
-// works it out from the two figures the page prints: each in hundredths.
-QString FromBottom(double lengthMm, double mm) {
-    return TwoDecimals(std::round(lengthMm * 100) / 100 - std::round(mm * 100) / 100);
-}
-
 QString Signed(std::optional<double> cents) {
     if (!cents)
         return Pages::tr("none");

@@ -20,8 +20,8 @@ struct DesignPage {
     std::vector<BorePoint> bore; // mm from the top end, diameter
     std::vector<ToneHole> given;
     std::vector<ToneHole> designed;
-    std::vector<int> kept;   // no fingering opens them
-    std::vector<int> locked; // the maker keeps them
+    std::vector<int> kept;          // no fingering opens them
+    std::vector<int> locked;        // the maker keeps them
     std::vector<double> designedMm; // per designed hole: the diameter found, before the drill
     HoleDesignGoal goal;
     std::vector<LimitReached> reached;

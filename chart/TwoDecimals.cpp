@@ -9,4 +9,8 @@ QString TwoDecimals(double mm) {
     return QString::number(Hundredths(mm), 'f', 2);
 }
 
+QString FromBottom(double lengthMm, double mm) {
+    return TwoDecimals(Hundredths(lengthMm) - Hundredths(mm));
+}
+
 } // namespace tolvane

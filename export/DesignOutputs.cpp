@@ -88,11 +88,7 @@ public:
 } // namespace
 
 QByteArray DesignedHolesCsv(const LengthSource& source) {
-    QByteArray table = "hole,position_mm,diameter_mm,chimney_mm\n";
-    for (const ToneHole& hole : source.Design().holes)
-        table += QByteArray::number(hole.number) + ',' + Mm(hole.positionMm) + ',' +
-                 Mm(hole.diameterMm) + ',' + Mm(hole.chimneyMm) + '\n';
-    return table;
+    return QByteArray::fromStdString(HolesFileText(source.Design().holes));
 }
 
 QByteArray ReamPlanCsv(const LengthSource& source) {

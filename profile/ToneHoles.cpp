@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <charconv>
+#include <cmath>
 namespace tolvane {
 
 std::vector<ToneHole> ParseToneHoles(std::string_view text) {
@@ -30,8 +32,30 @@ std::vector<ToneHole> ParseToneHoles(std::string_view text) {
 }
 
 std::vector<ToneHole> ReadToneHoles(const std::string& path) {
-    const std::string text = ReadTextFile(path, 64 * 1024, Text("a holes file"));
+    const std::string text = ReadTextFile(path, kMostHolesFileBytes, Text("a holes file"));
     return AboutFile(path, [&] { return ParseToneHoles(text); });
+}
+
+namespace {
+
+// A figure to the hundredth, as the tables write mm: never "-0.00".
+std::string Hundredths(double mm) {
+    const double rounded = std::round(mm * 100) / 100;
+    char text[64];
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, rounded == 0 ? 0.0 : rounded,
+                      std::chars_format::fixed, 2);
+    return error == std::errc() ? std::string(text, end) : std::string("0.00");
+}
+
+} // namespace
+
+std::string HolesFileText(const std::vector<ToneHole>& holes) {
+    std::string text = "hole,position_mm,diameter_mm,chimney_mm\n";
+    for (const ToneHole& hole : holes)
+        text += std::to_string(hole.number) + ',' + Hundredths(hole.positionMm) + ',' +
+                Hundredths(hole.diameterMm) + ',' + Hundredths(hole.chimneyMm) + '\n';
+    return text;
 }
 
 } // namespace tolvane

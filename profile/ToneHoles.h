@@ -27,5 +27,11 @@ std::vector<ToneHole> ParseToneHoles(std::string_view text);
 
 // Reads and parses the holes file at `path` (at most 64 KiB). Its errors name `path`.
 std::vector<ToneHole> ReadToneHoles(const std::string& path);
+// The most of a holes file that is read.
+inline constexpr std::size_t kMostHolesFileBytes = 64 * 1024;
+
+// `holes` as a holes file: its header, then a row a hole, each figure to the hundredth with "."
+// whatever the locale.
+std::string HolesFileText(const std::vector<ToneHole>& holes);
 
 } // namespace tolvane

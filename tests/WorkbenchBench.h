@@ -4,7 +4,11 @@
 #include "tests/TempFolder.h"
 #include "workbench/WorkbenchWindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QUrl>
@@ -57,6 +61,21 @@ struct WorkbenchBench {
     }
     std::string Path(const QString& name) const { return folder.stdPath(name); }
 };
+
+// The action of the window's menus (or their submenus) whose text, without its mnemonic, holds
+// `part`; none when none does.
+inline QAction* ActionNamed(QMainWindow& window, const QString& part) {
+    for (QAction* menu : window.menuBar()->actions())
+        for (QAction* action : menu->menu()->actions()) {
+            if (QString(action->text()).remove('&').contains(part))
+                return action;
+            if (action->menu())
+                for (QAction* inner : action->menu()->actions())
+                    if (QString(inner->text()).remove('&').contains(part))
+                        return inner;
+        }
+    return nullptr;
+}
 
 inline void Drop(QWidget& window, const QList<QUrl>& urls) {
     QMimeData data;

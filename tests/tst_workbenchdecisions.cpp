@@ -1,7 +1,7 @@
 #include "tests/CommandRun.h"
 #include "tests/GuiTestMain.h"
-#include "tests/PdfPages.h"
 #include "tests/NarrowedGauge.h"
+#include "tests/PdfPages.h"
 #include "tests/WorkbenchBench.h"
 
 #include <QAbstractButton>
@@ -9,9 +9,13 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTableWidget>
 
 using namespace tolvane;
 
@@ -109,6 +113,50 @@ private slots:
         QVERIFY(!ButtonNamed(*window, "Apply to the holes…")->isEnabled());
         QVERIFY(bench.told.isEmpty());
         QCOMPARE(bench.saveFilters, QStringList(3, "CSV files (*.csv)"));
+    }
+
+    // The hole table: an edit of a place (from either end), a diameter or a chimney is the
+    // flute's holes file, the default holes becoming one where the save dialog says; Undo puts
+    // the file back as it was, Redo as edited; a lock keeps a hole out of the design.
+    void holeTableEditsTheHolesFile() {
+        WorkbenchBench bench;
+        const auto window = bench.Window();
+        window->findChild<QTabWidget*>()->setCurrentIndex(WorkbenchWindow::HolesTab);
+        auto* table = window->findChild<QTableWidget*>("holes");
+        QCOMPARE(table->rowCount(), 5);
+        QCOMPARE(table->item(0, 1)->text(), QString("428.73"));
+        QCOMPARE(table->item(0, 2)->text(), QString("116.72"));
+        bench.chosenSaveFile = bench.folder.path("flute-holes.csv");
+        table->item(0, 3)->setText("9.5");
+        const std::string holes = bench.Path("flute-holes.csv");
+        QCOMPARE(window->Settings().holesPath, holes);
+        const QByteArray first = bench.folder.read("flute-holes.csv");
+        QVERIFY2(first.contains("\n1,428.73,9.50,9.65\n"), first.constData());
+        // From the bottom end: hole 2 170 mm from it, 375.45 mm from the top of 545.45.
+        table = window->findChild<QTableWidget*>("holes");
+        table->item(1, 2)->setText("170");
+        const QByteArray second = bench.folder.read("flute-holes.csv");
+        QVERIFY2(second.contains("\n2,375.45,"), second.constData());
+        QCOMPARE(window->findChild<QTableWidget*>("holes")->item(1, 1)->text(), QString("375.45"));
+        table = window->findChild<QTableWidget*>("holes");
+        table->item(1, 1)->setText("a lot");
+        QVERIFY(bench.folder.read("flute-holes.csv") == second);
+        QVERIFY(window->statusBar()->currentMessage().contains("no number of mm"));
+
+        ActionNamed(*window, "Undo")->trigger();
+        QCOMPARE(bench.folder.read("flute-holes.csv"), first);
+        ActionNamed(*window, "Undo")->trigger();
+        QVERIFY(window->Settings().holesPath.empty());
+        ActionNamed(*window, "Redo")->trigger();
+        ActionNamed(*window, "Redo")->trigger();
+        QCOMPARE(bench.folder.read("flute-holes.csv"), second);
+        QCOMPARE(window->Settings().holesPath, holes);
+
+        table = window->findChild<QTableWidget*>("holes");
+        table->item(0, 5)->setCheckState(Qt::Checked);
+        window->DesignHoles();
+        window->WaitForWork();
+        QVERIFY(Says(*window, "hole 1 kept as it is"));
     }
 
     // The maker's own hole sizes are those of --hole-mm.

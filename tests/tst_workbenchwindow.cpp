@@ -60,19 +60,6 @@ void Wheel(QWidget& widget, QPoint at, QPoint angle, QPoint pixels = {}) {
     QApplication::sendEvent(&widget, &wheel);
 }
 
-QAction* ActionNamed(QMainWindow& window, const QString& part) {
-    for (QAction* menu : window.menuBar()->actions())
-        for (QAction* action : menu->menu()->actions()) {
-            if (QString(action->text()).remove('&').contains(part))
-                return action;
-            if (action->menu())
-                for (QAction* inner : action->menu()->actions())
-                    if (QString(inner->text()).remove('&').contains(part))
-                        return inner;
-        }
-    return nullptr;
-}
-
 QString ProblemsListed(QMainWindow& window) {
     QStringList texts;
     const QListWidget* list = window.findChild<QListWidget*>();

@@ -68,11 +68,12 @@ DecisionTab::Work HoleDesignTab::MakeWork() const {
     std::optional<std::pair<double, double>> sizes;
     if (ownSizes_->isChecked())
         sizes = std::pair{smallest_->value(), largest_->value()};
-    return {[=](AcousticRequest& acoustics) {
+    return {[=, locked = locked_](AcousticRequest& acoustics) {
                 acoustics.designHoles = true;
                 acoustics.designMode = mode;
                 acoustics.kanWeight = kan;
                 acoustics.holeMm = sizes;
+                acoustics.lockedHoles = locked;
             },
             [](const LengthSource& source) { return DesignPages(DesignPageOf(source)); },
             [](const LengthSource& source) -> std::function<void(QPainter&, int)> {

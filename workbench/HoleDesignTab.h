@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -28,6 +29,9 @@ public:
     std::map<std::string, double> Inputs() const;
     void SetInputs(const std::map<std::string, double>& inputs);
 
+    // The holes the design keeps as they are, by number.
+    void SetLockedHoles(std::vector<int> locked) { locked_ = std::move(locked); }
+
 signals:
     // The holes found are to be saved as a holes file (`apply`: and played by the flute).
     void SaveHoles(const QByteArray& csv, int sun, bool apply);
@@ -43,6 +47,7 @@ private:
     QCheckBox* ownSizes_ = nullptr;
     QDoubleSpinBox* smallest_ = nullptr;
     QDoubleSpinBox* largest_ = nullptr;
+    std::vector<int> locked_;
 };
 
 } // namespace tolvane

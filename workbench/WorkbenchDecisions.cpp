@@ -5,7 +5,10 @@
 
 #include "export/ChartExport.h"
 #include "export/Language.h"
+#include "profile/TextFile.h"
+#include "profile/ToneHoles.h"
 #include "workbench/HoleDesignTab.h"
+#include "workbench/HoleTable.h"
 #include "workbench/ListenTab.h"
 #include "workbench/ReamPlanTab.h"
 
@@ -17,6 +20,12 @@
 namespace tolvane {
 
 void WorkbenchWindow::BuildDecisionTabs() {
+    holes_ = new HoleTable(tabs_);
+    tabs_->addTab(holes_, tr("Holes"));
+    connect(holes_, &HoleTable::Edited, this, &WorkbenchWindow::EditHoles);
+    connect(holes_, &HoleTable::Refused, this, &WorkbenchWindow::Tell);
+    connect(holes_, &HoleTable::LocksChanged, this,
+            [this] { design_->SetLockedHoles(holes_->Locked()); });
     design_ = new HoleDesignTab(programFolder_, tabs_);
     ream_ = new ReamPlanTab(programFolder_, tabs_);
     listen_ = new ListenTab(tabs_);
@@ -110,6 +119,38 @@ void WorkbenchWindow::SaveDesignedHoles(const QByteArray& csv, int sun, bool app
     keepDesign_ = false;
     Tell(tr("The flute plays the designed holes of %1 (Edit ▸ Undo takes it back).")
              .arg(Shown(path)));
+}
+
+void WorkbenchWindow::EditHoles(const QByteArray& csv) {
+    FluteSettings settings = Settings();
+    std::string path = settings.holesPath;
+    std::optional<std::string> before;
+    const auto showAgain = [this] {
+        drawn_[HolesTab] = false;
+        UpdateView(HolesTab);
+    };
+    if (path.empty()) {
+        // The default holes become a file of the flute's own, where the maker says.
+        path = SaveDecision(
+            tr("Save the flute's holes"),
+            ChartFileName(settings.sun, QStringLiteral("csv"), QStringLiteral("holes")), csv);
+        if (path.empty())
+            return showAgain();
+    } else {
+        try {
+            before = ReadTextFile(path, kMostHolesFileBytes, Text("a holes file"));
+        } catch (const AppError& error) {
+            Tell(ErrorText(error));
+            return showAgain();
+        }
+        if (!WriteTelling(path, std::string_view(csv.constData(), std::size_t(csv.size()))))
+            return showAgain();
+    }
+    undo_.push_back({Settings(), path, before});
+    redo_.clear();
+    settings.holesPath = path;
+    Apply(settings, false);
+    Tell(tr("The holes are saved in %1 (Edit ▸ Undo takes it back).").arg(Shown(path)));
 }
 
 void WorkbenchWindow::SaveReamPlan(const QByteArray& csv, int sun) {

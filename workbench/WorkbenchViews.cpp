@@ -15,6 +15,7 @@
 #include "export/Language.h"
 #include "export/LengthPages.h"
 #include "workbench/BorePlotView.h"
+#include "workbench/HoleTable.h"
 #include "workbench/ListenTab.h"
 #include "workbench/PageView.h"
 #include "workbench/TuningTable.h"
@@ -39,6 +40,17 @@ void WorkbenchWindow::UpdateView(int tab) {
     drawn_[std::size_t(tab)] = true;
     if (tab == DesignTab || tab == ReamTab)
         return; // they follow the flute themselves
+    if (tab == HolesTab) {
+        if (state_->Blocked())
+            return holes_->SetNone();
+        try {
+            const LengthSource& source = *state_->source;
+            holes_->SetHoles(source.PlayedFlute().holes, source.lengthMm, source.givenLengthMm);
+        } catch (const AppError&) {
+            holes_->SetNone(); // the problem is listed with the other views'
+        }
+        return;
+    }
     if (tab == ListeningTab) {
         listen_->SetTuning(state_->Blocked() ? std::vector<TuningRow>() : state_->source->Tuning());
         return;

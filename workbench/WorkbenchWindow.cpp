@@ -2,8 +2,11 @@
 
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
+#include "base/FileWrite.h"
 #include "chart/PageCaptions.h"
 #include "export/Language.h"
+#include "profile/TextFile.h"
+#include "profile/ToneHoles.h"
 #include "workbench/BackgroundJob.h"
 #include "workbench/BorePlotView.h"
 #include "workbench/HoleDesignTab.h"
@@ -302,7 +305,7 @@ void WorkbenchWindow::SetSettings(const FluteSettings& settings) {
 
 void WorkbenchWindow::Apply(const FluteSettings& settings, bool undoable) {
     if (undoable && state_ && !(state_->settings == settings)) {
-        undo_.push_back(state_->settings);
+        undo_.push_back({state_->settings, {}, std::nullopt});
         if (undo_.size() > kMostUndo)
             undo_.erase(undo_.begin());
         redo_.clear();
@@ -316,23 +319,37 @@ void WorkbenchWindow::Apply(const FluteSettings& settings, bool undoable) {
     Refresh();
 }
 
+void WorkbenchWindow::TakeStep(std::vector<Step>& from, std::vector<Step>& opposite) {
+    Step step = from.back();
+    from.pop_back();
+    Step back{Settings(), step.filePath, std::nullopt};
+    if (step.fileBytes) {
+        try {
+            back.fileBytes = ReadTextFile(step.filePath, kMostHolesFileBytes, Text("a holes file"));
+            WriteWholeFile(step.filePath, *step.fileBytes);
+        } catch (const AppError& error) {
+            Tell(ErrorText(error));
+            return;
+        } catch (const FileFailure& failure) {
+            Tell(ErrorText(WriteError(failure, step.filePath)));
+            return;
+        }
+    }
+    opposite.push_back(std::move(back));
+    Apply(step.settings, false);
+}
+
 void WorkbenchWindow::Redo() {
     if (redo_.empty())
         return;
-    const FluteSettings after = redo_.back();
-    redo_.pop_back();
-    undo_.push_back(Settings());
-    Apply(after, false);
+    TakeStep(redo_, undo_);
     Tell(tr("Redone."));
 }
 
 void WorkbenchWindow::Undo() {
     if (undo_.empty())
         return;
-    const FluteSettings before = undo_.back();
-    undo_.pop_back();
-    redo_.push_back(Settings());
-    Apply(before, false);
+    TakeStep(undo_, redo_);
     Tell(tr("Undone."));
 }
 

@@ -35,6 +35,7 @@ namespace tolvane {
 class BackgroundJob;
 class BorePlotView;
 class HoleDesignTab;
+class HoleTable;
 class InputPanel;
 class PageView;
 class TuningTable;
@@ -56,6 +57,7 @@ public:
         SensitivityTab,
         SheetTab,
         TemplateTab,
+        HolesTab,
         DesignTab,
         ReamTab,
         ListeningTab,
@@ -118,6 +120,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A step of Undo or Redo: the flute before or after a change, and where the change was one of
+    // a file's (the holes table's edits are the holes file), the file's bytes to put back.
+    struct Step {
+        FluteSettings settings;
+        std::string filePath;
+        std::optional<std::string> fileBytes;
+    };
     void BuildMenus();
     void BuildDock();
     void Restore(const Remembered& remembered, std::vector<Text>& told);
@@ -162,6 +171,12 @@ private:
     // A decision's file saved where the maker says; the holes, with `apply`, played by the flute.
     void SaveDesignedHoles(const QByteArray& csv, int sun, bool apply);
     void SaveReamPlan(const QByteArray& csv, int sun);
+    // The holes table's edit written as the flute's holes file (a new one where the flute has
+    // the default holes), as one step of Undo.
+    void EditHoles(const QByteArray& csv);
+    // Undo's or Redo's step taken: its file's bytes put back, the one put in its place kept in
+    // `opposite`.
+    void TakeStep(std::vector<Step>& from, std::vector<Step>& opposite);
     std::string SuggestedFolder() const;
 
     std::string programFolder_;
@@ -169,8 +184,8 @@ private:
     WorkbenchDialogs dialogs_;
     std::shared_ptr<FluteState> state_;
     std::array<bool, TabCount> drawn_{};
-    std::vector<FluteSettings> undo_;
-    std::vector<FluteSettings> redo_;
+    std::vector<Step> undo_;
+    std::vector<Step> redo_;
     std::vector<std::string> recent_;
     std::string flutePath_;
     InputPanel* panel_ = nullptr;
@@ -183,6 +198,7 @@ private:
     PageView* sensitivity_ = nullptr;
     PageView* sheet_ = nullptr;
     PageView* template_ = nullptr;
+    HoleTable* holes_ = nullptr;
     HoleDesignTab* design_ = nullptr;
     ReamPlanTab* ream_ = nullptr;
     // While the designed holes are applied: the design's answer stays for the new flute.

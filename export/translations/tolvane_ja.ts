@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>--note-names must be scientific or german, not &quot;%1&quot;</source>
-        <translation>--note-names は scientific か german です。"%1" ではありません</translation>
+        <translation>--note-names は scientific か german です。&quot;%1&quot; ではありません</translation>
     </message>
     <message>
         <source>How the pages name notes: scientific (B♭3, B3; the default) or german (B3, H3). The data files name them scientifically always.</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>--lock-holes must be different hole numbers from 1 to 99, such as 1,3, not &quot;%1&quot;</source>
-        <translation>--lock-holes は 1〜99 の異なる指孔の番号（たとえば 1,3）です。"%1" ではありません</translation>
+        <translation>--lock-holes は 1〜99 の異なる指孔の番号（たとえば 1,3）です。&quot;%1&quot; ではありません</translation>
     </message>
 </context>
 <context>

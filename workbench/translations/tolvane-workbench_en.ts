@@ -129,6 +129,45 @@
     </message>
 </context>
 <context>
+    <name>tolvane::HoleTable</name>
+    <message>
+        <source>Hole</source>
+        <translation>Hole</translation>
+    </message>
+    <message>
+        <source>From the top, mm</source>
+        <translation>From the top, mm</translation>
+    </message>
+    <message>
+        <source>From the bottom, mm</source>
+        <translation>From the bottom, mm</translation>
+    </message>
+    <message>
+        <source>⌀, mm</source>
+        <translation>⌀, mm</translation>
+    </message>
+    <message>
+        <source>Chimney, mm</source>
+        <translation>Chimney, mm</translation>
+    </message>
+    <message>
+        <source>Kept in a design</source>
+        <translation>Kept in a design</translation>
+    </message>
+    <message>
+        <source>Holes</source>
+        <translation>Holes</translation>
+    </message>
+    <message>
+        <source>%1 (back)</source>
+        <translation>%1 (back)</translation>
+    </message>
+    <message>
+        <source>%1 is no number of mm: write it with &quot;.&quot; as the decimal point.</source>
+        <translation>%1 is no number of mm: write it with "." as the decimal point.</translation>
+    </message>
+</context>
+<context>
     <name>tolvane::InputPanel</name>
     <message>
         <source>&amp;Length</source>
@@ -868,6 +907,18 @@ Replace them? (Choose No to save into another folder.)</translation>
     <message>
         <source>&amp;German (B3, H3)</source>
         <translation>&amp;German (B3, H3)</translation>
+    </message>
+    <message>
+        <source>Holes</source>
+        <translation>Holes</translation>
+    </message>
+    <message>
+        <source>Save the flute&apos;s holes</source>
+        <translation>Save the flute's holes</translation>
+    </message>
+    <message>
+        <source>The holes are saved in %1 (Edit ▸ Undo takes it back).</source>
+        <translation>The holes are saved in %1 (Edit ▸ Undo takes it back).</translation>
     </message>
 </context>
 </TS>

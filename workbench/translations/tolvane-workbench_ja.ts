@@ -127,6 +127,45 @@
     </message>
 </context>
 <context>
+    <name>tolvane::HoleTable</name>
+    <message>
+        <source>Hole</source>
+        <translation>指孔</translation>
+    </message>
+    <message>
+        <source>From the top, mm</source>
+        <translation>上端から mm</translation>
+    </message>
+    <message>
+        <source>From the bottom, mm</source>
+        <translation>下端から mm</translation>
+    </message>
+    <message>
+        <source>⌀, mm</source>
+        <translation>径 mm</translation>
+    </message>
+    <message>
+        <source>Chimney, mm</source>
+        <translation>孔の深さ mm</translation>
+    </message>
+    <message>
+        <source>Kept in a design</source>
+        <translation>設計でそのまま</translation>
+    </message>
+    <message>
+        <source>Holes</source>
+        <translation>指孔</translation>
+    </message>
+    <message>
+        <source>%1 (back)</source>
+        <translation>%1（裏）</translation>
+    </message>
+    <message>
+        <source>%1 is no number of mm: write it with &quot;.&quot; as the decimal point.</source>
+        <translation>%1 は mm の数ではありません。小数点は "." で書いてください。</translation>
+    </message>
+</context>
+<context>
     <name>tolvane::InputPanel</name>
     <message>
         <source>&amp;Length</source>
@@ -866,6 +905,18 @@ Replace them? (Choose No to save into another folder.)</source>
     <message>
         <source>&amp;German (B3, H3)</source>
         <translation>ドイツ式(&amp;G)（B3、H3）</translation>
+    </message>
+    <message>
+        <source>Holes</source>
+        <translation>指孔</translation>
+    </message>
+    <message>
+        <source>Save the flute&apos;s holes</source>
+        <translation>笛の指孔を保存</translation>
+    </message>
+    <message>
+        <source>The holes are saved in %1 (Edit ▸ Undo takes it back).</source>
+        <translation>指孔を %1 に保存しました（編集 ▸ 元に戻す で戻せます）。</translation>
     </message>
 </context>
 </TS>
