@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include <QUrl>
 
 #include <signal.h>
+#include <sys/resource.h>
 
 using namespace tolvane;
 
@@ -69,7 +71,21 @@ private slots:
         // Readings while the note sounds: at least 20 a second, and the note among them.
         QTRY_VERIFY_WITH_TIMEOUT(readings.size() > 0 && readings.last()[0].toDouble() > 0, 5000);
         const qsizetype before = readings.size();
+        // And at most a quarter of a core for it all: the microphone, the tuner and the tab.
+        rusage start{};
+        getrusage(RUSAGE_SELF, &start);
+        QElapsedTimer clock;
+        clock.start();
         QTest::qWait(1000);
+        rusage end{};
+        getrusage(RUSAGE_SELF, &end);
+        const auto seconds = [](const timeval& t) {
+            return double(t.tv_sec) + t.tv_usec / 1e6;
+        };
+        const double cpu = seconds(end.ru_utime) - seconds(start.ru_utime) + seconds(end.ru_stime) -
+                           seconds(start.ru_stime);
+        QVERIFY2(cpu <= 0.25 * double(clock.elapsed()) / 1000,
+                 qPrintable(QStringLiteral("%1 s of CPU in %2 ms").arg(cpu).arg(clock.elapsed())));
         QVERIFY2(readings.size() - before >= 19,
                  qPrintable(QString::number(readings.size() - before)));
         QVERIFY2(std::abs(Cents(readings.last()[0].toDouble(), played)) < 10,
