@@ -2,6 +2,9 @@
 
 #include <QDoubleSpinBox>
 
+#include <map>
+#include <string>
+
 namespace tolvane {
 
 // A number box of a decision's, from `lowest` to `highest`, starting at `value`.
@@ -13,6 +16,13 @@ inline QDoubleSpinBox* NumberInput(QWidget* parent, double lowest, double highes
     input->setSingleStep(step);
     input->setValue(value);
     return input;
+}
+
+// Calls `take` with the value `inputs` remember under `key`, where they remember one.
+template <typename Take>
+void TakeInput(const std::map<std::string, double>& inputs, const char* key, Take take) {
+    if (const auto at = inputs.find(key); at != inputs.end())
+        take(at->second);
 }
 
 } // namespace tolvane

@@ -100,21 +100,15 @@ std::map<std::string, double> HoleDesignTab::Inputs() const {
 }
 
 void HoleDesignTab::SetInputs(const std::map<std::string, double>& inputs) {
-    const auto given = [&](const char* key) {
-        return inputs.find(key) != inputs.end();
-    };
-    if (given("mode"))
-        if (const int at = mode_->findData(int(inputs.at("mode"))); at >= 0)
+    TakeInput(inputs, "mode", [this](double mode) {
+        if (const int at = mode_->findData(int(mode)); at >= 0)
             mode_->setCurrentIndex(at);
-    if (given("kan_weight"))
-        kan_->setValue(inputs.at("kan_weight"));
+    });
+    TakeInput(inputs, "kan_weight", [this](double kan) { kan_->setValue(kan); });
     // The largest first, so that the smallest's maximum allows it.
-    if (given("largest_mm"))
-        largest_->setValue(inputs.at("largest_mm"));
-    if (given("smallest_mm"))
-        smallest_->setValue(inputs.at("smallest_mm"));
-    if (given("own_sizes"))
-        ownSizes_->setChecked(inputs.at("own_sizes") != 0);
+    TakeInput(inputs, "largest_mm", [this](double mm) { largest_->setValue(mm); });
+    TakeInput(inputs, "smallest_mm", [this](double mm) { smallest_->setValue(mm); });
+    TakeInput(inputs, "own_sizes", [this](double own) { ownSizes_->setChecked(own != 0); });
 }
 
 } // namespace tolvane

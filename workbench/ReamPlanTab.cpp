@@ -77,17 +77,10 @@ std::map<std::string, double> ReamPlanTab::Inputs() const {
 }
 
 void ReamPlanTab::SetInputs(const std::map<std::string, double>& inputs) {
-    const auto given = [&](const char* key) {
-        return inputs.find(key) != inputs.end();
-    };
-    if (given("band_mm"))
-        band_->setValue(inputs.at("band_mm"));
-    if (given("most_mm"))
-        most_->setValue(inputs.at("most_mm"));
-    if (given("kan_weight"))
-        kan_->setValue(inputs.at("kan_weight"));
-    if (given("fill"))
-        fill_->setChecked(inputs.at("fill") != 0);
+    TakeInput(inputs, "band_mm", [this](double mm) { band_->setValue(mm); });
+    TakeInput(inputs, "most_mm", [this](double mm) { most_->setValue(mm); });
+    TakeInput(inputs, "kan_weight", [this](double kan) { kan_->setValue(kan); });
+    TakeInput(inputs, "fill", [this](double fill) { fill_->setChecked(fill != 0); });
 }
 
 } // namespace tolvane
