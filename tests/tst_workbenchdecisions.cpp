@@ -142,6 +142,11 @@ private slots:
         table->item(1, 1)->setText("a lot");
         QVERIFY(bench.folder.read("flute-holes.csv") == second);
         QVERIFY(window->statusBar()->currentMessage().contains("no number of mm"));
+        table = window->findChild<QTableWidget*>("holes");
+        table->item(1, 3)->setText("1e308");
+        QVERIFY(bench.folder.read("flute-holes.csv") == second);
+        QVERIFY2(window->statusBar()->currentMessage().contains("must lie from 1.00 to 40.00 mm"),
+                 qPrintable(window->statusBar()->currentMessage()));
 
         ActionNamed(*window, "Undo")->trigger();
         QCOMPARE(bench.folder.read("flute-holes.csv"), first);

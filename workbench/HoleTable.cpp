@@ -10,6 +10,10 @@
 namespace tolvane {
 namespace {
 
+constexpr double kLeastHoleMm = 1;
+constexpr double kMostHoleMm = 40;
+constexpr double kMostChimneyMm = 50;
+
 // A number of mm as the maker types it: "." as the decimal point whatever the locale.
 std::optional<double> MmOf(const QString& text) {
     bool number = false;
@@ -100,6 +104,19 @@ void HoleTable::TakeEdit(int row, int column) {
         SetHoles(std::vector<ToneHole>(holes_), lengthMm_, givenMm_);
         return;
     }
+    // What a hole can be: on the bore, as wide as a drill makes, through a wall.
+    const auto within = [&](double low, double high) {
+        if (*mm >= low && *mm <= high)
+            return true;
+        emit Refused(tr("%1 mm: it must lie from %2 to %3 mm.")
+                         .arg(item(row, column)->text(), TwoDecimals(low), TwoDecimals(high)));
+        SetHoles(std::vector<ToneHole>(holes_), lengthMm_, givenMm_);
+        return false;
+    };
+    if (!within(column == Diameter ? kLeastHoleMm : 0, column == Diameter  ? kMostHoleMm
+                                                       : column == Chimney ? kMostChimneyMm
+                                                                           : lengthMm_))
+        return;
     switch (column) {
     case FromTop:
         hole.positionMm = *mm;

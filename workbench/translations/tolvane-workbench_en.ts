@@ -164,7 +164,11 @@
     </message>
     <message>
         <source>%1 is no number of mm: write it with &quot;.&quot; as the decimal point.</source>
-        <translation>%1 is no number of mm: write it with "." as the decimal point.</translation>
+        <translation>%1 is no number of mm: write it with &quot;.&quot; as the decimal point.</translation>
+    </message>
+    <message>
+        <source>%1 mm: it must lie from %2 to %3 mm.</source>
+        <translation>%1 mm: it must lie from %2 to %3 mm.</translation>
     </message>
 </context>
 <context>
@@ -914,7 +918,7 @@ Replace them? (Choose No to save into another folder.)</translation>
     </message>
     <message>
         <source>Save the flute&apos;s holes</source>
-        <translation>Save the flute's holes</translation>
+        <translation>Save the flute&apos;s holes</translation>
     </message>
     <message>
         <source>The holes are saved in %1 (Edit ▸ Undo takes it back).</source>

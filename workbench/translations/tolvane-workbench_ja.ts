@@ -162,7 +162,11 @@
     </message>
     <message>
         <source>%1 is no number of mm: write it with &quot;.&quot; as the decimal point.</source>
-        <translation>%1 は mm の数ではありません。小数点は "." で書いてください。</translation>
+        <translation>%1 は mm の数ではありません。小数点は &quot;.&quot; で書いてください。</translation>
+    </message>
+    <message>
+        <source>%1 mm: it must lie from %2 to %3 mm.</source>
+        <translation>%1 mm：%2〜%3 mm でなければなりません。</translation>
     </message>
 </context>
 <context>
