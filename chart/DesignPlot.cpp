@@ -53,11 +53,11 @@ int BarPages(const TuningPage& tuning) {
 
 // Page `index` of `pages`, the `barPage`th of the bars.
 void PaintTuningPage(QPainter& painter, const TuningPage& tuning, const QString& what, int index,
-                     int pages, int barPage, const BarNames& names) {
+                     int pages, int barPage, const BarNames& names, NoteGoals::Basis basis) {
     PaintHeader(painter, tuning, what, index, pages);
     const std::size_t first = std::size_t(barPage) * kBarFingeringsPerPage * 2;
     const std::size_t end = std::min(tuning.rows.size(), first + kBarFingeringsPerPage * 2);
-    PaintTuningBars(painter, {kBelowHeader + 30, true, names},
+    PaintTuningBars(painter, {kBelowHeader + 30, true, names, basis != NoteGoals::Basis::Scale},
                     std::span<const TuningRow>(tuning.rows).subspan(first, end - first));
 }
 
@@ -184,7 +184,7 @@ void PaintDesignPage(QPainter& painter, const DesignPage& page, int index) {
     const int pages = DesignPages(page);
     if (index >= 1)
         return PaintTuningPage(painter, page.tuning, Pages::tr("hole design"), index, pages,
-                               index - 1, names);
+                               index - 1, names, page.basis);
     PaintHeader(painter, page.tuning, Pages::tr("hole design"), 0, pages);
     // The bore, along and across at one scale, the top end on the left, over a ruler.
     const double length = page.bore.back().position;
@@ -371,7 +371,7 @@ void PaintReamPage(QPainter& painter, const ReamPage& page, int index) {
     const int tables = int(TablePages(Runs(page.bands).size()));
     if (index >= tables)
         return PaintTuningPage(painter, page.tuning, Pages::tr("ream plan"), index, pages,
-                               index - tables, names);
+                               index - tables, names, page.basis);
     PaintHeader(painter, page.tuning, Pages::tr("ream plan"), index, pages);
     const std::vector<ReamBand> runs = Runs(page.bands);
     const double length = page.measured.back().position;

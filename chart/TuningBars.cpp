@@ -132,8 +132,10 @@ void PaintFingering(QPainter& painter, const TuningRow& otsu, const TuningRow& k
     }
 }
 
-double PaintLegend(QPainter& painter, double legend, bool withMeasured, const BarNames& names,
+double PaintLegend(QPainter& painter, double legend, const TuningBars& bars,
                    std::span<const TuningRow> rows) {
+    const bool withMeasured = bars.withOpen;
+    const BarNames& names = bars.names;
     painter.setFont(PageFont(kFigureFont));
     painter.setPen(QPen(Qt::black, 0.6));
     painter.setBrush(Qt::darkGray);
@@ -146,8 +148,11 @@ double PaintLegend(QPainter& painter, double legend, bool withMeasured, const Ba
     if (withMeasured)
         painter.drawText(QPointF(kMargin + 140, legend), names.open);
     painter.drawText(QPointF(kMargin, legend + 16),
-                     Pages::tr("Cents off the equal-tempered note; octave = kan − otsu. Bars "
-                               "beyond ±100 c end in an arrow."));
+                     bars.offGoals
+                         ? Pages::tr("Cents off the notes aimed at, as page 1 says; octave = kan − "
+                                     "otsu. Bars beyond ±100 c end in an arrow.")
+                         : Pages::tr("Cents off the equal-tempered note; octave = kan − otsu. Bars "
+                                     "beyond ±100 c end in an arrow."));
     painter.drawText(QPointF(kMargin, legend + 28),
                      Pages::tr("The air column only: meri, kari and the player move a note by "
                                "tens of cents."));
@@ -171,7 +176,7 @@ double PaintTuningBars(QPainter& painter, const TuningBars& bars, std::span<cons
         PaintFingering(painter, rows[i], rows[i + 1], y, bars.withOpen, bars.names);
         y += kTuningFingeringHeight;
     }
-    return PaintLegend(painter, bottom + 16, bars.withOpen, bars.names, rows);
+    return PaintLegend(painter, bottom + 16, bars, rows);
 }
 
 } // namespace tolvane

@@ -25,6 +25,9 @@ struct TuningBars {
     double top = 0;        // points: the first row's top; the scale's numbers stand above it
     bool withOpen = false; // a second, open bar per row
     BarNames names;
+    // The cents are off the notes a decision aimed at (what the target bore plays, say), not
+    // off the equal-tempered scale.
+    bool offGoals = false;
 };
 
 // The points a register's row and a fingering's rows take down the page.

@@ -465,6 +465,8 @@ private slots:
         QVERIFY2(std::abs(reamed - narrowMm) <= 0.02, qPrintable(QString::number(reamed)));
         const QString page = PdfText(folder.path("plan/18-ream.pdf"));
         QVERIFY2(!page.isEmpty(), "pdftotext (Debian's poppler-utils) is needed");
+        // Its bars count from the target bore's notes, and say so.
+        QVERIFY2(page.contains("Cents off the notes aimed at"), qPrintable(page.right(600)));
         const QRegularExpressionMatch agreed =
             QRegularExpression("the full model within ([0-9.]+) c").match(page);
         QVERIFY2(agreed.hasMatch() && agreed.captured(1).toDouble() <= 0.5,

@@ -1831,5 +1831,9 @@
         <source>Kept as they are, as the maker asked: hole %1.</source>
         <translation>作り手の指定でそのまま：指孔 %1。</translation>
     </message>
+    <message>
+        <source>Cents off the notes aimed at, as page 1 says; octave = kan − otsu. Bars beyond ±100 c end in an arrow.</source>
+        <translation>ねらった音からのずれ（セント、1 ページのとおり）。オクターブ = 甲 − 乙。±100 c を超える棒は矢印で終わります。</translation>
+    </message>
 </context>
 </TS>
