@@ -316,7 +316,8 @@ struct Options {
              {&length,     &coefficient, &profile,  &output,   &format,   &measured,
               &lengths,    &dpi,         &lengthMm, &step,     &paper,    &makeProfile,
               &marks,      &temperature, &humidity, &a4,       &utaguchi, &holes,
-              &fingerings, &outerMm,     &flute,    &language, &played,   &drillStep})
+              &fingerings, &outerMm,     &flute,    &language, &played,   &drillStep,
+              &lockHoles,  &noteNames})
             if (parser.isSet(*option) && parser.value(*option).isEmpty())
                 return option->names().last();
         return {};

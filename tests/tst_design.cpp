@@ -872,6 +872,8 @@ private slots:
         QTest::newRow("a lock of a hole the flute lacks")
             << QStringList{"--design-holes", "--lock-holes", "7"}
             << "--lock-holes names hole 7, which the 18-sun flute does not have" << 1;
+        QTest::newRow("locks empty") << QStringList{"--design-holes", "--lock-holes", ""}
+                                     << "--lock-holes needs a value, not an empty one" << 2;
         QTest::newRow("fill without a plan")
             << QStringList{"--allow-fill"} << "--allow-fill goes with --ream-plan" << 2;
         QTest::newRow("holes as wide as the bore")
