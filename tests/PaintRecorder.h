@@ -52,11 +52,13 @@ protected:
     int metric(PaintDeviceMetric metric) const override {
         switch (metric) {
         case PdmWidth:
-        case PdmWidthMM:
             return int(size_.width());
         case PdmHeight:
-        case PdmHeightMM:
             return int(size_.height());
+        case PdmWidthMM:
+            return int(size_.width() * 25.4 / 72);
+        case PdmHeightMM:
+            return int(size_.height() * 25.4 / 72);
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:

@@ -1,6 +1,5 @@
 #include "workbench/DecisionTab.h"
 
-#include "curve/SheetPages.h"
 #include "workbench/BackgroundJob.h"
 #include "workbench/DecisionView.h"
 #include "workbench/FluteState.h"
@@ -63,8 +62,7 @@ void DecisionTab::ShowNone() {
 
 void DecisionTab::ShowAnswer() {
     const LengthSource& source = *answer_->source;
-    view_->Page()->SetPreview({QSizeF(sheet::kPageWidth, sheet::kPageHeight),
-                               answered_.pages(source), answered_.painter(source)});
+    view_->Page()->SetPreview(answered_.pages(source));
     view_->SetAnswer(answered_.line(source));
 }
 
@@ -109,8 +107,7 @@ void DecisionTab::Start() {
                 view_->SetNone(reason, true);
             });
         // The pages and the line are made here, off the window's thread, as the answer is.
-        PagePreview page{QSizeF(sheet::kPageWidth, sheet::kPageHeight), work.pages(*state->source),
-                         work.painter(*state->source)};
+        PagePreview page = work.pages(*state->source);
         QString line = work.line(*state->source);
         return std::function<void()>(
             [this, work, state, page = std::move(page), line = std::move(line)]() mutable {

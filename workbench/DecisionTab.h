@@ -2,6 +2,7 @@
 
 #include "base/RunProgress.h"
 #include "export/ChartRequest.h"
+#include "workbench/PageView.h"
 
 #include <QWidget>
 
@@ -9,7 +10,6 @@
 #include <memory>
 #include <string>
 
-class QPainter;
 class QTimer;
 
 namespace tolvane {
@@ -53,8 +53,7 @@ protected:
         // What the decision adds to the flute's request.
         std::function<void(AcousticRequest&)> ask;
         // Its pages and its line, of the flute worked out.
-        std::function<int(const LengthSource&)> pages;
-        std::function<std::function<void(QPainter&, int)>(const LengthSource&)> painter;
+        std::function<PagePreview(const LengthSource&)> pages;
         std::function<QString(const LengthSource&)> line;
     };
     virtual Work MakeWork() const = 0;

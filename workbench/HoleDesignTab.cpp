@@ -2,6 +2,7 @@
 
 #include "acoustics/DecisionDefaults.h"
 #include "chart/DesignPlot.h"
+#include "curve/SheetPages.h"
 #include "export/LengthOutputs.h"
 #include "export/LengthPages.h"
 #include "export/TuningSummary.h"
@@ -75,9 +76,11 @@ DecisionTab::Work HoleDesignTab::MakeWork() const {
                 acoustics.holeMm = sizes;
                 acoustics.lockedHoles = locked;
             },
-            [](const LengthSource& source) { return DesignPages(DesignPageOf(source)); },
-            [](const LengthSource& source) -> std::function<void(QPainter&, int)> {
-                return DesignPainter{DesignPageOf(source)};
+            [](const LengthSource& source) {
+                DesignPage page = DesignPageOf(source);
+                const int pages = DesignPages(page);
+                return PagePreview{QSizeF(sheet::kPageWidth, sheet::kPageHeight), pages,
+                                   DesignPainter{std::move(page)}};
             },
             &DesignLine};
 }

@@ -2,6 +2,7 @@
 
 #include "acoustics/DecisionDefaults.h"
 #include "chart/DesignPlot.h"
+#include "curve/SheetPages.h"
 #include "export/LengthOutputs.h"
 #include "export/LengthPages.h"
 #include "export/TuningSummary.h"
@@ -51,9 +52,11 @@ DecisionTab::Work ReamPlanTab::MakeWork() const {
                 acoustics.kanWeight = kan;
                 acoustics.allowFill = fill;
             },
-            [](const LengthSource& source) { return ReamPages(ReamPageOf(source)); },
-            [](const LengthSource& source) -> std::function<void(QPainter&, int)> {
-                return ReamPainter{ReamPageOf(source)};
+            [](const LengthSource& source) {
+                ReamPage page = ReamPageOf(source);
+                const int pages = ReamPages(page);
+                return PagePreview{QSizeF(sheet::kPageWidth, sheet::kPageHeight), pages,
+                                   ReamPainter{std::move(page)}};
             },
             &ReamLine};
 }

@@ -86,10 +86,6 @@ BatchExtras WorkbenchWindow::SavedExtras(const std::string& folder) const {
     return extras;
 }
 
-std::string WorkbenchWindow::SavedFluteName(const BatchExtras& extras) const {
-    return extras.files.front().name;
-}
-
 bool WorkbenchWindow::SaveInto(const std::string& folder) {
     if (state_->Blocked()) {
         dialogs_.tell(this, tr("Nothing is saved until this is mended:\n%1").arg(state_->Reason()));
@@ -194,7 +190,7 @@ bool WorkbenchWindow::SaveInto(const std::string& folder) {
         return false;
     }
     lastSaveDeclined_ = false;
-    flutePath_ = PathIn(AbsolutePath(folder), SavedFluteName(extras));
+    flutePath_ = PathIn(AbsolutePath(folder), extras.files.front().name); // the flute file
     MarkSaved();
     UpdateTitle();
     AddRecent(flutePath_);

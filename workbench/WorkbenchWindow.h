@@ -141,8 +141,8 @@ private:
     // The manual, in a window of its own beside the workbench.
     void ShowManual();
     // The flute file and the decisions' pages that Save all adds to the batch.
+    // The flute file first.
     BatchExtras SavedExtras(const std::string& folder) const;
-    std::string SavedFluteName(const BatchExtras& extras) const;
     void MarkSaved();
     // Whether the flute shown may give way to another: it has no unsaved change, or the maker,
     // asked `question`, says yes.
