@@ -6,6 +6,9 @@
 
 #include <QMetaObject>
 
+#include <chrono>
+#include <future>
+
 namespace tolvane {
 
 BackgroundJob::BackgroundJob(QObject* parent)
@@ -63,6 +66,17 @@ void BackgroundJob::Cancel() {
     cancelled_->store(true);
     running_ = false;
     emit Cancelled();
+}
+
+bool AnswerOnThreadOf(QObject* owner, std::function<bool()> question) {
+    auto answer = std::make_shared<std::promise<bool>>();
+    std::future<bool> answered = answer->get_future();
+    QMetaObject::invokeMethod(
+        owner, [answer, question = std::move(question)] { answer->set_value(question()); },
+        Qt::QueuedConnection);
+    while (answered.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        StopIfRequested();
+    return answered.get();
 }
 
 } // namespace tolvane

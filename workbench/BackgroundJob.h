@@ -47,4 +47,8 @@ private:
     bool running_ = false;
 };
 
+// Asks `question` on the thread of `owner` (the window's) and waits for the answer, from the
+// work's own thread; a cancel of the work, or a held signal, ends the wait with Stopped.
+bool AnswerOnThreadOf(QObject* owner, std::function<bool()> question);
+
 } // namespace tolvane

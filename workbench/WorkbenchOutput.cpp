@@ -31,9 +31,6 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include <chrono>
-#include <future>
-
 #include <cmath>
 #include <sys/stat.h>
 
@@ -107,25 +104,16 @@ bool WorkbenchWindow::SaveInto(const std::string& folder) {
     // Asked on the window's thread once the worker holds the folder, of the files there then;
     // the worker waits for the answer, or for Cancel.
     extras.replace = [this, run, folder](const std::vector<std::string>& present) {
-        auto answer = std::make_shared<std::promise<bool>>();
-        std::future<bool> answered = answer->get_future();
         QStringList shown;
         for (const std::string& name : present)
             shown << Shown(name);
-        QMetaObject::invokeMethod(
-            this,
-            [this, answer, shown, folder] {
-                answer->set_value(dialogs_.ask(
-                    this, tr("%1 holds %2 of these files already:\n\n%3\n\nReplace them? "
-                             "(Choose No to save into another folder.)")
-                              .arg(Shown(folder))
-                              .arg(shown.size())
-                              .arg(shown.join(QStringLiteral(", ")))));
-            },
-            Qt::QueuedConnection);
-        while (answered.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
-            StopIfRequested();
-        const bool replace = answered.get();
+        const bool replace = AnswerOnThreadOf(this, [this, shown, folder] {
+            return dialogs_.ask(this, tr("%1 holds %2 of these files already:\n\n%3\n\nReplace "
+                                         "them? (Choose No to save into another folder.)")
+                                          .arg(Shown(folder))
+                                          .arg(shown.size())
+                                          .arg(shown.join(QStringLiteral(", "))));
+        });
         if (replace)
             run->replaced = shown;
         return replace;
