@@ -35,8 +35,13 @@ cp "$prefix/share/mime/packages/tolvane-flute.xml" "$work/mime/packages/"
 update-mime-database "$work/mime"
 [ -f "$work/mime/application/x-tolvane-flute.xml" ] ||
     { echo "install-check: the flute files' MIME type is not taken" >&2; exit 1; }
+# Every page reads on a plain-ASCII terminal as on a UTF-8 one: any warning fails.
 for page in tolvane tolvane-chart tolvane-workbench; do
-    zcat "$prefix/share/man/man1/$page.1.gz" | groff -man -ww -z
+    for device in ascii utf8; do
+        warnings="$(zcat "$prefix/share/man/man1/$page.1.gz" | groff -man -ww -z -T"$device" 2>&1)"
+        [ -z "$warnings" ] ||
+            { echo "install-check: man page $page on $device: $warnings" >&2; exit 1; }
+    done
 done
 
 # Run by a user who may write the prefix, as root may an installed program's: nothing new in it,
