@@ -1,5 +1,6 @@
 #include "acoustics/PlayingFrequencies.h"
 #include "base/AppError.h"
+#include "sound/HarmonicPhase.h"
 #include "sound/HeardNote.h"
 #include "sound/LiveTuner.h"
 #include "tests/CommandRun.h"
@@ -128,6 +129,44 @@ private slots:
         }
         QVERIFY2(std::abs(Cents(heardHz[0], heardHz[1])) < 0.2,
                  qPrintable(QString::number(Cents(heardHz[0], heardHz[1]))));
+    }
+
+    // A note whose fundamental is too weak to read is read from its harmonics, each weighted by
+    // the inverse of its scatter. Over white noise harmonic h reads the pitch h times finer, so
+    // five equal harmonics 2–6 read together scatter √(6²/Σh²) = 0.63 as much as the 6th alone
+    // when weighted by h²·A², and 0.85 as much when weighted by A² alone.
+    void weakFundamentalReadFromItsHarmonics() {
+        const double rate = 44100;
+        const auto scatter = [&](const std::vector<double>& harmonics) {
+            double squares = 0;
+            const int trials = 200;
+            for (int trial = 0; trial < trials; ++trial) {
+                std::mt19937 random(std::uint32_t(trial + 1));
+                std::normal_distribution<double> gauss(0, 1);
+                const double hz = 300 + trial;
+                Recording recording;
+                recording.rate = rate;
+                for (int n = 0; n < int(0.3 * rate); ++n) {
+                    double value = 0.5 * gauss(random);
+                    for (std::size_t h = 0; h < harmonics.size(); ++h)
+                        value += harmonics[h] *
+                                 std::sin(double(h + 1) * 2 * std::numbers::pi * hz * n / rate);
+                    recording.samples.push_back(float(0.1 * value));
+                }
+                const double cents = Cents(
+                    MeanPitchOf(recording, 0, recording.samples.size(), hz * std::exp2(10.0 / 1200))
+                        .hz,
+                    hz);
+                squares += cents * cents;
+            }
+            return std::sqrt(squares / trials);
+        };
+        const double sixthAlone = scatter({0, 0, 0, 0, 0, 1});
+        const double together = scatter({0, 1, 1, 1, 1, 1});
+        QVERIFY2(together < 0.72 * sixthAlone,
+                 qPrintable(QStringLiteral("%1 c together, %2 c from the 6th alone")
+                                .arg(together)
+                                .arg(sixthAlone)));
     }
 
     // What holds no one steady note is refused with the reason and the time looked at.
