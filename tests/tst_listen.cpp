@@ -157,6 +157,41 @@ private slots:
         QCOMPARE(tab.KeptHz(0), std::optional<double>(hz));
     }
 
+    // The sound server stopped while listening: listening ends with the reason; started again,
+    // the tab listens again and hears what is played.
+    void listensAgainAfterTheServerRestarts() {
+        StopDaemon();
+        StartDaemon();
+        ListenTab tab;
+        tab.SetTuning(TsuRows());
+        QSignalSpy readings(&tab, &ListenTab::ReadingShown);
+        QSignalSpy stopped(&tab, &ListenTab::ListeningStopped);
+        tab.Listen("mic");
+        QTRY_VERIFY_WITH_TIMEOUT(!readings.isEmpty(), 5000);
+        StopDaemon();
+        QVERIFY(stopped.wait(5000));
+        QVERIFY2(!stopped.last()[0].toString().isEmpty(), "stopped without a reason");
+        StartDaemon();
+        tab.Listen("mic");
+        QSignalSpy again(&tab, &ListenTab::ListeningStopped);
+        TempFolder folder;
+        const double played = 349.23;
+        const SynthesisedNote note{played, {1, 0.5}, 0, 5.5, 0.01, 0.1, 0.1, 2.5, 0};
+        QVERIFY(WriteSound(folder.stdPath("tsu.wav"), Synthesise({note}, 44100), 44100, 1,
+                           SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+        QProcess player;
+        player.start("paplay", {"--device=bench", folder.path("tsu.wav")});
+        QVERIFY2(player.waitForStarted(5000), "paplay (Debian's pulseaudio-utils) is needed");
+        QTRY_VERIFY2_WITH_TIMEOUT(!readings.isEmpty() && readings.last()[0].toDouble() > 0,
+                                  qPrintable(again.isEmpty() ? QStringLiteral("no note heard")
+                                                             : again.last()[0].toString()),
+                                  5000);
+        QVERIFY2(std::abs(Cents(readings.last()[0].toDouble(), played)) < 10,
+                 qPrintable(readings.last()[0].toString()));
+        player.waitForFinished(10000);
+        tab.StopListening();
+    }
+
     // A recording dropped on the tab is heard off the window's thread and kept as the chosen
     // fingering's; one of two notes is refused with the reason, keeping nothing.
     void keepsADroppedRecording() {

@@ -3,60 +3,80 @@
 #include "base/AppError.h"
 #include "export/Language.h"
 #include "sound/HeardRecording.h"
+#include "workbench/PulseSource.h"
 
 #include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSource>
 #include <QMediaDevices>
 #include <QTimer>
 
-#include <algorithm>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace tolvane {
 namespace {
 
 constexpr int kTellMs = 50; // readings 20 times a second
 constexpr int kRate = 44100;
-constexpr int kWatchMs = 500; // how often the microphone is looked for
 
 } // namespace
+
+// What the reading thread shares with the listener: it posts what it reads only while the
+// listener still wants it, so a stream stopped (or a listener gone) is never fed again.
+struct MicrophoneListener::Capture {
+    std::mutex mutex;
+    bool wanted = true;
+};
 
 MicrophoneListener::MicrophoneListener(QObject* parent)
     : QObject(parent) {}
 
 MicrophoneListener::~MicrophoneListener() {
-    if (source_)
-        source_->stop();
+    EndCapture();
 }
 
 void MicrophoneListener::Start(const QByteArray& deviceId) {
     Stop();
-    QAudioDevice device = QMediaDevices::defaultAudioInput();
+    QString description = QString::fromUtf8(deviceId);
+    const QAudioDevice standard = QMediaDevices::defaultAudioInput();
     for (const QAudioDevice& input : QMediaDevices::audioInputs())
-        if (input.id() == deviceId)
-            device = input;
-    if (device.isNull()) {
-        emit Stopped(tr("There is no microphone to listen to."));
-        return;
-    }
-    QAudioFormat format;
-    format.setSampleRate(kRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Float);
-    if (!device.isFormatSupported(format)) {
-        emit Stopped(tr("%1 gives no sound at 44.1 kHz.").arg(device.description()));
+        if (deviceId.isEmpty() ? input.id() == standard.id() : input.id() == deviceId)
+            description = input.description();
+    // The reading thread waits in Read for the next block; it owns the stream and ends it.
+    auto source = std::make_unique<PulseSource>(deviceId.toStdString(), kRate);
+    if (!source->Opened()) {
+        emit Stopped(description.isEmpty() ? tr("There is no microphone to listen to.")
+                                           : tr("%1 cannot be opened.").arg(description));
         return;
     }
     tuner_ = std::make_unique<LiveTuner>(kRate);
-    source_ = std::make_unique<QAudioSource>(device, format);
-    connect(source_.get(), &QAudioSource::stateChanged, this, &MicrophoneListener::Changed);
-    input_ = source_->start();
-    if (!input_) {
-        source_.reset();
-        emit Stopped(tr("%1 cannot be opened.").arg(device.description()));
-        return;
-    }
-    connect(input_, &QIODevice::readyRead, this, &MicrophoneListener::Read);
+    capture_ = std::make_shared<Capture>();
+    std::thread([this, capture = capture_, source = std::move(source)] {
+        for (;;) {
+            std::vector<float> block;
+            const bool read = source->Read(block);
+            const std::lock_guard lock(capture->mutex);
+            if (!capture->wanted)
+                return;
+            if (!read) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, capture] {
+                        if (capture_ == capture)
+                            Gone();
+                    },
+                    Qt::QueuedConnection);
+                return;
+            }
+            QMetaObject::invokeMethod(
+                this,
+                [this, capture, block = std::move(block)] {
+                    if (capture_ == capture)
+                        tuner_->Feed(block.data(), block.size());
+                },
+                Qt::QueuedConnection);
+        }
+    }).detach();
     if (!tell_) {
         tell_ = new QTimer(this);
         connect(tell_, &QTimer::timeout, this, [this] {
@@ -71,35 +91,26 @@ void MicrophoneListener::Start(const QByteArray& deviceId) {
         });
     }
     tell_->start(kTellMs);
-    deviceId_ = device.id();
-    // Qt 6.4 does not tell when PulseAudio loses a source (audioInputsChanged stays silent), but
-    // its list of inputs follows: look twice a second.
-    if (!watch_) {
-        watch_ = new QTimer(this);
-        connect(watch_, &QTimer::timeout, this, [this] {
-            const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
-            if (source_ &&
-                std::none_of(inputs.begin(), inputs.end(),
-                             [this](const QAudioDevice& input) { return input.id() == deviceId_; }))
-                Gone();
-        });
-    }
-    watch_->start(kWatchMs);
-    emit Listening(device.description());
+    emit Listening(description.isEmpty() ? tr("the default microphone") : description);
 }
 
 void MicrophoneListener::Stop() {
-    if (!source_)
+    if (!capture_)
         return;
+    EndCapture();
+    emit Stopped({});
+}
+
+void MicrophoneListener::EndCapture() {
     if (tell_)
         tell_->stop();
-    if (watch_)
-        watch_->stop();
-    disconnect(source_.get(), nullptr, this, nullptr);
-    source_->stop();
-    source_.reset();
-    input_ = nullptr;
-    emit Stopped({});
+    if (!capture_)
+        return;
+    {
+        const std::lock_guard lock(capture_->mutex);
+        capture_->wanted = false;
+    }
+    capture_.reset();
 }
 
 void MicrophoneListener::Keep(int ticket) {
@@ -124,30 +135,9 @@ void MicrophoneListener::HearFile(const QByteArray& path, int ticket) {
     }
 }
 
-void MicrophoneListener::Read() {
-    // What is there and no more: readAll waits for ever on a source PulseAudio took away.
-    const qint64 available = source_ ? source_->bytesAvailable() : 0;
-    if (available <= 0)
-        return;
-    const QByteArray bytes = input_->read(available - available % qint64(sizeof(float)));
-    tuner_->Feed(reinterpret_cast<const float*>(bytes.constData()),
-                 std::size_t(bytes.size()) / sizeof(float));
-}
-
-void MicrophoneListener::Changed(QAudio::State state) {
-    if (state == QAudio::StoppedState && source_ && source_->error() != QAudio::NoError)
-        Gone();
-}
-
-// The microphone unplugged or taken away: listening ends, and what was kept stays.
+// The microphone unplugged or the sound server gone: listening ends, and what was kept stays.
 void MicrophoneListener::Gone() {
-    if (tell_)
-        tell_->stop();
-    if (watch_)
-        watch_->stop();
-    disconnect(source_.get(), nullptr, this, nullptr);
-    source_.release()->deleteLater();
-    input_ = nullptr;
+    EndCapture();
     emit Stopped(tr("The microphone went away; the notes kept are still here."));
 }
 

@@ -2,22 +2,21 @@
 
 #include "sound/LiveTuner.h"
 
-#include <QAudio>
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <memory>
 
-class QAudioSource;
-class QIODevice;
 class QTimer;
 
 namespace tolvane {
 
 // The microphone heard off the window's thread: it lives in a thread of its own, reads the
-// sound through Qt Multimedia as it comes and tells the pitch 20 times a second; a note kept is
-// heard whole (HearNote) from the last seconds, and so is a recording dropped on the tab.
+// sound from PulseAudio as it comes (a reading thread of its own, which waits for the sound) and
+// tells the pitch 20 times a second; a note kept is heard whole (HearNote) from the last
+// seconds, and so is a recording dropped on the tab. Each Start connects afresh, so listening
+// works again once a sound server that went away is back.
 class MicrophoneListener : public QObject {
     Q_OBJECT
 
@@ -26,7 +25,8 @@ public:
     ~MicrophoneListener() override;
 
 public slots:
-    // Listens to the input `deviceId` (Qt Multimedia's id), or the default one when empty.
+    // Listens to the input `deviceId` (Qt Multimedia's id, PulseAudio's name for the source), or
+    // the default one when empty.
     void Start(const QByteArray& deviceId);
     void Stop();
     // Hears the note of the last seconds; `ticket` comes back with what was heard.
@@ -46,16 +46,13 @@ signals:
     void Stopped(const QString& why);
 
 private:
-    void Read();
-    void Changed(QAudio::State state);
+    struct Capture;
     void Gone();
+    void EndCapture();
 
-    std::unique_ptr<QAudioSource> source_;
-    QIODevice* input_ = nullptr;
+    std::shared_ptr<Capture> capture_; // the stream being read; none while not listening
     std::unique_ptr<LiveTuner> tuner_;
     QTimer* tell_ = nullptr;
-    QTimer* watch_ = nullptr; // looks whether the microphone is still there
-    QByteArray deviceId_;
 };
 
 } // namespace tolvane

@@ -472,10 +472,6 @@
         <translation>There is no microphone to listen to.</translation>
     </message>
     <message>
-        <source>%1 gives no sound at 44.1 kHz.</source>
-        <translation>%1 gives no sound at 44.1 kHz.</translation>
-    </message>
-    <message>
         <source>%1 cannot be opened.</source>
         <translation>%1 cannot be opened.</translation>
     </message>
@@ -486,6 +482,10 @@
     <message>
         <source>The microphone went away; the notes kept are still here.</source>
         <translation>The microphone went away; the notes kept are still here.</translation>
+    </message>
+    <message>
+        <source>the default microphone</source>
+        <translation>the default microphone</translation>
     </message>
 </context>
 <context>

@@ -470,10 +470,6 @@
         <translation>聞けるマイクがありません。</translation>
     </message>
     <message>
-        <source>%1 gives no sound at 44.1 kHz.</source>
-        <translation>%1 は 44.1 kHz の音を出しません。</translation>
-    </message>
-    <message>
         <source>%1 cannot be opened.</source>
         <translation>%1 を開けません。</translation>
     </message>
@@ -484,6 +480,10 @@
     <message>
         <source>The microphone went away; the notes kept are still here.</source>
         <translation>マイクがなくなりました。記録した音はそのまま残っています。</translation>
+    </message>
+    <message>
+        <source>the default microphone</source>
+        <translation>既定のマイク</translation>
     </message>
 </context>
 <context>
