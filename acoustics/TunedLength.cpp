@@ -49,8 +49,19 @@ BambooCut CutToPitch(const Flute& bamboo, const Playing& playing, double targetH
     if (!ro.otsu)
         throw AppError(
             Text("the flute plays no ro below %1 Hz to tune its length by", int(kHighestHz)));
-    if (*ro.otsu > targetHz)
-        return {full, full * *ro.otsu / targetHz - full, Cents(*ro.otsu, targetHz)};
+    if (*ro.otsu > targetHz) {
+        // How much longer it would have to be: the bamboo grown at its bottom diameter until ro
+        // plays its note (the inverse proportion alone leaves out the end's correction, which
+        // does not grow with it).
+        double needed = full * *ro.otsu / targetHz;
+        try {
+            needed = TunedLength([&](double mm) { return CutFlute(bamboo, std::max(mm, full)); },
+                                 playing, targetHz, needed);
+        } catch (const AppError&) {
+            // No length plays it: the proportion is the best guess there is.
+        }
+        return {full, std::max(needed - full, 0.0), Cents(*ro.otsu, targetHz)};
+    }
     return {TunedLength([&](double mm) { return CutFlute(bamboo, std::min(mm, full)); }, playing,
                         targetHz, full)};
 }

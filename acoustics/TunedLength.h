@@ -19,8 +19,8 @@ Flute CutFlute(const Flute& flute, double lengthMm);
 
 // Where to cut a bamboo that is already made (a measured bore with its holes) so that ro plays
 // `targetHz`: a saw only shortens, so never beyond its own length. When even its full length
-// plays ro sharp, `tooShortByMm` says about how much longer it would have to be (the note falls
-// close to in inverse proportion to the length) and `sharpCents` by how much ro is sharp.
+// plays ro sharp, `tooShortByMm` says about how much longer it would have to be (grown on at its
+// bottom diameter) and `sharpCents` by how much ro is sharp.
 struct BambooCut {
     double lengthMm = 0; // where to cut; the bamboo's own length when it is too short
     double tooShortByMm = 0;

@@ -173,7 +173,8 @@ struct Options {
     QCommandLineOption tuneLength{
         QStringLiteral("tune-length"),
         Command::tr("Find the length at which ro plays its note and use it for every output "
-                    "(instead of --length-mm).")};
+                    "(instead of --length-mm); with --measured, where to cut the bamboo, "
+                    "--length-mm long or as long as its gauge file.")};
     QCommandLineOption temperature{
         QStringLiteral("temperature"),
         Command::tr("The air's temperature in °C, -10 to 45 (default 25)."), QStringLiteral("C"),

@@ -211,8 +211,10 @@ QString ReadAcoustics(const Options& o, ChartRequest& request) {
                 return Command::tr("--%1 goes with --tuning, --sensitivity, --impedance or "
                                    "--tune-length")
                     .arg(option->names().last());
-    if (acoustics.tuneLength && p.isSet(o.lengthMm))
-        return Command::tr("--tune-length finds the length; it does not go with --length-mm");
+    // A measured bamboo is cut from its own length; any other flute's length is what is found.
+    if (acoustics.tuneLength && p.isSet(o.lengthMm) && !p.isSet(o.measured))
+        return Command::tr("--tune-length finds the length; it goes with --length-mm only as "
+                           "the length of a --measured bamboo");
     QString problem;
     const auto number = [&](const QCommandLineOption& option, double low, double high,
                             const QString& what, double& value) {

@@ -13,9 +13,8 @@
 namespace tolvane {
 namespace {
 
-constexpr double kOutsideTolerance = 0.02; // of the bore's length
-constexpr double kHeadShare = 0.2;         // the first fifth of the bore
-constexpr double kFarFromTarget = 0.25;    // of the target diameter
+constexpr double kHeadShare = 0.2;      // the first fifth of the bore
+constexpr double kFarFromTarget = 0.25; // of the target diameter
 constexpr std::size_t kMostFarReadings = 5;
 
 // Two decimals with "." whatever the locale; a huge number cut with "…".
@@ -71,7 +70,7 @@ void RequireWithinBore(const MeasuredBore& bore, int sun, double lengthMm) {
     // The ends and the tolerance in the file's own unit.
     const double top = inMm ? 0 : UnitsFromMillimetres(0, sun, lengthMm);
     const double bottom = inMm ? lengthMm : UnitsFromMillimetres(lengthMm, sun, lengthMm);
-    const double slack = kOutsideTolerance * (bottom - top);
+    const double slack = kGaugeSlack * (bottom - top);
     // The reading furthest outside tells the most: a whole file in the wrong unit shows there.
     std::size_t worst = 0;
     double worstExcess = 0;

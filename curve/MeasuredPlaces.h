@@ -11,6 +11,12 @@
 
 namespace tolvane {
 
+// How far a gauge's readings may lie outside the bore, as a share of its length: a gauge's slack
+// at either end.
+inline constexpr double kGaugeSlack = 0.02;
+// The longest a bamboo to be cut to pitch may be, as a share of its pitch length.
+inline constexpr double kLongestBambooShare = 1.1;
+
 // The diameter at `position`, in the bore's own unit, linear between the two nearest rows;
 // empty outside the rows, but for half a table's last digit (0.005 mm, 0.0005 station units)
 // beyond the first or last, which takes that row's diameter.

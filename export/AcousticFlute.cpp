@@ -35,14 +35,16 @@ Flute TargetFlute(const Bore& bore, std::int32_t coefficient, int sun, double le
     return setup.calibration ? WithCalibration(std::move(flute), *setup.calibration) : flute;
 }
 
-Flute MeasuredFlute(const MeasuredBore& measured, int sun, double lengthMm, const Flute& target) {
+Flute MeasuredFlute(const MeasuredBore& measured, int sun, double lengthMm, const Flute& target,
+                    std::optional<double> endMm) {
+    const double bottomMm = endMm.value_or(lengthMm);
     // Readings a little outside the bore (a gauge's slack) count where the bore ends.
     const Flute read{StationsOf(MeasuredInMillimetres(measured, sun, lengthMm)), {}};
     std::vector<BoreStation> bore{{0, read.DiameterAt(0)}};
     for (const BoreStation& reading : read.bore)
-        if (reading.positionMm > 0 && reading.positionMm < lengthMm)
+        if (reading.positionMm > 0 && reading.positionMm < bottomMm)
             bore.push_back(reading);
-    bore.push_back({lengthMm, read.DiameterAt(lengthMm)});
+    bore.push_back({bottomMm, read.DiameterAt(bottomMm)});
     Flute flute{ModelBore(bore), target.holes};
     flute.outerDiameterMm = target.outerDiameterMm;
     flute.openHoleLengthMm = target.openHoleLengthMm;

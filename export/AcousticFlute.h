@@ -62,9 +62,11 @@ struct AcousticSetup {
 Flute TargetFlute(const Bore& bore, std::int32_t coefficient, int sun, double lengthMm,
                   const AcousticSetup& setup, double givenMm);
 
-// The measured bore as a flute `lengthMm` long with the holes and outer diameter of `target`:
-// its readings in mm from the top end, the first and last diameters carried to the ends, as the
-// model plays them (ModelBore).
-Flute MeasuredFlute(const MeasuredBore& measured, int sun, double lengthMm, const Flute& target);
+// The measured bore of a flute `lengthMm` long with the holes and outer diameter of `target`:
+// its readings in mm from the top end (station units placed on `lengthMm`), the first and last
+// diameters carried to the ends, as the model plays them (ModelBore). Its bottom end lies at
+// `endMm` (a bamboo longer or shorter than the flute), at `lengthMm` when not given.
+Flute MeasuredFlute(const MeasuredBore& measured, int sun, double lengthMm, const Flute& target,
+                    std::optional<double> endMm = std::nullopt);
 
 } // namespace tolvane

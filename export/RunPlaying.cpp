@@ -6,6 +6,7 @@
 #include "acoustics/TunedLength.h"
 #include "base/AppError.h"
 #include "base/FigureText.h"
+#include "curve/BoreScale.h"
 #include "export/AcousticFlute.h"
 #include "export/TuningSummary.h"
 #include "profile/TextFile.h"
@@ -112,14 +113,17 @@ QString TuneLengths(ChartRequest& request, const RunInputs& inputs) {
     for (const int sun : request.suns) {
         const double targetHz = NoteHz(NoteOf(sun, 0), setup.a4);
         if (inputs.measured) {
-            // The bamboo is made: it can only be cut, and its bore stays where it was measured.
-            const double givenMm = GivenLengthMm(request, sun);
+            // The bamboo is made: it can only be cut, and its bore and holes stay where they were
+            // measured, however long the bamboo is; its holes are the flute's of the pitch
+            // length, and --length-mm is the bamboo's own length.
+            const double pitchMm = PitchLengthMm(sun);
+            const double bambooMm = BambooLengthMm(request, *inputs.measured, sun);
             const Flute target =
-                TargetFlute(inputs.bore, request.coefficient, sun, givenMm, setup, givenMm);
-            const Flute bamboo = MeasuredFlute(*inputs.measured, sun, givenMm, target);
+                TargetFlute(inputs.bore, request.coefficient, sun, pitchMm, setup, pitchMm);
+            const Flute bamboo = MeasuredFlute(*inputs.measured, sun, pitchMm, target, bambooMm);
             const BambooCut cut = AboutFile(
                 request.measuredPath, [&] { return CutToPitch(bamboo, setup.Played(), targetHz); });
-            lines += BambooCutLine(sun, cut, givenMm, setup.a4) + QLatin1Char('\n');
+            lines += BambooCutLine(sun, cut, bambooMm, setup.a4) + QLatin1Char('\n');
             continue;
         }
         const double tuned = TunedLength(

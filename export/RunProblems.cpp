@@ -18,7 +18,6 @@
 namespace tolvane {
 namespace {
 
-constexpr double kGaugeEndTolerance = 0.02;       // of the flute's length
 const double kSemitone = std::exp2(1.0 / 12) - 1; // a sun's share of a pitch length
 
 // The length in sun whose pitch length lies nearest `lengthMm`.
@@ -82,7 +81,10 @@ std::vector<RunProblem> ProblemsOf(const ChartRequest& asked, std::optional<RunI
                 const double lengthMm = LengthMmOf(request, sun);
                 const double endMm =
                     MeasuredInMillimetres(*measured, sun, lengthMm).back().position;
-                if (std::abs(endMm - lengthMm) > kGaugeEndTolerance * lengthMm) {
+                // A bamboo to be cut to pitch may reach past its pitch length.
+                const bool uncut = request.acoustics.tuneLength && endMm > lengthMm &&
+                                   endMm <= kLongestBambooShare * lengthMm;
+                if (!uncut && std::abs(endMm - lengthMm) > kGaugeSlack * lengthMm) {
                     fix = OtherLength(NearestSun(endMm), sun, Text("give the flute's length"));
                     ends = Text("this gauge file ends at %1 mm, not at the %2-sun flute's bottom "
                                 "end (%3 mm)",

@@ -34,6 +34,16 @@ Bore LoadProfile(const ChartRequest& request, std::string& profilePath) {
     });
 }
 
+double BambooLengthMm(const ChartRequest& request, const MeasuredBore& measured, int sun) {
+    if (request.lengthMm)
+        return *request.lengthMm;
+    const double pitchMm = PitchLengthMm(sun);
+    const double lastMm = MeasuredInMillimetres(measured, sun, pitchMm).back().position;
+    if (lastMm < pitchMm && lastMm >= (1 - kGaugeSlack) * pitchMm)
+        return pitchMm;
+    return std::min(lastMm, kLongestBambooShare * pitchMm);
+}
+
 QString FileName(const std::string& path) {
     return QString::fromStdString(DisplayPath(path.substr(path.rfind('/') + 1)));
 }
@@ -43,8 +53,12 @@ std::optional<MeasuredBore> ReadMeasured(const ChartRequest& request, const std:
         return std::nullopt;
     MeasuredBore measured = ReadMeasuredBore(path);
     AboutFile(path, [&] {
+        // A bamboo to be cut to pitch may reach past its pitch length: it is sawn there.
+        const bool uncut = request.acoustics.tuneLength && !request.lengthMm;
         for (const int sun : request.suns)
-            RequireWithinBore(measured, sun, LengthMmOf(request, sun));
+            RequireWithinBore(measured, sun,
+                              uncut ? kLongestBambooShare * PitchLengthMm(sun)
+                                    : LengthMmOf(request, sun));
     });
     return measured;
 }

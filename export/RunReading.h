@@ -36,6 +36,11 @@ struct RunInputs {
 double LengthMmOf(const ChartRequest& request, int sun);
 // The length the flute of `sun` sun was given with, before --tune-length.
 double GivenLengthMm(const ChartRequest& request, int sun);
+// How long a measured bamboo of `sun` sun is, for cutting it to pitch: the flute length given
+// (--length-mm), or else where its gauge's last reading lies: read down to the bamboo's bottom
+// end, up to a tenth past the pitch length. A gauge that stops short of the pitch length by
+// less than a gauge's slack (2 %) is of a bamboo of the pitch length.
+double BambooLengthMm(const ChartRequest& request, const MeasuredBore& measured, int sun);
 // A file's name without its folder, as a header or caption shows it.
 QString FileName(const std::string& path);
 

@@ -205,7 +205,7 @@ private slots:
                                          << "--a4 must be a frequency in Hz from 400 to 480";
         QTest::newRow("tuned length and a length in mm")
             << QStringList{"--length", "23", "--tune-length", "--length-mm", "700"}
-            << "does not go with --length-mm";
+            << "goes with --length-mm only as the length of a --measured bamboo";
         QTest::newRow("tuning of a family")
             << QStringList{"--family", "--tuning"} << "--tuning goes with --length or --all";
         QTest::newRow("holes with nothing to show them")

@@ -598,6 +598,77 @@ private slots:
         QVERIFY2(cut.captured(1).toDouble() < 728.09, qPrintable(flat.out));
     }
 
+    // A bamboo is cut where ro plays its note measured from its top end, whatever its length:
+    // longer than the pitch length by its gauge or by --length-mm, the cut lies where the same
+    // bore's cut lies and the rest comes off its bottom; shorter, it is too short by what it
+    // takes to reach that cut.
+    void cutFromTheBamboosOwnLength() {
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        const auto gauge = [&](const QString& sun, int endMm) {
+            QByteArrayList lines = NarrowedGauge(folder, 0, 0, 0, sun).trimmed().split('\n');
+            const QByteArray last = lines.back().split(',')[1];
+            while (lines.back().split(',')[0].toDouble() > endMm)
+                lines.removeLast();
+            for (int mm = int(lines.back().split(',')[0].toDouble()) + 1; mm <= endMm; ++mm)
+                lines << QByteArray::number(mm) + ".00," + last;
+            folder.write("gauge.csv", lines.join('\n') + '\n');
+        };
+        const auto cutOf = [&](const QString& sun, QStringList more = {}) {
+            const CommandResult run = RunIn(folder,
+                                            QStringList{"--length", sun, "--measured",
+                                                        folder.path("gauge.csv"), "--tune-length"} +
+                                                more,
+                                            "cut");
+            const QRegularExpressionMatch cut =
+                QRegularExpression("cut the bamboo to ([0-9.]+) mm \\(([0-9.]+) mm off its bottom "
+                                   "end\\)|too short for \\S+ at 440 Hz by about ([0-9.]+) mm: "
+                                   "ro plays .+ at its full ([0-9.]+) mm")
+                    .match(run.out);
+            if (run.status != 0 || !cut.hasMatch())
+                qWarning("%s", qPrintable(run.out + run.err));
+            return cut;
+        };
+        gauge("18", 545); // the target's bore, read to its pitch length
+        const double pitchCut = cutOf("18").captured(1).toDouble();
+        QVERIFY(pitchCut > 530 && pitchCut <= 545.5);
+        const struct {
+            const char* what;
+            int endMm;
+            QStringList more;
+        } longer[] = {{"10 mm more bamboo", 555, {}},
+                      {"the bamboo's length given", 545, {"--length-mm", "555"}}};
+        for (const auto& bamboo : longer) {
+            gauge("18", bamboo.endMm);
+            const QRegularExpressionMatch cut = cutOf("18", bamboo.more);
+            QVERIFY2(cut.hasMatch(), bamboo.what);
+            QVERIFY2(std::abs(cut.captured(1).toDouble() - pitchCut) < 0.15,
+                     qPrintable(bamboo.what + (": " + cut.captured(0))));
+            QVERIFY2(std::abs(cut.captured(2).toDouble() - (555 - cut.captured(1).toDouble())) <
+                         0.11,
+                     qPrintable(bamboo.what + (": " + cut.captured(0))));
+        }
+        // 23 sun: a bamboo 22 mm past its pitch length is cut within it; 14 mm past, it is short
+        // of that cut by as much.
+        gauge("23", 750);
+        const QRegularExpressionMatch within = cutOf("23");
+        QVERIFY2(within.hasMatch() && !within.captured(1).isEmpty() &&
+                     within.captured(1).toDouble() <= 750,
+                 qPrintable(within.captured(0)));
+        gauge("23", 742);
+        const QRegularExpressionMatch shortOne = cutOf("23");
+        QVERIFY2(shortOne.hasMatch() && shortOne.captured(4) == "742.0",
+                 qPrintable(shortOne.captured(0)));
+        QVERIFY2(std::abs(742 + shortOne.captured(3).toDouble() - within.captured(1).toDouble()) <
+                     0.15,
+                 qPrintable(shortOne.captured(0) + " / " + within.captured(0)));
+        // A bore read only to 530 mm: no cut past it.
+        gauge("18", 530);
+        const QRegularExpressionMatch ending = cutOf("18");
+        QVERIFY2(ending.hasMatch() && ending.captured(4) == "530.0",
+                 qPrintable(ending.captured(0)));
+    }
+
     // Notes played by a flute whose utaguchi, holes and kan differ from the model's guesses,
     // calibrated from ro, tsu, re and chi in both registers, predict ri, which the model never
     // heard, within 3 c in otsu and 5 c in kan, given as a tuner's numbers and as recordings; the

@@ -311,7 +311,10 @@ void WorkbenchWindow::CutToPitch() {
     }
     FluteSettings settings = Settings();
     ChartRequest request = state_->request;
-    request.lengthMm.reset();
+    // A measured bamboo is cut from its own length (the Flute length when one is given); any
+    // other flute's length is what is found.
+    if (request.measuredPath.empty())
+        request.lengthMm.reset();
     request.acoustics.tuneLength = true;
     RunInputs inputs;
     try {

@@ -100,10 +100,6 @@
         <translation>NN-impedance.csv も書きます。上端の入力インピーダンスを 20〜4000 Hz で 1 Hz ごと、運指ごとに ρc/S で割って。</translation>
     </message>
     <message>
-        <source>Find the length at which ro plays its note and use it for every output (instead of --length-mm).</source>
-        <translation>筒音（ロ）が目標の音に鳴る長さを求め、すべての出力に使います（--length-mm の代わり）。</translation>
-    </message>
-    <message>
         <source>The air&apos;s temperature in °C, -10 to 45 (default 25).</source>
         <translation>気温（°C）、-10〜45（既定 25）。</translation>
     </message>
@@ -222,10 +218,6 @@
     <message>
         <source>--%1 goes with --tuning, --sensitivity, --impedance or --tune-length</source>
         <translation>--%1 は --tuning、--sensitivity、--impedance または --tune-length とともに使います</translation>
-    </message>
-    <message>
-        <source>--tune-length finds the length; it does not go with --length-mm</source>
-        <translation>--tune-length は長さを求めるので --length-mm とは使えません</translation>
     </message>
     <message>
         <source>a temperature in °C</source>
@@ -398,6 +390,14 @@
     <message>
         <source>--hear needs the names of recordings, not an empty one</source>
         <translation>--hear には録音の名前を指定してください。空の名前は使えません</translation>
+    </message>
+    <message>
+        <source>--tune-length finds the length; it goes with --length-mm only as the length of a --measured bamboo</source>
+        <translation>--tune-length は長さを求めます。--length-mm と使えるのは --measured の竹の長さとしてだけです</translation>
+    </message>
+    <message>
+        <source>Find the length at which ro plays its note and use it for every output (instead of --length-mm); with --measured, where to cut the bamboo, --length-mm long or as long as its gauge file.</source>
+        <translation>筒音（ロ）が目標の音に鳴る長さを求め、すべての出力に使います（--length-mm の代わり）。--measured では、--length-mm の長さ、またはゲージファイルの長さの竹をどこで切るかを求めます。</translation>
     </message>
 </context>
 <context>
