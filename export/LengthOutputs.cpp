@@ -1,8 +1,10 @@
 #include "export/LengthOutputs.h"
 
+#include "acoustics/TunedLength.h"
 #include "base/AppError.h"
 #include "chart/BenchSheetPlot.h"
 #include "chart/TemplatePlot.h"
+#include "curve/BoreScale.h"
 #include "curve/CurveGeometry.h"
 #include "curve/SheetRows.h"
 #include "export/ChartExport.h"
@@ -131,9 +133,20 @@ const Flute& LengthSource::PlayedFlute() const {
 }
 
 const Flute& LengthSource::GivenTarget() const {
-    if (!worked.givenTarget)
-        worked.givenTarget =
+    if (!worked.givenTarget) {
+        Flute target =
             TargetFlute(*bore, coefficient, sun, givenLengthMm, *acoustics, givenLengthMm);
+        // A made bamboo of another length than its pitch length was cut there (or left longer):
+        // its target is the pitch length's bore where it is, cut at the bamboo's length (or
+        // grown on at its bottom diameter), not the bore stretched to it. Its holes stay.
+        const double pitchMm = PitchLengthMm(sun);
+        if (measured && givenLengthMm != pitchMm)
+            target.bore =
+                CutFlute(TargetFlute(*bore, coefficient, sun, pitchMm, *acoustics, pitchMm),
+                         givenLengthMm)
+                    .bore;
+        worked.givenTarget = std::move(target);
+    }
     return *worked.givenTarget;
 }
 

@@ -413,7 +413,9 @@ private slots:
 
     // Without played notes a decision aims at what the target bore plays in the same model, so
     // the model's own error cancels: a bore equal to its target needs nothing, a local fault is
-    // reamed where it is, and a bore wider everywhere gets other holes than the target's.
+    // reamed where it is, and a bore wider everywhere gets other holes than the target's. A
+    // bamboo cut shorter than its pitch length aims at the target cut at the same place, its
+    // bore where it is, not stretched to the shorter length.
     void decisionsAimAtTheTargetBore_data() {
         QTest::addColumn<double>("narrowMm");
         QTest::addColumn<double>("fromMm");
@@ -421,15 +423,20 @@ private slots:
         QTest::addColumn<double>("firstBandMm"); // the band nearest the top end planned
         QTest::addColumn<double>("lastBandMm");  // the band nearest the bottom end planned
         QTest::addColumn<QString>("maxReam");
-        QTest::newRow("equal to its target") << 0.0 << 0.0 << 0.0 << -1.0 << -1.0 << "0.3";
+        QTest::addColumn<int>("cutMm"); // where the bamboo was cut; 0 for its pitch length
+        QTest::newRow("equal to its target") << 0.0 << 0.0 << 0.0 << -1.0 << -1.0 << "0.3" << 0;
+        QTest::newRow("equal to its target, cut at 540 mm")
+            << 0.0 << 0.0 << 0.0 << -1.0 << -1.0 << "0.3" << 540;
+        QTest::newRow("narrowed over 300-350 mm, cut at 540 mm")
+            << 0.25 << 300.0 << 350.0 << 290.0 << 360.0 << "0.3" << 540;
         QTest::newRow("narrowed over 250-290 mm")
-            << 0.3 << 250.0 << 290.0 << 240.0 << 300.0 << "0.3";
+            << 0.3 << 250.0 << 290.0 << 240.0 << 300.0 << "0.3" << 0;
         QTest::newRow("narrowed near the bottom")
-            << 0.2 << 440.0 << 470.0 << 430.0 << 480.0 << "0.3";
+            << 0.2 << 440.0 << 470.0 << 430.0 << 480.0 << "0.3" << 0;
         // Far from the first sensitivities: the plan takes them again until its prediction and
         // the full model agree within 0.5 c (one round leaves 1.1 c).
         QTest::newRow("narrowed 1 mm over 100-400 mm")
-            << 1.0 << 100.0 << 400.0 << 90.0 << 410.0 << "1";
+            << 1.0 << 100.0 << 400.0 << 90.0 << 410.0 << "1" << 0;
     }
     void decisionsAimAtTheTargetBore() {
         QFETCH(double, narrowMm);
@@ -438,13 +445,22 @@ private slots:
         QFETCH(double, firstBandMm);
         QFETCH(double, lastBandMm);
         QFETCH(QString, maxReam);
+        QFETCH(int, cutMm);
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
-        folder.write("gauge.csv", NarrowedGauge(folder, narrowMm, fromMm, toMm));
+        QByteArrayList gauge = NarrowedGauge(folder, narrowMm, fromMm, toMm).trimmed().split('\n');
+        QStringList cut;
+        if (cutMm > 0) {
+            while (gauge.back().split(',')[0].toDouble() > cutMm)
+                gauge.removeLast();
+            cut << "--length-mm" << QString::number(cutMm);
+        }
+        folder.write("gauge.csv", gauge.join('\n') + '\n');
         const CommandResult planned =
             RunIn(folder,
-                  {"--length", "18", "--measured", folder.path("gauge.csv"), "--ream-plan",
-                   "--max-ream", maxReam},
+                  QStringList{"--length", "18", "--measured", folder.path("gauge.csv"),
+                              "--ream-plan", "--max-ream", maxReam} +
+                      cut,
                   "plan");
         QVERIFY2(planned.status == 0, qPrintable(planned.err));
         QVERIFY2(planned.out.contains("cents from what the target bore plays"),
