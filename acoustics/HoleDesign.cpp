@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 namespace tolvane {
 namespace {
@@ -296,25 +298,67 @@ std::optional<Text> Failure(const HoleDesign& design, const std::vector<ToneHole
     return std::nullopt;
 }
 
-} // namespace
-
-double DrillSizes::Nearest(double mm, double lowestMm, double highestMm) const {
-    std::vector<double> sizes = sizesMm;
-    if (sizes.empty())
-        for (double size = std::ceil(lowestMm / stepMm - 1e-9) * stepMm;
-             size <= std::max(mm, highestMm) + stepMm; size += stepMm)
-            sizes.push_back(size);
-    std::optional<double> nearest;
-    for (const bool withinHighest : {true, false}) {
-        for (const double size : sizes)
-            if (size >= lowestMm - 1e-9 && (!withinHighest || size <= highestMm + 1e-9) &&
-                (!nearest || std::abs(size - mm) < std::abs(*nearest - mm)))
-                nearest = size;
-        if (nearest)
-            return *nearest;
+// The holes' diameters at sizes the maker can drill, within each hole's bounds: of the drill just
+// below and the one just above each diameter found (a hole already drilled may also stay as it
+// is: it needs no drill), the combination whose notes miss least (by `miss`), tried all
+// together, since rounding one hole moves every note the others tune; beyond kMostRoundedTogether
+// holes each is rounded to its nearest alone. The reason, naming the hole, when no size fits one.
+constexpr std::size_t kMostRoundedTogether = 8;
+std::optional<Text> ToDrillSizes(HoleDesign& design, const Flute& flute, const Unknowns& unknowns,
+                                 const MinimiserProblem& problem, const std::vector<double>& x,
+                                 const HoleDesignGoal& goal,
+                                 const std::function<double(const Flute&)>& miss) {
+    std::vector<std::vector<double>> choices;
+    std::size_t k = 0;
+    for (const std::size_t i : unknowns.holes) {
+        const double low = problem.lower[k];
+        const double high = problem.upper[k];
+        const double found = x[k];
+        k += unknowns.places ? 2 : 1;
+        std::vector<double> sizes = goal.drills.Within(low, high);
+        if (goal.enlargeOnly)
+            sizes.push_back(flute.holes[i].diameterMm);
+        std::sort(sizes.begin(), sizes.end());
+        sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+        if (sizes.empty())
+            return Text("no drill fits hole %1: it must lie from ⌀%2 to ⌀%3 mm, and the drills "
+                        "are %4",
+                        flute.holes[i].number, FigureText(low, 2), FigureText(high, 2),
+                        goal.drills.Named());
+        const auto above = std::lower_bound(sizes.begin(), sizes.end(), found - 1e-9);
+        std::vector<double> near;
+        if (above != sizes.begin())
+            near.push_back(*(above - 1));
+        if (above != sizes.end())
+            near.push_back(*above);
+        if (unknowns.holes.size() > kMostRoundedTogether && near.size() == 2)
+            near.erase(near.begin() + (found - near[0] <= near[1] - found ? 1 : 0));
+        choices.push_back(std::move(near));
     }
-    return sizes.empty() ? mm : sizes.back();
+    std::vector<std::size_t> pick(choices.size(), 0);
+    std::vector<std::size_t> best = pick;
+    double bestMiss = std::numeric_limits<double>::infinity();
+    for (;;) {
+        Flute trial = flute;
+        trial.holes = design.holes;
+        for (std::size_t h = 0; h < choices.size(); ++h)
+            trial.holes[unknowns.holes[h]].diameterMm = choices[h][pick[h]];
+        if (const double missed = miss(trial); missed < bestMiss) {
+            bestMiss = missed;
+            best = pick;
+        }
+        std::size_t h = 0;
+        while (h < pick.size() && ++pick[h] == choices[h].size())
+            pick[h++] = 0;
+        if (h == pick.size())
+            break;
+    }
+    for (std::size_t h = 0; h < choices.size(); ++h)
+        design.holes[unknowns.holes[h]].diameterMm = choices[h][best[h]];
+    return std::nullopt;
 }
+
+} // namespace
 
 double DesignMiss::RmsCents() const {
     return weights > 0 ? std::sqrt(squares / weights) : 0;
@@ -402,13 +446,18 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
     design.holes = unknowns.Applied(flute, minimum.x);
     for (const ToneHole& hole : design.holes)
         design.designedMm.push_back(hole.diameterMm);
-    // Each diameter to the nearest size the maker can drill within its bounds.
     if (unknowns.diameters) {
-        std::size_t k = 0;
-        for (const std::size_t i : unknowns.holes) {
-            design.holes[i].diameterMm =
-                goal.drills.Nearest(minimum.x[k], problem.lower[k], problem.upper[k]);
-            k += unknowns.places ? 2 : 1;
+        if (std::optional<Text> none = ToDrillSizes(design, flute, unknowns, problem, minimum.x,
+                                                    goal, [&](const Flute& trial) {
+                                                        return DesignError(
+                                                                   NotesOf(trial, fingerings,
+                                                                           playing, fromHz),
+                                                                   goals, goal.kanWeight)
+                                                            .squares;
+                                                    })) {
+            design.after = design.before;
+            design.failure = std::move(none);
+            return design;
         }
     }
     Flute designed = flute;

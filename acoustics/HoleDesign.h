@@ -2,6 +2,7 @@
 
 #include "acoustics/AirColumn.h"
 #include "acoustics/DecisionDefaults.h"
+#include "acoustics/DrillSizes.h"
 #include "acoustics/FluteTuning.h"
 #include "acoustics/NoteGoals.h"
 #include "base/Text.h"
@@ -41,17 +42,6 @@ struct LimitReached {
     double value = 0;   // the diameter or distance in mm at the limit
     int neighbour = 0;  // of BeyondReach: the other hole, numbered above `hole`
     double limitMm = 0; // of BeyondReach: the reach
-};
-
-// The drills a maker has: every `stepMm` (sizes that are whole multiples of it), or the sizes
-// listed.
-struct DrillSizes {
-    double stepMm = kDrillStepMm;
-    std::vector<double> sizesMm; // ascending; when given, the step is not used
-
-    // The drill nearest `mm` from `lowestMm` up (a hole already drilled only grows), and within
-    // `highestMm` where one is; the smallest from `lowestMm` up where none is.
-    double Nearest(double mm, double lowestMm, double highestMm) const;
 };
 
 struct HoleDesignGoal {

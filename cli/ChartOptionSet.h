@@ -256,7 +256,8 @@ struct Options {
     QCommandLineOption drillStep{
         QStringLiteral("drill-step"),
         Command::tr("The drills a maker has for --design-holes: a step in mm, 0.01 to 5 (default "
-                    "0.5), or a list of sizes in mm such as 8,8.5,9.2,10."),
+                    "0.5), or a list of sizes in mm such as 8,8.5,9.2,10 (one size above 5 mm "
+                    "alone: a single drill)."),
         QStringLiteral("MM"), QStringLiteral("0.5")};
     QCommandLineOption lockHoles{
         QStringLiteral("lock-holes"),

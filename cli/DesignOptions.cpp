@@ -2,7 +2,6 @@
 
 #include "acoustics/DecisionDefaults.h"
 #include "acoustics/HoleDesign.h"
-#include "profile/DecimalNumber.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,29 +12,12 @@ namespace {
 // The problem with --drill-step, or an empty text; fills `drills`.
 QString ReadDrills(const Options& o, DrillSizes& drills) {
     const QString value = o.parser.value(o.drillStep);
-    if (!value.contains(QLatin1Char(','))) {
-        QString problem;
-        if (const auto step =
-                o.Millimetres(o.drillStep, kDrillStepRangeMm.low, kDrillStepRangeMm.high, problem))
-            drills.stepMm = *step;
-        return problem;
-    }
-    for (const QString& size : value.split(QLatin1Char(','))) {
-        const std::string text = Bytes(size.trimmed());
-        double mm = 0;
-        try {
-            if (IsDecimalNumber(text))
-                mm = ConvertDecimal(text);
-        } catch (const FloatOverflowError&) {
-            // Too large for a double: out of range like any other.
-        }
-        if (mm < kHoleRangeMm.low || mm > kHoleRangeMm.high ||
-            (!drills.sizesMm.empty() && mm <= drills.sizesMm.back()))
-            return Command::tr("--drill-step must be a step of 0.01 to 5 mm or drill sizes of 1 "
-                               "to 40 mm, smallest first, not \"%1\"")
-                .arg(Shown(value));
-        drills.sizesMm.push_back(mm);
-    }
+    const std::optional<DrillSizes> read = ReadDrillSizes(Bytes(value));
+    if (!read)
+        return Command::tr("--drill-step must be a step of 0.01 to 5 mm or drill sizes of 1 to 40 "
+                           "mm, smallest first, not \"%1\"")
+            .arg(Shown(value));
+    drills = *read;
     return {};
 }
 

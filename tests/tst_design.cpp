@@ -10,6 +10,7 @@
 #include "tests/TempFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <array>
@@ -856,6 +857,66 @@ private slots:
                                           "moved");
         QCOMPARE(moved.status, 1);
         QVERIFY2(moved.err.contains("the holes are drilled already"), qPrintable(moved.err));
+    }
+
+    // A design is drilled with the drills the maker has: each hole within its bounds (--hole-mm,
+    // the bore, never below a hole drilled already, which may also stay as it is), refused
+    // naming the hole when no drill fits it; one drill alone is a set of drills.
+    void drillsInTheHand_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<double>("drilledMm"); // the holes drilled and played at; 0 for none
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<double>("onlyMm"); // the one size every hole must have; 0 for any
+        QTest::newRow("drills wider than the bore")
+            << QStringList{"--drill-step", "20,21"} << 0.0
+            << "no drill fits hole 1: it must lie from ⌀6.00 to ⌀13.00 mm, and the drills are "
+               "20.00, 21.00 mm"
+            << 0.0;
+        QTest::newRow("drills past --hole-mm")
+            << QStringList{"--hole-mm", "6:12", "--drill-step", "13,14"} << 0.0
+            << "no drill fits hole 1: it must lie from ⌀6.00 to ⌀12.00 mm" << 0.0;
+        QTest::newRow("a single drill") << QStringList{"--drill-step", "10"} << 0.0 << "" << 10.0;
+        QTest::newRow("drilled off the drill's grid")
+            << QStringList{"--hole-mm", "6:16"} << 8.2 << "" << 0.0;
+        QTest::newRow("drilled wider than the best design")
+            << QStringList{"--hole-mm", "6:16"} << 13.0 << "" << 0.0;
+    }
+    void drillsInTheHand() {
+        QFETCH(QStringList, arguments);
+        QFETCH(double, drilledMm);
+        QFETCH(QString, refused);
+        QFETCH(double, onlyMm);
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        QStringList run{"--length", "18", "--design-holes"};
+        if (drilledMm > 0) {
+            std::array<double, 5> drilled{};
+            drilled.fill(drilledMm);
+            folder.write("drilled.csv", DefaultPlaces(drilled, 0));
+            QByteArray played = "fingering,register,hz\n";
+            for (const QByteArrayList& row : PlayedByTheIndependentFlute(folder, drilled))
+                if (row[1] == "1")
+                    played += row.join(',') + '\n';
+            folder.write("played.csv", played);
+            run << "--holes" << folder.path("drilled.csv") << "--played"
+                << folder.path("played.csv");
+        }
+        const CommandResult designed = RunIn(folder, run + arguments, "design");
+        if (!refused.isEmpty()) {
+            QCOMPARE(designed.status, 1);
+            QVERIFY2(designed.err.contains(refused), qPrintable(designed.err));
+            QVERIFY(!QFileInfo::exists(folder.path("design/18-holes.csv")));
+            return;
+        }
+        QVERIFY2(designed.status == 0, qPrintable(designed.err));
+        for (const QByteArrayList& hole : ParseCsv(folder.read("design/18-holes.csv")).mid(1)) {
+            if (hole[0] == "5")
+                continue; // no fingering opens it
+            const double mm = hole[2].toDouble();
+            const bool onADrill = onlyMm > 0 ? mm == onlyMm : std::fmod(mm, 0.5) == 0;
+            QVERIFY2(mm >= drilledMm && (onADrill || mm == drilledMm),
+                     qPrintable(hole.join(',') + " / " + designed.out));
+        }
     }
 
     // Played notes that cannot calibrate the model are refused with the file, the line and

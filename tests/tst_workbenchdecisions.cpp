@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPrinter>
@@ -164,16 +165,35 @@ private slots:
         QVERIFY(Says(*window, "hole 1 kept as it is"));
     }
 
-    // The maker's own hole sizes are those of --hole-mm.
+    // The maker's own hole sizes are those of --hole-mm, the drills those of --drill-step; drills
+    // written wrong are said so, and nothing is worked out.
+    void ownHoleSizes_data() {
+        QTest::addColumn<QString>("drills");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("own sizes") << "0.5" << QStringList{"--hole-mm", "6:16"};
+        QTest::newRow("own sizes, a list of drills")
+            << "8,9.5,11,12.7" << QStringList{"--hole-mm", "6:16", "--drill-step", "8,9.5,11,12.7"};
+        QTest::newRow("own sizes, one drill")
+            << "10" << QStringList{"--hole-mm", "6:16", "--drill-step", "10"};
+    }
     void ownHoleSizes() {
+        QFETCH(QString, drills);
+        QFETCH(QStringList, options);
         WorkbenchBench bench;
         const auto window = bench.Window();
         window->findChild<QCheckBox*>("ownHoleSizes")->setChecked(true);
         window->findChild<QDoubleSpinBox*>("largestHole")->setValue(16);
+        auto* drillsField = window->findChild<QLineEdit*>("drills");
+        drillsField->setText("9,8");
+        QVERIFY(Says(*window, "The drills are a step of 0.01 to 5 mm"));
+        window->DesignHoles();
+        QVERIFY(!window->Working() && !ButtonNamed(*window, "Save the holes file…")->isEnabled());
+        drillsField->setText(drills);
         window->DesignHoles();
         QVERIFY(WaitForWork(*window));
-        QVERIFY(Run({"--length", "18", "--design-holes", "--hole-mm", "6:16", "--output",
-                     bench.folder.folder() + "cli"},
+        QVERIFY(Run(QStringList{"--length", "18", "--design-holes", "--output",
+                                bench.folder.folder() + "cli"} +
+                        options,
                     bench.folder.folder())
                     .status == 0);
         bench.chosenSaveFile = bench.folder.path("saved.csv");

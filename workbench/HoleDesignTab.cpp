@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace tolvane {
@@ -46,6 +47,16 @@ HoleDesignTab::HoleDesignTab(std::string programFolder, QWidget* parent)
         size->setEnabled(false);
         connect(ownSizes_, &QCheckBox::toggled, size, &QWidget::setEnabled);
     }
+    // The drills the maker has: a step, or the sizes in the drawer.
+    drills_ = new QLineEdit(QString::number(kDrillStepMm), view);
+    drills_->setObjectName(QStringLiteral("drills"));
+    drills_->setToolTip(tr("A step in mm (every 0.5 mm), or the sizes you have, smallest first "
+                           "(8,8.5,9.2,10)"));
+    view->AddOption(tr("Drills:"), drills_);
+    connect(drills_, &QLineEdit::textChanged, this, [this] {
+        if (!Answer())
+            ShowNone();
+    });
     // One size for every hole is a choice too; the smallest never above the largest.
     connect(smallest_, &QDoubleSpinBox::valueChanged, largest_,
             [this](double smallest) { largest_->setMinimum(smallest); });
@@ -69,11 +80,13 @@ DecisionTab::Work HoleDesignTab::MakeWork() const {
     std::optional<std::pair<double, double>> sizes;
     if (ownSizes_->isChecked())
         sizes = std::pair{smallest_->value(), largest_->value()};
+    const DrillSizes drills = ReadDrillSizes(drills_->text().toStdString()).value_or(DrillSizes{});
     return {[=, locked = locked_](AcousticRequest& acoustics) {
                 acoustics.designHoles = true;
                 acoustics.designMode = mode;
                 acoustics.kanWeight = kan;
                 acoustics.holeMm = sizes;
+                acoustics.drills = drills;
                 acoustics.lockedHoles = locked;
             },
             [](const LengthSource& source) {
@@ -86,6 +99,9 @@ DecisionTab::Work HoleDesignTab::MakeWork() const {
 }
 
 QString HoleDesignTab::CannotDecide(const FluteState&) const {
+    if (!ReadDrillSizes(drills_->text().toStdString()))
+        return tr("The drills are a step of 0.01 to 5 mm, or sizes of 1 to 40 mm, smallest "
+                  "first, separated by commas.");
     return {};
 }
 

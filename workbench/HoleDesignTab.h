@@ -11,11 +11,13 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QLineEdit;
 
 namespace tolvane {
 
 // The Design tab: the holes that make the flute shown play its scale, found as its inputs ask
-// (diameters, places or both; the kan's weight; the drill's own smallest and largest sizes),
+// (diameters, places or both; the kan's weight; the holes' own smallest and largest sizes and
+// the drills the maker has),
 // their page and line; the holes can be saved as a holes file or applied to the flute.
 class HoleDesignTab : public DecisionTab {
     Q_OBJECT
@@ -47,6 +49,7 @@ private:
     QCheckBox* ownSizes_ = nullptr;
     QDoubleSpinBox* smallest_ = nullptr;
     QDoubleSpinBox* largest_ = nullptr;
+    QLineEdit* drills_ = nullptr;
     std::vector<int> locked_;
 };
 

@@ -316,10 +316,6 @@
         <translation>--design は diameters、places または both です。「%1」ではありません</translation>
     </message>
     <message>
-        <source>The drills a maker has for --design-holes: a step in mm, 0.01 to 5 (default 0.5), or a list of sizes in mm such as 8,8.5,9.2,10.</source>
-        <translation>--design-holes で使えるドリル：間隔（mm、0.01〜5、既定 0.5）、または 8,8.5,9.2,10 のような径（mm）の並び。</translation>
-    </message>
-    <message>
         <source>The notes the flute played, rows fingering,register and hz (from a tuner) or recording (a WAV, FLAC or Ogg file): calibrates the model, which then tunes, designs, plans and cuts.</source>
         <translation>笛が鳴らした音。行は fingering,register と hz（チューナーの値）または recording（WAV、FLAC、Ogg のファイル）。モデルを較正し、音律・設計・削りの計画・切る長さに使います。</translation>
     </message>
@@ -398,6 +394,10 @@
     <message>
         <source>Find the length at which ro plays its note and use it for every output (instead of --length-mm); with --measured, where to cut the bamboo, --length-mm long or as long as its gauge file.</source>
         <translation>筒音（ロ）が目標の音に鳴る長さを求め、すべての出力に使います（--length-mm の代わり）。--measured では、--length-mm の長さ、またはゲージファイルの長さの竹をどこで切るかを求めます。</translation>
+    </message>
+    <message>
+        <source>The drills a maker has for --design-holes: a step in mm, 0.01 to 5 (default 0.5), or a list of sizes in mm such as 8,8.5,9.2,10 (one size above 5 mm alone: a single drill).</source>
+        <translation>--design-holes で使えるドリル：mm 単位の刻み 0.01〜5（既定 0.5）、または 8,8.5,9.2,10 のような径の並び（5 mm を超える径をひとつだけ書けば、そのドリル 1 本）。</translation>
     </message>
 </context>
 <context>
@@ -1508,6 +1508,18 @@
     <message>
         <source>the mouth, %1 mm below the top end, lies below hole %2 at %3 mm: every hole must lie below the mouth</source>
         <translation>上端から %1 mm の歌口が、%3 mm にある %2 番の指孔より下にあります。指孔はすべて歌口より下になければなりません</translation>
+    </message>
+    <message>
+        <source>every %1 mm</source>
+        <translation>%1 mm ごと</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>no drill fits hole %1: it must lie from ⌀%2 to ⌀%3 mm, and the drills are %4</source>
+        <translation>指孔 %1 に合うドリルがありません：径は ⌀%2〜⌀%3 mm でなければならず、ドリルは %4 です</translation>
     </message>
 </context>
 <context>

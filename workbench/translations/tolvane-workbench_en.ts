@@ -127,6 +127,18 @@
         <source>Finds the holes&apos; diameters (or places) with which every fingering plays its note, within 6–13 mm at 18 sun, scaled like the bore.</source>
         <translation>Finds the holes&apos; diameters (or places) with which every fingering plays its note, within 6–13 mm at 18 sun, scaled like the bore.</translation>
     </message>
+    <message>
+        <source>A step in mm (every 0.5 mm), or the sizes you have, smallest first (8,8.5,9.2,10)</source>
+        <translation>A step in mm (every 0.5 mm), or the sizes you have, smallest first (8,8.5,9.2,10)</translation>
+    </message>
+    <message>
+        <source>Drills:</source>
+        <translation>Drills:</translation>
+    </message>
+    <message>
+        <source>The drills are a step of 0.01 to 5 mm, or sizes of 1 to 40 mm, smallest first, separated by commas.</source>
+        <translation>The drills are a step of 0.01 to 5 mm, or sizes of 1 to 40 mm, smallest first, separated by commas.</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::HoleTable</name>

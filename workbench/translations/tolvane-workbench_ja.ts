@@ -125,6 +125,18 @@
         <source>Finds the holes&apos; diameters (or places) with which every fingering plays its note, within 6–13 mm at 18 sun, scaled like the bore.</source>
         <translation>各運指が目標の音を鳴らす指孔の径（または位置）を、18 寸で 6〜13 mm（内径と同じ比で拡縮）の範囲で求めます。</translation>
     </message>
+    <message>
+        <source>A step in mm (every 0.5 mm), or the sizes you have, smallest first (8,8.5,9.2,10)</source>
+        <translation>mm 単位の刻み（0.5 mm ごと）、または手持ちの径を小さい順に（8,8.5,9.2,10）</translation>
+    </message>
+    <message>
+        <source>Drills:</source>
+        <translation>ドリル：</translation>
+    </message>
+    <message>
+        <source>The drills are a step of 0.01 to 5 mm, or sizes of 1 to 40 mm, smallest first, separated by commas.</source>
+        <translation>ドリルは 0.01〜5 mm の刻み、または 1〜40 mm の径を小さい順にカンマで区切って書きます。</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::HoleTable</name>
