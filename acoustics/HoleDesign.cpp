@@ -1,6 +1,7 @@
 #include "acoustics/HoleDesign.h"
 
 #include "acoustics/DefaultFlute.h"
+#include "acoustics/LeastSquares.h"
 #include "acoustics/Minimiser.h"
 #include "acoustics/ModelLimits.h"
 #include "base/AppError.h"
@@ -34,6 +35,10 @@ constexpr double kWorseSquares = 1e-6;
 // where no flute has a resonance, not from 20 Hz: a fifth of each trial's work saved. (A
 // coarser scan finds the same registers but leads the minimiser elsewhere, to worse holes.)
 constexpr double kBelowLowestNote = 0.5;
+// The polishing's derivatives: central differences over this share of each unknown's first step;
+// a spacing rule broken costs it this many cents per mm.
+constexpr double kDerivativeShare = 0.02;
+constexpr double kRulePenalty = 1e4;
 
 // The holes a design changes, in the flute's order of holes.
 std::vector<std::size_t> OpenedHoles(const Flute& flute, const std::vector<Fingering>& fingerings) {
@@ -180,6 +185,19 @@ std::vector<LimitReached::Kind> AddBounds(MinimiserProblem& problem, const Flute
 void AddSpacingRules(MinimiserProblem& problem, const Flute& flute, const Unknowns& unknowns,
                      const HolePairs& pairs, const HoleLimits& limits) {
     problem.method = MinimiserMethod::Cobyla;
+    // A hole that moves stays clear of every other one along the bore, the back hole and the
+    // holes kept among them: a holes file of overlapping holes is refused.
+    for (const std::size_t i : unknowns.holes)
+        for (std::size_t j = 0; j < flute.holes.size(); ++j)
+            if (j != i && (std::find(unknowns.holes.begin(), unknowns.holes.end(), j) ==
+                               unknowns.holes.end() ||
+                           j > i))
+                problem.constraints.push_back(
+                    [&, i, j](const std::vector<double>& x, std::vector<double>*) {
+                        const std::vector<ToneHole> holes = unknowns.Applied(flute, x);
+                        return (holes[i].diameterMm + holes[j].diameterMm) / 2 -
+                               std::abs(holes[i].positionMm - holes[j].positionMm);
+                    });
     for (const auto& [a, b] : pairs) {
         problem.constraints.push_back(
             [&, a = a, b = b](const std::vector<double>& x, std::vector<double>*) {
@@ -296,6 +314,107 @@ std::optional<Text> Failure(const HoleDesign& design, const std::vector<ToneHole
                     "against %2 c): keep the holes as they are",
                     FigureText(designed.RmsCents(), 1), FigureText(asGiven.RmsCents(), 1));
     return std::nullopt;
+}
+
+// The notes' misses as residuals, whose squares DesignError sums: per fingering that opens a
+// hole, its otsu's cents off and its kan's times √(kan weight).
+std::vector<double> MissResiduals(const FluteNotes& notes, const NoteGoals& goals,
+                                  double kanWeight) {
+    std::vector<double> residuals;
+    for (std::size_t f = 0; f < notes.notes.size(); ++f) {
+        if (std::none_of(notes.opened[f].begin(), notes.opened[f].end(), [](bool o) { return o; }))
+            continue;
+        for (const bool kan : {false, true}) {
+            if (!goals.Hz(f, kan))
+                continue;
+            const std::optional<double>& hz = kan ? notes.notes[f].kan : notes.notes[f].otsu;
+            residuals.push_back((hz ? CentsOff(goals, f, kan, *hz) : kUnplayedCents) *
+                                (kan ? std::sqrt(kanWeight) : 1));
+        }
+    }
+    return residuals;
+}
+
+// COBYLA ends where its linear models stop helping, which in the long, flat valleys of places and
+// diameters together is short of the bottom (and where it ends depends on where it began). From
+// there Levenberg–Marquardt on the notes' misses (derivatives by central differences) goes down
+// to the minimum itself, kept when it keeps the spacing rules, is `allowed` and misses less. The
+// evaluations it took are added.
+void Polish(Minimum& minimum, const MinimiserProblem& problem,
+            const std::function<std::vector<double>(const std::vector<double>&)>& misses,
+            const std::function<bool(const std::vector<double>&)>& allowed) {
+    // Levenberg–Marquardt knows bounds, not the spacing rules: each rule broken adds a residual,
+    // kRulePenalty cents for every mm it is broken by, which holds the answer on a rule that
+    // binds within a small fraction of a hundredth of a mm.
+    const auto withRules = [&](const std::vector<double>& x) {
+        std::vector<double> residuals = misses(x);
+        for (const MinimisedFunction& rule : problem.constraints)
+            residuals.push_back(kRulePenalty * std::max(0.0, rule(x, nullptr)));
+        return residuals;
+    };
+    std::vector<Unknown> unknowns;
+    for (std::size_t k = 0; k < minimum.x.size(); ++k)
+        unknowns.push_back({minimum.x[k], problem.lower[k], problem.upper[k], problem.step[k]});
+    int evaluations = 0;
+    const LeastSquaresFit fit = FitLeastSquares(unknowns, [&](const std::vector<double>& x,
+                                                              Matrix* jacobian) {
+        const std::vector<double> at = withRules(x);
+        ++evaluations;
+        if (jacobian) {
+            jacobian->assign(at.size(), std::vector<double>(x.size(), 0));
+            for (std::size_t k = 0; k < x.size(); ++k) {
+                const double h = kDerivativeShare * problem.step[k];
+                std::vector<double> up = x;
+                std::vector<double> down = x;
+                up[k] = std::min(x[k] + h, problem.upper[k]);
+                down[k] = std::max(x[k] - h, problem.lower[k]);
+                if (up[k] <= down[k])
+                    continue;
+                const std::vector<double> above = withRules(up);
+                const std::vector<double> below = withRules(down);
+                evaluations += 2;
+                for (std::size_t i = 0; i < at.size() && i < above.size() && i < below.size(); ++i)
+                    (*jacobian)[i][k] = (above[i] - below[i]) / (up[k] - down[k]);
+            }
+        }
+        return at;
+    });
+    minimum.evaluations += evaluations;
+    double squares = 0;
+    for (const double r : misses(fit.x))
+        squares += r * r;
+    const bool keepsRules = std::all_of(
+        problem.constraints.begin(), problem.constraints.end(),
+        [&](const MinimisedFunction& rule) { return rule(fit.x, nullptr) <= kRuleSlackMm; });
+    if (keepsRules && allowed(fit.x) && squares < minimum.value) {
+        minimum.x = fit.x;
+        minimum.value = squares;
+        minimum.ranOut = !fit.converged;
+    }
+}
+
+// Whether the designed holes as given lie within their bounds at sizes of the maker's drills (or,
+// drilled already, as they are).
+bool AreDrillable(const Flute& flute, const Unknowns& unknowns, const MinimiserProblem& problem,
+                  const HoleDesignGoal& goal) {
+    std::size_t k = 0;
+    for (const std::size_t i : unknowns.holes) {
+        const ToneHole& hole = flute.holes[i];
+        if (unknowns.diameters) {
+            const std::vector<double> sizes =
+                goal.drills.Within(hole.diameterMm - 1e-6, hole.diameterMm + 1e-6);
+            if (hole.diameterMm < problem.lower[k] - 1e-9 ||
+                hole.diameterMm > problem.upper[k] + 1e-9 || (sizes.empty() && !goal.enlargeOnly))
+                return false;
+            ++k;
+        }
+        if (unknowns.places) {
+            if (hole.positionMm < problem.lower[k] || hole.positionMm > problem.upper[k])
+                return false;
+            ++k;
+        }
+    }
+    return true;
 }
 
 // The holes' diameters at sizes the maker can drill, within each hole's bounds: of the drill just
@@ -441,20 +560,41 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
     problem.unknownTolerance = 1e-3;
     problem.valueTolerance = 1e-4;
     problem.mostEvaluations = 400;
-    const Minimum minimum = Minimise(problem);
+    Minimum minimum = Minimise(problem);
+    if (unknowns.places) {
+        // The polish may not carry a hole past its neighbour: the spacing rules measure distance
+        // alone, and every hole keeps its place in the order along the bore.
+        const auto order = [&](const std::vector<double>& x) {
+            const std::vector<ToneHole> holes = unknowns.Applied(flute, x);
+            std::vector<bool> above;
+            for (const auto& [a, b] : pairs)
+                above.push_back(holes[a].positionMm < holes[b].positionMm);
+            return above;
+        };
+        const std::vector<bool> found = order(minimum.x);
+        Polish(
+            minimum, problem,
+            [&](const std::vector<double>& x) {
+                StopIfRequested();
+                Flute trial = flute;
+                trial.holes = unknowns.Applied(flute, x);
+                return MissResiduals(NotesOf(trial, fingerings, playing, fromHz), goals,
+                                     goal.kanWeight);
+            },
+            [&](const std::vector<double>& x) { return order(x) == found; });
+    }
     design.evaluations = minimum.evaluations;
+    design.settled = !minimum.ranOut;
     design.holes = unknowns.Applied(flute, minimum.x);
     for (const ToneHole& hole : design.holes)
         design.designedMm.push_back(hole.diameterMm);
     if (unknowns.diameters) {
-        if (std::optional<Text> none = ToDrillSizes(design, flute, unknowns, problem, minimum.x,
-                                                    goal, [&](const Flute& trial) {
-                                                        return DesignError(
-                                                                   NotesOf(trial, fingerings,
-                                                                           playing, fromHz),
-                                                                   goals, goal.kanWeight)
-                                                            .squares;
-                                                    })) {
+        if (std::optional<Text> none = ToDrillSizes(
+                design, flute, unknowns, problem, minimum.x, goal, [&](const Flute& trial) {
+                    return DesignError(NotesOf(trial, fingerings, playing, fromHz), goals,
+                                       goal.kanWeight)
+                        .squares;
+                })) {
             design.after = design.before;
             design.failure = std::move(none);
             return design;
@@ -463,6 +603,22 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
     Flute designed = flute;
     designed.holes = design.holes;
     design.after = NotesOf(designed, fingerings, playing);
+    // Holes as given that a drill could make and that keep the rules are a design too: where the
+    // design found from them misses by more once drilled, they are the better one (a design
+    // made again from its own answer gives that answer back).
+    if (AreDrillable(flute, unknowns, problem, goal) && KeepsTheRules(flute.holes, pairs, goal) &&
+        DesignError(design.after, goals, goal.kanWeight).squares >
+            DesignError(design.before, goals, goal.kanWeight).squares) {
+        design.holes = flute.holes;
+        design.after = design.before;
+        std::size_t k = 0;
+        for (const std::size_t i : unknowns.holes) {
+            if (unknowns.diameters)
+                minimum.x[k++] = flute.holes[i].diameterMm;
+            if (unknowns.places)
+                minimum.x[k++] = flute.holes[i].positionMm;
+        }
+    }
     design.limits =
         LimitsReached(flute, unknowns, problem, minimum.x, largestWhy, pairs, goal.limits);
     design.failure = Failure(design, flute.holes, pairs, goals, goal);

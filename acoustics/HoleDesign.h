@@ -67,6 +67,7 @@ struct HoleDesign {
     NoteGoals::Basis basis = NoteGoals::Basis::Scale; // what the design aimed at
     std::vector<LimitReached> limits;
     int evaluations = 0;
+    bool settled = true; // false when the minimiser ran out of evaluations before it settled
     // Why the design is no success, when it is not: nothing to design, a spacing the holes
     // could not keep, or notes further from their goals than with the holes as given. The
     // holes are then not to be used.

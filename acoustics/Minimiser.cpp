@@ -91,6 +91,7 @@ Minimum Minimise(const MinimiserProblem& problem) {
         std::rethrow_exception(thrown);
     if (result < 0 && result != NLOPT_ROUNDOFF_LIMITED)
         throw AppError(Text("the minimiser failed (NLopt result %1)", int(result)));
+    minimum.ranOut = result == NLOPT_MAXEVAL_REACHED;
     return minimum;
 }
 

@@ -33,6 +33,7 @@ struct Minimum {
     std::vector<double> x;
     double value = 0;
     int evaluations = 0;
+    bool ranOut = false; // stopped at mostEvaluations, before its tolerances were met
 };
 
 // The least value found. What the objective or a constraint throws (an error of the model,

@@ -137,6 +137,10 @@ QString DesignLine(const LengthSource& source) {
                                     .arg(HoleNumbers(design.locked));
     for (const LimitReached& limit : design.limits)
         line += ClauseBreak() + LimitText(limit);
+    if (!design.settled)
+        line += ClauseBreak() + Lines::tr("the minimiser stopped after %1 evaluations before it "
+                                          "settled: design again from these holes")
+                                    .arg(design.evaluations);
     return line + ClauseBreak() + BasisText(source);
 }
 

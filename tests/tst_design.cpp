@@ -859,6 +859,37 @@ private slots:
         QVERIFY2(moved.err.contains("the holes are drilled already"), qPrintable(moved.err));
     }
 
+    // Places and diameters designed together end at the design's own minimum: designed again
+    // from its own holes file, no hole moves by more than 0.1 mm nor changes its drill, whether
+    // no spacing rule binds (18 sun), a hole must stay clear of the back hole (10 sun) or a
+    // hand's reach binds (23 sun).
+    void aDesignIsItsOwnDesign_data() {
+        QTest::addColumn<QString>("sun");
+        QTest::newRow("18 sun") << "18";
+        QTest::newRow("10 sun") << "10";
+        QTest::newRow("23 sun") << "23";
+    }
+    void aDesignIsItsOwnDesign() {
+        QFETCH(QString, sun);
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        const QStringList design{"--length", sun, "--design-holes", "--design", "both"};
+        const CommandResult first = RunIn(folder, design, "first");
+        QVERIFY2(first.status == 0, qPrintable(first.err));
+        const QString holes = folder.path("first/" + sun + "-holes.csv");
+        const CommandResult again = RunIn(folder, design + QStringList{"--holes", holes}, "again");
+        QVERIFY2(again.status == 0, qPrintable(again.err));
+        const QList<QByteArrayList> before = ParseCsv(folder.read("first/" + sun + "-holes.csv"));
+        const QList<QByteArrayList> after = ParseCsv(folder.read("again/" + sun + "-holes.csv"));
+        QCOMPARE(after.size(), before.size());
+        for (qsizetype i = 1; i < before.size(); ++i) {
+            const QString what = before[i].join(',') + " → " + after[i].join(',');
+            QVERIFY2(std::abs(after[i][1].toDouble() - before[i][1].toDouble()) <= 0.1,
+                     qPrintable(what));
+            QVERIFY2(after[i][2] == before[i][2], qPrintable(what));
+        }
+    }
+
     // A design is drilled with the drills the maker has: each hole within its bounds (--hole-mm,
     // the bore, never below a hole drilled already, which may also stay as it is), refused
     // naming the hole when no drill fits it; one drill alone is a set of drills.

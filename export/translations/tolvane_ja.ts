@@ -642,6 +642,10 @@
         <source>%1: %2 Hz, %3 %4 c at A4 %5 Hz, heard from %6 to %7 s, %8</source>
         <translation>%1：%2 Hz、%3 %4 c（A4 %5 Hz）、%6〜%7 秒を聴取、%8</translation>
     </message>
+    <message>
+        <source>the minimiser stopped after %1 evaluations before it settled: design again from these holes</source>
+        <translation>最小化は %1 回の評価で収束する前に止まりました。この指孔からもう一度設計してください</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
