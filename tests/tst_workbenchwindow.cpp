@@ -476,7 +476,14 @@ private slots:
             QString written = QString::fromLatin1(bench.folder.read("command/" + name));
             QVERIFY2(saved.remove(date) == written.remove(date), qPrintable(name));
         }
-        // The same again: asked first, with the files named; No writes nothing.
+        // The same again: asked first, with the files named, and nothing covers the question
+        // while it is open (a real one stays open a while); No writes nothing.
+        bool covered = false;
+        bench.whileAsked = [&] {
+            QTest::qWait(400);
+            for (const QProgressDialog* progress : window->findChildren<QProgressDialog*>())
+                covered = covered || progress->isVisible();
+        };
         bench.folder.write("window/23-sheet.csv", "my own notes");
         bench.answer = false;
         QVERIFY(!window->SaveInto(bench.Path("window")));
@@ -485,8 +492,10 @@ private slots:
                      bench.questions[0].contains("23-sheet.csv"),
                  qPrintable(bench.questions[0]));
         QCOMPARE(bench.folder.read("window/23-sheet.csv"), QByteArray("my own notes"));
+        QVERIFY(!covered);
         bench.answer = true;
         QVERIFY(window->SaveInto(bench.Path("window")));
+        QVERIFY(!covered);
         QVERIFY(window->statusBar()->currentMessage().contains("10 of them replaced"));
         QVERIFY(bench.folder.read("window/23-sheet.csv") != "my own notes");
     }

@@ -101,32 +101,46 @@ bool WorkbenchWindow::SaveInto(const std::string& folder) {
     for (const FileToSave& file : extras.files)
         names.push_back(file.name);
     const auto run = std::make_shared<SaveRun>();
-    // Asked on the window's thread once the worker holds the folder, of the files there then;
-    // the worker waits for the answer, or for Cancel.
-    extras.replace = [this, run, folder](const std::vector<std::string>& present) {
-        QStringList shown;
-        for (const std::string& name : present)
-            shown << Shown(name);
-        const bool replace = AnswerOnThreadOf(this, [this, shown, folder] {
-            return dialogs_.ask(this, tr("%1 holds %2 of these files already:\n\n%3\n\nReplace "
-                                         "them? (Choose No to save into another folder.)")
-                                          .arg(Shown(folder))
-                                          .arg(shown.size())
-                                          .arg(shown.join(QStringLiteral(", "))));
-        });
-        if (replace)
-            run->replaced = shown;
-        return replace;
-    };
-
     QProgressDialog progress(tr("Saving into %1…").arg(Shown(folder)), tr("Cancel"), 0, 0, this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
-    // Shown once a save takes longer than a glance: most take a fraction of a second.
+    // Shown once a save takes longer than a glance (most take a fraction of a second), and never
+    // over the question: a window-modal dialog on top of it would take its answers.
     progress.hide();
-    QTimer::singleShot(300, &progress, [&progress] { progress.show(); });
+    bool asking = false;
+    QTimer::singleShot(300, &progress, [&progress, &asking] {
+        if (!asking)
+            progress.show();
+    });
+    // Asked on the window's thread once the worker holds the folder, of the files there then;
+    // the worker waits for the answer, or for Cancel. The dialog and the flag outlive the
+    // question: this call waits for the worker before it returns.
+    extras.replace = [this, run, folder, &progress,
+                      &asking](const std::vector<std::string>& present) {
+        QStringList shown;
+        for (const std::string& name : present)
+            shown << Shown(name);
+        const bool replace = AnswerOnThreadOf(this, [this, shown, folder, &progress, &asking] {
+            asking = true;
+            const bool wasShown = progress.isVisible();
+            progress.hide();
+            const bool yes =
+                dialogs_.ask(this, tr("%1 holds %2 of these files already:\n\n%3\n\nReplace "
+                                      "them? (Choose No to save into another folder.)")
+                                       .arg(Shown(folder))
+                                       .arg(shown.size())
+                                       .arg(shown.join(QStringLiteral(", "))));
+            asking = false;
+            if (wasShown)
+                progress.show();
+            return yes;
+        });
+        if (replace)
+            run->replaced = shown;
+        return replace;
+    };
     QTimer poll;
     connect(&poll, &QTimer::timeout, &progress, [&progress, run, folder] {
         progress.setLabelText(
