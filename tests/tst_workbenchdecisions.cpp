@@ -163,6 +163,24 @@ private slots:
         window->DesignHoles();
         window->WaitForWork();
         QVERIFY(Says(*window, "hole 1 kept as it is"));
+
+        // A lock goes with its hole: a holes file without hole 5 leaves its lock nowhere.
+        table = window->findChild<QTableWidget*>("holes");
+        table->item(4, 5)->setCheckState(Qt::Checked);
+        QByteArray four = "hole,position_mm,diameter_mm,chimney_mm\n";
+        for (int row = 0; row < 4; ++row)
+            four += QByteArray::number(row + 1) + ',' + table->item(row, 1)->text().toLatin1() +
+                    ',' + table->item(row, 3)->text().toLatin1() + ',' +
+                    table->item(row, 4)->text().toLatin1() + '\n';
+        bench.folder.write("four.csv", four);
+        FluteSettings settings = window->Settings();
+        settings.holesPath = bench.Path("four.csv");
+        window->SetSettings(settings);
+        QCOMPARE(window->findChild<QTableWidget*>("holes")->rowCount(), 4);
+        window->DesignHoles();
+        window->WaitForWork();
+        QVERIFY(Says(*window, "hole 1 kept as it is"));
+        QVERIFY(!Says(*window, "hole 5"));
     }
 
     // The maker's own hole sizes are those of --hole-mm, the drills those of --drill-step; drills

@@ -81,7 +81,7 @@ DecisionTab::Work HoleDesignTab::MakeWork() const {
     if (ownSizes_->isChecked())
         sizes = std::pair{smallest_->value(), largest_->value()};
     const DrillSizes drills = ReadDrillSizes(drills_->text().toStdString()).value_or(DrillSizes{});
-    return {[=, locked = locked_](AcousticRequest& acoustics) {
+    return {[=, locked = locks_ ? locks_() : std::vector<int>()](AcousticRequest& acoustics) {
                 acoustics.designHoles = true;
                 acoustics.designMode = mode;
                 acoustics.kanWeight = kan;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,8 +32,9 @@ public:
     std::map<std::string, double> Inputs() const;
     void SetInputs(const std::map<std::string, double>& inputs);
 
-    // The holes the design keeps as they are, by number.
-    void SetLockedHoles(std::vector<int> locked) { locked_ = std::move(locked); }
+    // Where the holes the design keeps as they are (by number) are held: the hole table's locks,
+    // read each time a design starts.
+    void SetLocks(std::function<std::vector<int>()> locks) { locks_ = std::move(locks); }
 
 signals:
     // The holes found are to be saved as a holes file (`apply`: and played by the flute).
@@ -50,7 +52,7 @@ private:
     QDoubleSpinBox* smallest_ = nullptr;
     QDoubleSpinBox* largest_ = nullptr;
     QLineEdit* drills_ = nullptr;
-    std::vector<int> locked_;
+    std::function<std::vector<int>()> locks_;
 };
 
 } // namespace tolvane

@@ -94,7 +94,6 @@ void HoleTable::TakeEdit(int row, int column) {
         if (item(row, column)->checkState() == Qt::Checked)
             locked_.push_back(hole.number);
         std::sort(locked_.begin(), locked_.end());
-        emit LocksChanged();
         return;
     }
     const std::optional<double> mm = MmOf(item(row, column)->text());

@@ -11,8 +11,9 @@ namespace tolvane {
 
 // The flute's holes as a table a maker edits: each hole's place from the top end and from the
 // bottom end (an edit of either moves it), its diameter, its chimney, and a lock that keeps it
-// as it is in a design. An edit is told as the holes file it makes, which the window saves as
-// the flute's; the table then shows the holes as the flute has them.
+// as it is in a design (the one list of the locks: a lock goes with its hole). An edit is told as
+// the holes file it makes, which the window saves as the flute's; the table then shows the holes
+// as the flute has them.
 class HoleTable : public QTableWidget {
     Q_OBJECT
 public:
@@ -31,7 +32,6 @@ signals:
     void Edited(const QByteArray& holesCsv);
     // An edit that is no number of mm: why it was not taken.
     void Refused(const QString& why);
-    void LocksChanged();
 
 private:
     enum Column { Number, FromTop, FromBottomEnd, Diameter, Chimney, Lock, Columns };

@@ -24,9 +24,8 @@ void WorkbenchWindow::BuildDecisionTabs() {
     tabs_->addTab(holes_, tr("Holes"));
     connect(holes_, &HoleTable::Edited, this, &WorkbenchWindow::EditHoles);
     connect(holes_, &HoleTable::Refused, this, &WorkbenchWindow::Tell);
-    connect(holes_, &HoleTable::LocksChanged, this,
-            [this] { design_->SetLockedHoles(holes_->Locked()); });
     design_ = new HoleDesignTab(programFolder_, tabs_);
+    design_->SetLocks([this] { return holes_->Locked(); });
     ream_ = new ReamPlanTab(programFolder_, tabs_);
     listen_ = new ListenTab(tabs_);
     // Each in a scroll area, so that the window's smallest size is the other tabs'.
