@@ -28,21 +28,30 @@ QString NoteOf(const TuningRow& row) {
 
 QString TuningLine(const LengthSource& source) {
     const std::vector<TuningRow>& rows = source.Tuning();
+    // The flute as it is when its bore was measured: the line tells what the bamboo plays.
+    const bool measured = source.MeasuredFlute().has_value();
+    const auto cents = [&](const TuningRow& row) {
+        return measured ? row.MeasuredCents() : row.Cents();
+    };
     const TuningRow* widest = nullptr;
     for (const TuningRow& row : rows)
-        if (row.Cents() && (!widest || std::abs(*row.Cents()) > std::abs(*widest->Cents())))
+        if (cents(row) && (!widest || std::abs(*cents(row)) > std::abs(*cents(*widest))))
             widest = &row;
     const Playing playing = source.acoustics->Played();
     const QString calibrated =
         playing.Calibrated() ? ClauseBreak() + CalibrationCaption(playing) : QString();
-    return Lines::tr("%1 sun (%2 mm, %3 °C): %4 %5 %6, kan %4 %7, octave %8; widest: %9")
-               .arg(source.sun)
+    const QString line =
+        measured ? Lines::tr("%1 sun (%2 mm, %3 °C), the measured bore: %4 %5 %6, kan %4 %7, "
+                             "octave %8; widest: %9")
+                 : Lines::tr("%1 sun (%2 mm, %3 °C): %4 %5 %6, kan %4 %7, octave %8; widest: %9");
+    return line.arg(source.sun)
                .arg(source.lengthMm, 0, 'f', 2)
                .arg(QString::fromStdString(FigureText(source.acoustics->air.celsius, 1)))
                .arg(FingeringLabel(rows[0].fingering->name), NoteText(rows[0].note),
-                    Cents(rows[0].Cents()), Cents(rows[1].Cents()),
-                    Cents(OctaveBalance(rows[0], rows[1])),
-                    widest ? NoteOf(*widest) + QLatin1Char(' ') + Cents(widest->Cents())
+                    Cents(cents(rows[0])), Cents(cents(rows[1])),
+                    Cents(measured ? MeasuredOctaveBalance(rows[0], rows[1])
+                                   : OctaveBalance(rows[0], rows[1])),
+                    widest ? NoteOf(*widest) + QLatin1Char(' ') + Cents(cents(*widest))
                            : Lines::tr("none")) +
            calibrated;
 }

@@ -151,7 +151,7 @@ private slots:
     }
 
     // The tuning's cents are each frequency's own against its target, the measured bore's its
-    // own; the line's octave balance is kan less otsu.
+    // own; the line tells the measured bore's ro and octave balance (kan less otsu).
     void tuningColumnsAndLine() {
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
@@ -184,9 +184,14 @@ private slots:
                          row[7] != row[3],
                      row.join(',').constData());
         }
-        const long octave = std::lround(rows[2][6].toDouble() - rows[1][6].toDouble());
-        QVERIFY2(result.out.contains(
-                     QStringLiteral("octave %1%2 c").arg(octave >= 0 ? "+" : "").arg(octave)),
+        // The line is of the bamboo as measured, not of its target.
+        const long ro = std::lround(rows[1][8].toDouble());
+        const long octave = std::lround(rows[2][8].toDouble() - rows[1][8].toDouble());
+        QVERIFY2(result.out.contains(QStringLiteral("the measured bore: ro D4 %1%2 c")
+                                         .arg(ro >= 0 ? "+" : "")
+                                         .arg(ro)) &&
+                     result.out.contains(
+                         QStringLiteral("octave %1%2 c").arg(octave >= 0 ? "+" : "").arg(octave)),
                  qPrintable(result.out));
     }
 

@@ -646,6 +646,10 @@
         <source>the minimiser stopped after %1 evaluations before it settled: design again from these holes</source>
         <translation>最小化は %1 回の評価で収束する前に止まりました。この指孔からもう一度設計してください</translation>
     </message>
+    <message>
+        <source>%1 sun (%2 mm, %3 °C), the measured bore: %4 %5 %6, kan %4 %7, octave %8; widest: %9</source>
+        <translation>%1 寸（%2 mm、%3 °C）、測った内径：%4 %5 %6、甲%4 %7、オクターブ %8。最も外れた音：%9</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
