@@ -55,6 +55,10 @@ int RunChartCommand(const QByteArrayList& arguments, const std::string& programF
             const FluteFile flute = ReadFluteFile(parsed.flutePath);
             AboutFile(parsed.flutePath, [&] { RequireFluteSettings(flute); });
             ApplyFluteSettings(flute.settings, parsed.given, request);
+            if (request.acoustics.reamPlan && request.measuredPath.empty())
+                throw AppError(Text("the flute file names no gauge file, and --ream-plan needs "
+                                    "the measured bore to plan for (--measured)"),
+                               parsed.flutePath);
         }
         RunProgress progress;
         progress.lengths = int(request.suns.size());

@@ -34,7 +34,8 @@ QString ReadDesign(const Options& o, ChartRequest& request) {
             return Command::tr("--%1 goes with --ream-plan").arg(option->names().last());
     if (p.isSet(o.kanWeight) && !acoustics.designHoles && !acoustics.reamPlan)
         return Command::tr("--kan-weight goes with --design-holes or --ream-plan");
-    if (acoustics.reamPlan && !p.isSet(o.measured))
+    // A flute file may name the gauge: it is looked for once the file is read.
+    if (acoustics.reamPlan && !p.isSet(o.measured) && !p.isSet(o.flute))
         return Command::tr("--ream-plan needs the --measured bore to plan for");
     const QString mode = p.value(o.design);
     if (mode == QLatin1String("diameters"))

@@ -491,6 +491,28 @@ private slots:
                  qPrintable(agreed.captured(0)));
     }
 
+    // A flute file carries its gauge into the ream plan as --measured would; one that names none
+    // is refused, naming the file.
+    void theFluteFileCarriesItsGauge() {
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        folder.write("gauge.csv", NarrowedGauge(folder, 0.3));
+        folder.write("flute.tolvane", "length = 18\ngauge = gauge.csv\n");
+        folder.write("bare.tolvane", "length = 18\n");
+        const CommandResult given =
+            RunIn(folder, {"--length", "18", "--measured", folder.path("gauge.csv"), "--ream-plan"},
+                  "given");
+        const CommandResult carried =
+            RunIn(folder, {"--flute", folder.path("flute.tolvane"), "--ream-plan"}, "carried");
+        QVERIFY2(given.status == 0 && carried.status == 0, qPrintable(given.err + carried.err));
+        QCOMPARE(folder.read("carried/18-ream.csv"), folder.read("given/18-ream.csv"));
+        const CommandResult bare =
+            RunIn(folder, {"--flute", folder.path("bare.tolvane"), "--ream-plan"}, "bare");
+        QCOMPARE(bare.status, 1);
+        QVERIFY2(bare.err.contains("bare.tolvane: the flute file names no gauge file"),
+                 qPrintable(bare.err));
+    }
+
     // A bore 0.3 mm wider than its target over its first 25 mm, planned with ji paste: the bands
     // below the top one are filled, the top one, whose utaguchi was cut, is never narrowed.
     void fillLeavesTheUtaguchiAlone() {

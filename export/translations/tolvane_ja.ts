@@ -1529,6 +1529,10 @@
         <source>no drill fits hole %1: it must lie from ⌀%2 to ⌀%3 mm, and the drills are %4</source>
         <translation>指孔 %1 に合うドリルがありません：径は ⌀%2〜⌀%3 mm でなければならず、ドリルは %4 です</translation>
     </message>
+    <message>
+        <source>the flute file names no gauge file, and --ream-plan needs the measured bore to plan for (--measured)</source>
+        <translation>フルートファイルにゲージファイルがありません。--ream-plan には計画する測った内径（--measured）が要ります</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
