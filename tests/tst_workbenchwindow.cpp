@@ -727,6 +727,24 @@ private slots:
         table->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 2), true);
         QCOMPARE(table->ChosenText(),
                  QString("Fingering\tRegister\tTarget\nro\totsu\tD4\nro\tkan\tD5\n"));
+        // With played notes, what each played and its held-out error, as the CSV has them.
+        bench.folder.write("played.csv", "fingering,register,hz\nro,1,290\ntsu,1,338\nre,1,"
+                                         "380\nchi,1,428\nro,2,592\n");
+        FluteSettings settings = window->Settings();
+        settings.playedPath = bench.Path("played.csv");
+        window->SetSettings(settings);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->State().Blocked(), 10000);
+        table = window->findChild<TuningTable*>();
+        QStringList headers;
+        for (int column = 0; column < table->columnCount(); ++column)
+            headers << table->horizontalHeaderItem(column)->text();
+        QVERIFY2(headers.mid(headers.size() - 3) ==
+                     QStringList({"Played Hz", "Played cents", "Held out, c"}),
+                 qPrintable(headers.join(", ")));
+        const int last = table->columnCount() - 1;
+        QCOMPARE(table->item(0, last - 2)->text(), QString("290.00"));
+        QVERIFY2(!table->item(0, last)->text().isEmpty(), "ro's held-out error");
+        QVERIFY(table->item(8, last - 2)->text().isEmpty()); // ri was not played
     }
 
     // The place under the mouse on the bore is told from both ends with its target, measured

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <set>
 
 namespace tolvane {
@@ -34,6 +35,11 @@ void TuningTable::SetRows(const std::vector<TuningRow>& rows, bool measured) {
                         tr("Target Hz"), tr("Plays Hz"), tr("Cents")};
     if (measured)
         headers << tr("Measured Hz") << tr("Measured cents");
+    // The notes the flute played, and how well the others predict each (its held-out error).
+    const bool played = std::any_of(rows.begin(), rows.end(),
+                                    [](const TuningRow& row) { return row.playedHz.has_value(); });
+    if (played)
+        headers << tr("Played Hz") << tr("Played cents") << tr("Held out, c");
     clear();
     setColumnCount(int(headers.size()));
     setHorizontalHeaderLabels(headers);
@@ -48,6 +54,9 @@ void TuningTable::SetRows(const std::vector<TuningRow>& rows, bool measured) {
                           Figure(row.Cents(), 1)};
         if (measured)
             cells << Figure(row.measuredHz, 2) << Figure(row.MeasuredCents(), 1);
+        if (played)
+            cells << Figure(row.playedHz, 2) << Figure(row.PlayedCents(), 1)
+                  << Figure(row.leaveOneOutCents, 1);
         for (int column = 0; column < int(cells.size()); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column >= 3)

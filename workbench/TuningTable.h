@@ -9,7 +9,8 @@
 namespace tolvane {
 
 // The tuning as a table beside its page: a row per fingering and register, with its target and
-// what the flute (and the measured bore) plays, to read with a screen reader and to copy
+// what the flute (and the measured bore) plays, and the notes it played with each one's held-out
+// error where it was played, to read with a screen reader and to copy
 // (Ctrl+C copies the chosen cells as tab-separated text).
 class TuningTable : public QTableWidget {
     Q_OBJECT

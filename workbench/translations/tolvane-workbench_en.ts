@@ -585,6 +585,18 @@
         <source>Measured cents</source>
         <translation>Measured cents</translation>
     </message>
+    <message>
+        <source>Played Hz</source>
+        <translation>Played Hz</translation>
+    </message>
+    <message>
+        <source>Played cents</source>
+        <translation>Played cents</translation>
+    </message>
+    <message>
+        <source>Held out, c</source>
+        <translation>Held out, c</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::WorkbenchWindow</name>

@@ -583,6 +583,18 @@
         <source>Measured cents</source>
         <translation>実測 セント</translation>
     </message>
+    <message>
+        <source>Played Hz</source>
+        <translation>吹いた Hz</translation>
+    </message>
+    <message>
+        <source>Played cents</source>
+        <translation>吹いたセント</translation>
+    </message>
+    <message>
+        <source>Held out, c</source>
+        <translation>除外時の誤差（c）</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::WorkbenchWindow</name>
