@@ -22,7 +22,7 @@ constexpr double kHeight = sheet::kPageWidth;
 constexpr double kMargin = 50;
 constexpr double kPlotLeft = 90;
 constexpr double kPlotRight = kWidth - kMargin;
-constexpr double kPlotTop = 115;
+constexpr double kPlotTop = 147; // below the header's lines, which wrap within the margins
 constexpr double kPlotBottom = 390;
 constexpr double kBoreAxis = 470;             // the bore's centre line
 constexpr double kBoreScale = 2;              // points per mm of diameter
@@ -54,17 +54,25 @@ void PaintHeader(QPainter& painter, const SensitivityPage& page) {
     painter.drawText(QPointF(kMargin, kMargin + 2),
                      PageTitle(page.sun, Pages::tr("what reaming moves")));
     painter.setFont(PageFont(10));
-    painter.drawText(
-        QPointF(kMargin, kMargin + 22),
+    // Each line within the margins, the calibration on one of its own, the explanation wrapped.
+    QStringList lines{
         CaptionLine({CoefficientCaption(page.coefficient), ProfileCaption(page.profileName),
                      Pages::tr("flute length %1").arg(FluteLengthText(page.lengthMm)),
-                     PlayingCaption(page.playing)}));
-    painter.drawText(QPointF(kMargin, kMargin + 38),
-                     Pages::tr("The change in cents if the bore is widened by %1 mm in diameter "
-                               "over %2 mm centred at each place: above 0 reaming there raises "
-                               "the note, below 0 it lowers it.")
-                         .arg(kWideningMm)
-                         .arg(kBandMm));
+                     PlayingCaption(page.playing, false)})};
+    if (page.playing.Calibrated())
+        lines << CalibrationCaption(page.playing);
+    lines << Pages::tr("The change in cents if the bore is widened by %1 mm in diameter over %2 "
+                       "mm centred at each place: above 0 reaming there raises the note, below 0 "
+                       "it lowers it.")
+                 .arg(kWideningMm)
+                 .arg(kBandMm);
+    double top = kMargin + 22 - painter.fontMetrics().ascent();
+    for (const QString& line : lines) {
+        const QRectF room(kMargin, top, kWidth - 2 * kMargin, kPlotTop - 20 - top);
+        const QRectF used = painter.boundingRect(room, Qt::TextWordWrap, line);
+        painter.drawText(room, Qt::TextWordWrap, line);
+        top = used.bottom();
+    }
 }
 
 void PaintGrid(QPainter& painter, const Frame& frame) {
@@ -154,7 +162,7 @@ void PaintLegend(QPainter& painter, const SensitivityPage& page) {
     const QStringList names = {Pages::tr("otsu %1"), Pages::tr("kan %1"),
                                Pages::tr("octave balance of %1 (kan − otsu)")};
     double x = kPlotLeft;
-    painter.setFont(PageFont(9));
+    painter.setFont(PageFont(8));
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         painter.setPen(QPen(Qt::black, 1.2, drawn[i].second));
         painter.drawLine(QPointF(x, kPlotTop - 12), QPointF(x + 24, kPlotTop - 12));

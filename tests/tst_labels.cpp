@@ -3,6 +3,7 @@
 #include "chart/PageCaptions.h"
 #include "chart/SensitivityPlot.h"
 #include "chart/TemplatePlot.h"
+#include "chart/TuningPlot.h"
 #include "curve/BoreScale.h"
 #include "curve/SheetPages.h"
 #include "export/ChartRun.h"
@@ -159,20 +160,26 @@ private slots:
         QCOMPARE(Collision(ream.labels, ream.lines), QString());
     }
 
-    // The pages of a hole design and of a ream plan, in each language: every text on the page,
-    // none meeting another or crossed by a line, and every figure a maker acts on at 9 points or
-    // more. The ream plan is long enough to go on over a page of its own.
+    // The pages of a hole design, a ream plan, the tuning and what reaming moves, in each
+    // language and calibrated from played notes (whose header says so at length): every text on
+    // the page, none meeting another or crossed by a line, and every figure a maker acts on at 9
+    // points or more. The ream plan is long enough to go on over a page of its own.
     void decisionPagesReadWell_data() {
-        QTest::addColumn<bool>("design");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("japanese");
-        QTest::newRow("design, English") << true << false;
-        QTest::newRow("design, Japanese") << true << true;
-        QTest::newRow("ream plan, English") << false << false;
-        QTest::newRow("ream plan, Japanese") << false << true;
+        QTest::addColumn<bool>("played");
+        for (const char* kind : {"design", "ream plan", "tuning", "sensitivity"})
+            for (const bool japanese : {false, true})
+                for (const bool played : {false, true})
+                    QTest::addRow("%s, %s%s", kind, japanese ? "Japanese" : "English",
+                                  played ? ", calibrated" : "")
+                        << QString(kind) << japanese << played;
     }
     void decisionPagesReadWell() {
-        QFETCH(bool, design);
+        QFETCH(QString, kind);
         QFETCH(bool, japanese);
+        QFETCH(bool, played);
+        const bool design = kind == "design";
         const LanguageScope language(japanese ? Language::Japanese : Language::English);
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
@@ -185,21 +192,42 @@ private slots:
             uneven += row[0] + ',' + QByteArray::number(row[1].toDouble() - narrow, 'f', 3) + '\n';
         }
         folder.write("gauge.csv", uneven);
+        folder.write("played.csv", "fingering,register,hz\nro,1,290\ntsu,1,338\nre,1,380\nchi,1,"
+                                   "428\nri,1,500\nro,2,592\ntsu,2,683\n");
         ChartRequest request;
         request.suns = {18};
         request.profilePath = folder.stdPath("18sun.txt");
         request.measuredPath = folder.stdPath("gauge.csv");
         request.acoustics.designHoles = design;
-        request.acoustics.reamPlan = !design;
+        request.acoustics.reamPlan = kind == "ream plan";
+        request.acoustics.tuning = kind == "tuning";
+        request.acoustics.sensitivity = kind == "sensitivity";
+        if (played)
+            request.acoustics.playedPath = folder.stdPath("played.csv");
         const RunInputs inputs = ReadRunInputs(request);
         const LengthSource source = SourceOf(request, inputs, 18);
-        const std::function<void(QPainter&, int)> paint =
-            design ? std::function<void(QPainter&, int)>(DesignPainter{DesignPageOf(source)})
-                   : ReamPainter{ReamPageOf(source)};
-        const int pages =
-            design ? DesignPages(DesignPageOf(source)) : ReamPages(ReamPageOf(source));
-        QVERIFY(pages >= (design ? 2 : 3));
-        const QRectF paper(0, 0, sheet::kPageWidth, sheet::kPageHeight);
+        std::function<void(QPainter&, int)> paint;
+        int pages = 1;
+        if (design) {
+            paint = DesignPainter{DesignPageOf(source)};
+            pages = DesignPages(DesignPageOf(source));
+        } else if (kind == "ream plan") {
+            paint = ReamPainter{ReamPageOf(source)};
+            pages = ReamPages(ReamPageOf(source));
+        } else if (kind == "tuning") {
+            paint = [page = TuningPageOf(source)](QPainter& painter, int index) {
+                PaintTuningPage(painter, page, index);
+            };
+            pages = TuningPages(TuningPageOf(source));
+        } else {
+            paint = [page = SensitivityPageOf(source)](QPainter& painter, int) {
+                PaintSensitivityPage(painter, page);
+            };
+        }
+        QVERIFY(pages >= (design ? 2 : kind == "ream plan" && !played ? 3 : 1));
+        const QRectF paper = kind == "sensitivity"
+                                 ? QRectF(0, 0, sheet::kPageHeight, sheet::kPageWidth) // landscape
+                                 : QRectF(0, 0, sheet::kPageWidth, sheet::kPageHeight);
         for (int page = 0; page < pages; ++page) {
             PaintRecorder recorder(paper.size());
             {
@@ -210,7 +238,8 @@ private slots:
             std::vector<PlacedText> texts;
             for (const RecordedText& text : recorder.texts) {
                 QVERIFY2(paper.contains(text.box), qPrintable(text.text));
-                if (text.text.contains(QRegularExpression("[0-9]")))
+                // (What reaming moves is a plot to read, its scale in 8 points.)
+                if (text.text.contains(QRegularExpression("[0-9]")) && kind != "sensitivity")
                     QVERIFY2(text.size >= 9, qPrintable(text.text));
                 texts.push_back({text.text, text.box, {}, 0});
             }
