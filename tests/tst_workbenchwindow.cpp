@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -745,6 +746,11 @@ private slots:
         QCOMPARE(table->item(0, last - 2)->text(), QString("290.00"));
         QVERIFY2(!table->item(0, last)->text().isEmpty(), "ro's held-out error");
         QVERIFY(table->item(8, last - 2)->text().isEmpty()); // ri was not played
+        // The panel's k, left to its default, is the one the notes calibrate, as the pages say.
+        const double k = window->State().inputs->acoustics->Played().utaguchiK;
+        QVERIFY(std::abs(k - 2.7757) > 0.01);
+        QCOMPARE(window->findChild<QDoubleSpinBox*>("utaguchiK")->value(),
+                 std::round(k * 1e4) / 1e4);
     }
 
     // The place under the mouse on the bore is told from both ends with its target, measured

@@ -91,6 +91,7 @@ InputPanel::InputPanel(std::function<QString(const QString& title)> choose, QWid
     utaguchiK_ = OptionalNumber(tr("Utaguchi's k"), tr("calibrated"), calibratedK_);
     utaguchiK_->setRange(kUtaguchiRange.low, kUtaguchiRange.high);
     utaguchiK_->setDecimals(4);
+    utaguchiK_->setObjectName(QStringLiteral("utaguchiK"));
     utaguchiK_->setSingleStep(0.05);
     outerMm_ =
         OptionalNumber(tr("&Outer diameter"), tr("scaled from 34 mm at 18 sun"), defaultOuter_);
@@ -231,6 +232,14 @@ FluteSettings InputPanel::Settings() const {
     s.stepMm = stepMm_->value();
     s.paper = kPapers[std::max(0, paper_->currentIndex())];
     return s;
+}
+
+void InputPanel::ShowDefaultK(double k) {
+    if (!calibratedK_->isChecked())
+        return;
+    quiet_ = true;
+    utaguchiK_->setValue(k);
+    quiet_ = false;
 }
 
 void InputPanel::SetSettings(const FluteSettings& s) {

@@ -35,6 +35,9 @@ public:
     void SetSettings(const FluteSettings& settings);
     // Names the lengths again, with the notes as they are named now.
     void NameLengths();
+    // The utaguchi's k the flute is played with while it is left to its default: the one the
+    // played notes calibrate when there are any (the greyed box shows what the pages use).
+    void ShowDefaultK(double k);
 
 signals:
     void Changed();

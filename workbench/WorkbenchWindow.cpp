@@ -392,6 +392,9 @@ void WorkbenchWindow::Undo() {
 void WorkbenchWindow::Refresh() {
     drawn_.fill(false);
     const bool blocked = state_->Blocked();
+    panel_->ShowDefaultK(!blocked && state_->inputs && state_->inputs->acoustics
+                             ? state_->inputs->acoustics->Played().utaguchiK
+                             : kUtaguchiK);
     for (QAction* action : outputs_)
         action->setEnabled(!blocked);
     ShowProblems();
