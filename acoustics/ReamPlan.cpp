@@ -14,7 +14,8 @@ namespace {
 
 constexpr double kAgreementCents = 0.5;
 constexpr int kMostRounds = 8;
-constexpr double kProbeMm = 0.05; // the change each band's sensitivity is found with
+constexpr double kProbeMm = 0.05;   // the change each band's sensitivity is found with
+constexpr double kLeastCents = 0.5; // bands that together move no note by this much: left out
 constexpr double kHundredth = 0.01;
 constexpr double kBandSampleMm = 1; // a band's mean diameter is taken this often
 
@@ -265,6 +266,37 @@ ReamPlan PlanReaming(const Flute& measured, const Flute& target,
             break;
         linear = Linearise(measured, bands, change, notes, played, playing);
     }
+    // Bands whose changes together move no note by kLeastCents are work for nothing a player
+    // hears: left out, those that move the notes least first, as long as what all those left
+    // out would have moved stays below it for every note (by the last sensitivities); the notes
+    // are then played again.
+    std::vector<std::size_t> order;
+    for (std::size_t b = 0; b < bands.Count(); ++b)
+        if (change[b] != 0)
+            order.push_back(b);
+    const auto moves = [&](std::size_t b) {
+        double most = 0;
+        for (std::size_t t = 0; t < notes.size(); ++t)
+            most = std::max(most, std::abs(linear.slope[t][b] * change[b]));
+        return most;
+    };
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return moves(a) < moves(b); });
+    std::vector<double> dropped(notes.size(), 0);
+    bool leftOut = false;
+    for (const std::size_t b : order) {
+        bool small = true;
+        for (std::size_t t = 0; t < notes.size(); ++t)
+            small = small && std::abs(dropped[t] + linear.slope[t][b] * change[b]) < kLeastCents;
+        if (!small)
+            continue;
+        for (std::size_t t = 0; t < notes.size(); ++t)
+            dropped[t] += linear.slope[t][b] * change[b];
+        change[b] = 0;
+        leftOut = true;
+    }
+    if (leftOut)
+        played = NotesOf(ReamedFlute(measured, bands.Of(change)), fingerings, playing);
     for (const ReamBand& band : bands.Of(change))
         if (band.changeMm != 0)
             plan.bands.push_back(band);

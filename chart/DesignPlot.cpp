@@ -311,6 +311,9 @@ void PaintDesignPage(QPainter& painter, const DesignPage& page, int index) {
     for (const LimitReached& limit : page.reached)
         lines << Pages::tr("Limit reached: %1.").arg(LimitText(limit));
     lines << Pages::tr("The notes before and after, as bars: from page %1.").arg(2);
+    // Both decisions correct the same notes: which comes first.
+    lines << Pages::tr("First the holes, on the bore as it is; ream only after they are drilled, "
+                       "from the notes the flute then plays.");
     PaintLines(painter, y + 14, lines);
 }
 
@@ -433,6 +436,8 @@ void PaintReamPage(QPainter& painter, const ReamPage& page, int index) {
     if (page.bands.empty())
         lines << Pages::tr("Nothing to ream: no change brings the notes nearer.");
     lines << Pages::tr("The notes before and after, as bars: from page %1.").arg(tables + 1);
+    lines << Pages::tr("Ream after the holes are drilled, from the notes the flute then plays: "
+                       "a hole design on this bore corrects the same notes.");
     y = PaintLines(painter, y + 2, lines);
     if (!runs.empty())
         PaintTable(painter, BandTable(runs, 0, kRowsUnderThePlot, length), kMargin, y + 8,

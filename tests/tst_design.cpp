@@ -179,6 +179,11 @@ private slots:
                   hole.diameterMm})
                 QVERIFY2(page.contains(QString::number(mm, 'f', 2)),
                          qPrintable(QString::number(mm, 'f', 2)));
+        // And which of the two decisions comes first.
+        QVERIFY2(
+            page.simplified().contains("First the holes, on the bore as it is; ream only after "
+                                       "they are drilled"),
+            qPrintable(page.simplified().right(600)));
 
         const CommandResult played =
             RunIn(folder, {"--length", sun, "--tuning", "--holes", folder.path(holesFile)}, "play");
@@ -431,7 +436,7 @@ private slots:
         QTest::newRow("narrowed over 300-350 mm, cut at 540 mm")
             << 0.25 << 300.0 << 350.0 << 290.0 << 360.0 << "0.3" << 540;
         QTest::newRow("narrowed over 250-290 mm")
-            << 0.3 << 250.0 << 290.0 << 240.0 << 300.0 << "0.3" << 0;
+            << 0.3 << 250.0 << 290.0 << 250.0 << 290.0 << "0.3" << 0;
         QTest::newRow("narrowed near the bottom")
             << 0.2 << 440.0 << 470.0 << 430.0 << 480.0 << "0.3" << 0;
         // Far from the first sensitivities: the plan takes them again until its prediction and
@@ -483,8 +488,10 @@ private slots:
         QVERIFY2(std::abs(reamed - narrowMm) <= 0.02, qPrintable(QString::number(reamed)));
         const QString page = PdfText(folder.path("plan/18-ream.pdf"));
         QVERIFY2(!page.isEmpty(), "pdftotext (Debian's poppler-utils) is needed");
-        // Its bars count from the target bore's notes, and say so.
+        // Its bars count from the target bore's notes, and say so; and it comes after the holes.
         QVERIFY2(page.contains("Cents off the notes aimed at"), qPrintable(page.right(600)));
+        QVERIFY2(page.simplified().contains("Ream after the holes are drilled"),
+                 qPrintable(page.simplified().left(1500)));
         const QRegularExpressionMatch agreed =
             QRegularExpression("the full model within ([0-9.]+) c").match(page);
         QVERIFY2(agreed.hasMatch() && agreed.captured(1).toDouble() <= 0.5,
@@ -599,7 +606,7 @@ private slots:
               "指孔 5 は与えられたまま（開く運指がありません）。", "指孔 1 が最大径、⌀13.00 mm。"})
             QVERIFY2(design.out.contains(part),
                      qPrintable(part + QStringLiteral(" / ") + design.out));
-        QVERIFY2(plan.out.contains("18 寸：6 区間を削る、最大 0.29 mm。甲チ +5 c → +0 c、ロ +4 c → "
+        QVERIFY2(plan.out.contains("18 寸：4 区間を削る、最大 0.29 mm。甲チ +5 c → +0 c、ロ +4 c → "
                                    "+0 c。"),
                  qPrintable(plan.out));
         for (const QString& line : (design.out + plan.out).split('\n'))

@@ -183,12 +183,12 @@ private slots:
         const LanguageScope language(japanese ? Language::Japanese : Language::English);
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
-        // Every second band narrowed by a different amount: a plan of many bands.
+        // Every band narrowed by a different amount: a plan of many bands.
         QByteArray gauge = NarrowedGauge(folder, 0);
         QByteArray uneven = "position_mm,diameter_mm\n";
         for (const QByteArrayList& row : ParseCsv(gauge).mid(1)) {
             const double mm = row[0].toDouble();
-            const double narrow = int(mm / 10) % 2 ? 0.05 + 0.01 * (int(mm / 20) % 25) : 0;
+            const double narrow = 0.05 + 0.005 * (int(mm / 10) % 50);
             uneven += row[0] + ',' + QByteArray::number(row[1].toDouble() - narrow, 'f', 3) + '\n';
         }
         folder.write("gauge.csv", uneven);

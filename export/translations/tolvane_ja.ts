@@ -2047,5 +2047,13 @@
             <numerusform>%n 音で較正、rms %1 c、除いた音 %2 c</numerusform>
         </translation>
     </message>
+    <message>
+        <source>First the holes, on the bore as it is; ream only after they are drilled, from the notes the flute then plays.</source>
+        <translation>先に指孔を、いまの内径のまま設計します。削るのは指孔をあけたあと、そのとき吹いた音から。</translation>
+    </message>
+    <message>
+        <source>Ream after the holes are drilled, from the notes the flute then plays: a hole design on this bore corrects the same notes.</source>
+        <translation>削るのは指孔をあけたあと、そのとき吹いた音から。この内径での指孔の設計も同じ音を直します。</translation>
+    </message>
 </context>
 </TS>
