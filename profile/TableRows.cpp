@@ -60,6 +60,15 @@ std::vector<TableRow> TableRows(std::string_view text, const std::vector<std::st
             for (const std::string& name : names) {
                 const auto at = std::find_if(fields.begin(), fields.end(),
                                              [&](auto field) { return HeaderName(field) == name; });
+                // A table written by a spreadsheet set to another list separator.
+                if (at == fields.end() && fields.size() == 1 && row.find(';') != row.npos)
+                    throw BadLine(line.number, Text("its fields are separated by semicolons, not "
+                                                    "commas; the header is %1",
+                                                    Joined(names)));
+                if (at == fields.end() && fields.size() == 1 && row.find('\t') != row.npos)
+                    throw BadLine(line.number, Text("its fields are separated by tabs, not "
+                                                    "commas; the header is %1",
+                                                    Joined(names)));
                 if (at == fields.end())
                     throw BadLine(line.number, Text("the column %1 is missing; the header is %2",
                                                     name, Joined(names)));

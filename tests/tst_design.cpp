@@ -988,6 +988,11 @@ private slots:
         const QByteArray enough = "ro,1,292\ntsu,1,339\nre,1,382\n";
         QTest::newRow("no otsu note") << header + "ro,2,595\ntsu,2,680\n"
                                       << "cannot calibrate the model: add an otsu note";
+        // Saved by a spreadsheet set to another list separator.
+        QTest::newRow("semicolons") << QByteArray("fingering;register;hz\nro;1;292\n")
+                                    << "line 1: its fields are separated by semicolons, not commas";
+        QTest::newRow("tabs") << QByteArray("fingering\tregister\thz\nro\t1\t292\n")
+                              << "line 1: its fields are separated by tabs, not commas";
         QTest::newRow("one note") << header + "ro,1,292\n"
                                   << "add one note more: the utaguchi's k and its uncertainty";
         QTest::newRow("one otsu, one kan")

@@ -1533,6 +1533,14 @@
         <source>the flute file names no gauge file, and --ream-plan needs the measured bore to plan for (--measured)</source>
         <translation>フルートファイルにゲージファイルがありません。--ream-plan には計画する測った内径（--measured）が要ります</translation>
     </message>
+    <message>
+        <source>its fields are separated by semicolons, not commas; the header is %1</source>
+        <translation>欄がカンマでなくセミコロンで区切られています。見出しは %1 です</translation>
+    </message>
+    <message>
+        <source>its fields are separated by tabs, not commas; the header is %1</source>
+        <translation>欄がカンマでなくタブで区切られています。見出しは %1 です</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
