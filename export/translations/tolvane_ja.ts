@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>The air&apos;s temperature in °C, -10 to 45 (default 25).</source>
-        <translation>気温（°C）、-10〜45（既定 25）。</translation>
+        <translation>気温（℃）、-10〜45（既定 25）。</translation>
     </message>
     <message>
         <source>The air&apos;s relative humidity in %, 0 to 100 (default 60).</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>a temperature in °C</source>
-        <translation>気温（°C）</translation>
+        <translation>気温（℃）</translation>
     </message>
     <message>
         <source>a humidity in %</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>%1 sun (%2 mm, %3 °C): %4 %5 %6, kan %4 %7, octave %8; widest: %9</source>
-        <translation>%1 寸（%2 mm、%3 °C）：%4 %5 %6、甲%4 %7、オクターブ %8。最も外れた音：%9</translation>
+        <translation>%1 寸（%2 mm、%3℃）：%4 %5 %6、甲%4 %7、オクターブ %8。最も外れた音：%9</translation>
     </message>
     <message>
         <source>%1 sun: cut to %2 mm for %3 at %4 Hz</source>
@@ -648,7 +648,7 @@
     </message>
     <message>
         <source>%1 sun (%2 mm, %3 °C), the measured bore: %4 %5 %6, kan %4 %7, octave %8; widest: %9</source>
-        <translation>%1 寸（%2 mm、%3 °C）、測った内径：%4 %5 %6、甲%4 %7、オクターブ %8。最も外れた音：%9</translation>
+        <translation>%1 寸（%2 mm、%3℃）、測った内径：%4 %5 %6、甲%4 %7、オクターブ %8。最も外れた音：%9</translation>
     </message>
 </context>
 <context>
@@ -1231,7 +1231,7 @@
     </message>
     <message>
         <source>a temperature is from -10 to 45 °C</source>
-        <translation>気温は -10〜45 °C です</translation>
+        <translation>気温は -10〜45℃ です</translation>
     </message>
     <message>
         <source>%1 in register %2 is given twice</source>
@@ -1773,7 +1773,7 @@
     </message>
     <message>
         <source>%1 °C, %2 %</source>
-        <translation>%1 °C、%2 %</translation>
+        <translation>%1℃、%2 %</translation>
     </message>
     <message>
         <source>A4 %1 Hz</source>

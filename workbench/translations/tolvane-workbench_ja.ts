@@ -233,7 +233,7 @@
     </message>
     <message>
         <source> °C</source>
-        <translation> °C</translation>
+        <translation>℃</translation>
     </message>
     <message>
         <source>&amp;Temperature</source>
