@@ -603,7 +603,7 @@ private slots:
         QVERIFY2(design.status == 0 && plan.status == 0, qPrintable(design.err + plan.err));
         for (const char* part :
              {"18 寸：指孔 1–4 ⌀13.00 ⌀12.00 ⌀11.00 ⌀12.50 mm。", "（甲リ +24 c）。",
-              "指孔 5 は与えられたまま（開く運指がありません）。", "指孔 1 が最大径、⌀13.00 mm。"})
+              "指孔 5 はそのまま（開ける運指がありません）。", "指孔 1 が最大径、⌀13.00 mm。"})
             QVERIFY2(design.out.contains(part),
                      qPrintable(part + QStringLiteral(" / ") + design.out));
         QVERIFY2(plan.out.contains("18 寸：4 区間を削る、最大 0.29 mm。甲チ +5 c → +0 c、ロ +4 c → "

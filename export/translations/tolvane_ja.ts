@@ -475,15 +475,15 @@
     </message>
     <message>
         <source>cents from what the target bore plays (no played notes: the model&apos;s error cancels)</source>
-        <translation>セントは目標の内径が鳴らす音から（鳴らした音なし：モデルの誤差は打ち消し合います）</translation>
+        <translation>セントは目標の内径が鳴らす音に対して（鳴らした音なし：モデルの誤差は打ち消し合います）</translation>
     </message>
     <message>
         <source>cents from the scale, %1</source>
-        <translation>セントは音階から、%1</translation>
+        <translation>セントは平均律の音階に対して、%1</translation>
     </message>
     <message>
         <source>cents from the scale by the model alone (no played notes)</source>
-        <translation>セントはモデルだけによる音階から（鳴らした音なし）</translation>
+        <translation>セントはモデルだけによる音階に対して（鳴らした音なし）</translation>
     </message>
     <message>
         <source>%1 sun: the bamboo is too short for %2 at %3 Hz by about %4 mm: ro plays %5 at its full %6 mm</source>
@@ -514,11 +514,11 @@
     </message>
     <message>
         <source>hole %1 kept as given (no fingering opens it)</source>
-        <translation>指孔 %1 は与えられたまま（開く運指がありません）</translation>
+        <translation>指孔 %1 はそのまま（開ける運指がありません）</translation>
     </message>
     <message>
         <source>holes %1 kept as given (no fingering opens them)</source>
-        <translation>指孔 %1 は与えられたまま（開く運指がありません）</translation>
+        <translation>指孔 %1 はそのまま（開ける運指がありません）</translation>
     </message>
     <message>
         <source>tolvane-chart: %1 of %2 lengths done, %3 evaluations of the model</source>
@@ -895,7 +895,7 @@
     </message>
     <message>
         <source>the file was read in mm (its header names position_mm)</source>
-        <translation>ファイルは mm で読みました（見出しが position_mm を名指しています）</translation>
+        <translation>ファイルは mm として読みました（見出しが position_mm です）</translation>
     </message>
     <message>
         <source>the file was read in station units (a header that names position_mm reads it in mm)</source>
@@ -1833,7 +1833,7 @@
     </message>
     <message>
         <source>Kept as given: hole %1 (no fingering opens it).</source>
-        <translation>与えられたまま：指孔 %1（開く運指がありません）。</translation>
+        <translation>そのまま：指孔 %1（開ける運指がありません）。</translation>
     </message>
     <message>
         <source>No limit was reached.</source>
@@ -1869,7 +1869,7 @@
     </message>
     <message>
         <source>Found on the notes&apos; sensitivities and played again by the full model (rounds: %1): the full model within %2 c of the prediction. Ream, measure again, plan again.</source>
-        <translation>音の感度から求め、完全なモデルで鳴らし直しました（%1 回）：完全なモデルと予測の差は %2 c 以内。削り、測り直し、計画し直してください。</translation>
+        <translation>音の感度から求め、音響モデル全体で鳴らし直しました（%1 回）：モデル全体と予測の差は %2 c 以内。削り、測り直し、計画し直してください。</translation>
     </message>
     <message>
         <source>Nothing to ream: no change brings the notes nearer.</source>
@@ -1929,7 +1929,7 @@
     </message>
     <message>
         <source>holes %1 and %2 stand %3 mm apart, beyond a hand&apos;s reach of %4 mm: their places are kept as given</source>
-        <translation>指孔 %1 と %2 は %3 mm 離れていて、手の届く %4 mm を超えています。位置は与えられたままです</translation>
+        <translation>指孔 %1 と %2 は %3 mm 離れていて、手の届く %4 mm を超えています。位置はそのままです</translation>
     </message>
     <message>
         <source>mm from the top end (utaguchi, on the left) · bore and holes at one scale · dashed: the holes as given · solid: as designed</source>
