@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
+
 namespace tolvane {
 
 InOutError::InOutError(int code)
@@ -81,12 +83,42 @@ Text SystemReason(int systemError) {
     }
 }
 
+namespace {
+
+// Why a file could not be made where something already stands (EEXIST): what stands there, when
+// it is no file the program could have made meanwhile.
+Text WhatStandsThere(const std::string& path) {
+    struct stat here {};
+    if (::lstat(path.c_str(), &here) == 0) {
+        if (S_ISFIFO(here.st_mode) || S_ISCHR(here.st_mode) || S_ISBLK(here.st_mode) ||
+            S_ISSOCK(here.st_mode))
+            return Text("a FIFO, a device or a socket stands in its place");
+        struct stat target {};
+        if (S_ISLNK(here.st_mode) && ::stat(path.c_str(), &target) != 0)
+            return Text("a link that leads nowhere stands in its place");
+    }
+    // A folder on its way that is a link to nothing: the folders could not be made through it.
+    for (std::size_t slash = path.find_last_of('/'); slash != std::string::npos && slash > 0;
+         slash = path.find_last_of('/', slash - 1)) {
+        const std::string folder = path.substr(0, slash);
+        struct stat link {};
+        struct stat target {};
+        if (::lstat(folder.c_str(), &link) == 0 && S_ISLNK(link.st_mode) &&
+            ::stat(folder.c_str(), &target) != 0)
+            return Text("its folder %1 is a link that leads nowhere", DisplayPath(folder));
+    }
+    return SystemReason(EEXIST);
+}
+
+} // namespace
+
 AppError CannotCreate(const std::string& path) {
     return AppError(CannotCreateText(DisplayPath(path)), path);
 }
 
 AppError WriteError(const FileFailure& failure, const std::string& path) {
-    const Text reason = SystemReason(failure.systemError());
+    const Text reason = failure.systemError() == EEXIST ? WhatStandsThere(path)
+                                                        : SystemReason(failure.systemError());
     if (failure.step() == FileFailure::Step::Create) {
         AppError error = CannotCreate(path);
         error.SetAfterPath(reason.Empty() ? Text("cannot create the file")

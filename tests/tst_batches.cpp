@@ -218,9 +218,27 @@ private slots:
             bytes.push_back(QString(argument).replace("%P", profile()).toStdString());
         const CommandResult result = RunProgram(TOLVANE_CHART_PATH, bytes, folder);
         QCOMPARE(result.status, 1);
-        QVERIFY2(result.err.contains("out/"), qPrintable(result.err));
+        QVERIFY2(result.err.contains("out/") && result.err.contains("is a link that leads nowhere"),
+                 qPrintable(result.err));
         QCOMPARE(folder.entries(), (QStringList{"good.txt", "out"}));
         QCOMPARE(QFile::symLinkTarget(folder.path("out")), folder.path("nowhere"));
+    }
+
+    // A FIFO where the batch's file goes is left as it is, and the refusal says what stands there.
+    void aFifoInTheWayIsSaidSo() {
+        TempFolder folder;
+        QVERIFY(QDir(folder.path(QString())).mkdir("out"));
+        QCOMPARE(mkfifo(folder.stdPath("out/18.bmp").c_str(), 0600), 0);
+        const CommandResult result = RunProgram(
+            TOLVANE_CHART_PATH,
+            {"--length", "18", "--profile", profile().toStdString(), "--output", "out"}, folder);
+        QCOMPARE(result.status, 1);
+        QVERIFY2(result.err.contains(
+                     "out/18.bmp: cannot create the file: a FIFO, a device or a socket stands "
+                     "in its place"),
+                 qPrintable(result.err));
+        struct stat info {};
+        QVERIFY(lstat(folder.stdPath("out/18.bmp").c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
     }
 
     // An installed copy (its menu entry beside its "bin") keeps its profile in the user's data

@@ -1541,6 +1541,18 @@
         <source>its fields are separated by tabs, not commas; the header is %1</source>
         <translation>欄がカンマでなくタブで区切られています。見出しは %1 です</translation>
     </message>
+    <message>
+        <source>a FIFO, a device or a socket stands in its place</source>
+        <translation>そこには FIFO、デバイスまたはソケットがあります</translation>
+    </message>
+    <message>
+        <source>a link that leads nowhere stands in its place</source>
+        <translation>そこにはどこも指さないリンクがあります</translation>
+    </message>
+    <message>
+        <source>its folder %1 is a link that leads nowhere</source>
+        <translation>フォルダー %1 がどこも指さないリンクです</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
