@@ -134,9 +134,10 @@ LargestDiameter(const Flute& flute, std::size_t i, const Unknowns& unknowns, con
     for (double mm = lowestMm; mm < highestMm + kBoreSampleMm; mm += kBoreSampleMm)
         narrowest = std::min(narrowest, flute.DiameterAt(std::min(mm, highestMm)));
     if (narrowest - kHoleUnderBoreMm < limits.smallestMm)
-        throw AppError(Text("hole %1 cannot be %2 mm wide: the bore is %3 mm where it may stand",
-                            flute.holes[i].number, FigureText(limits.smallestMm, 2),
-                            FigureText(narrowest, 2)));
+        // The hole sizes asked for are at fault, not the file the flute was read from.
+        throw AppError::AboutNoFile(Text(
+            "hole %1 cannot be %2 mm wide: the bore is %3 mm where it may stand",
+            flute.holes[i].number, FigureText(limits.smallestMm, 2), FigureText(narrowest, 2)));
     lower(narrowest - kHoleUnderBoreMm, LimitReached::Kind::Bore);
     return {largest, why};
 }

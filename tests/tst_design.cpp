@@ -1130,7 +1130,9 @@ private slots:
             << QStringList{"--allow-fill"} << "--allow-fill goes with --ream-plan" << 2;
         QTest::newRow("holes as wide as the bore")
             << QStringList{"--design-holes", "--hole-mm", "16:40"}
-            << "hole 1 cannot be 16.00 mm wide: the bore is 14.70 mm where it may stand" << 1;
+            << "tolvane-chart: hole 1 cannot be 16.00 mm wide: the bore is 14.70 mm where it "
+               "may stand"
+            << 1;
         // Decisions that are no success are refused and write nothing.
         QTest::newRow("holes beyond a hand's reach")
             << QStringList{"--design-holes", "--design", "places", "--holes", "far.csv"}
