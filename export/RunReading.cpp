@@ -108,8 +108,13 @@ std::optional<AcousticSetup> AcousticsOf(const ChartRequest& request) {
         goal.kanWeight = asked.kanWeight;
         goal.drills = asked.drills;
         goal.locked = asked.lockedHoles;
-        // A flute that was played has its holes drilled: they can only grow.
+        // A flute that was played has its holes drilled: they can only grow, and stay where they
+        // are (the played notes say so).
         goal.enlargeOnly = !asked.playedPath.empty();
+        if (goal.enlargeOnly && goal.mode != HoleDesignMode::Diameters)
+            throw AppError(Text("these notes were played on holes drilled already: only their "
+                                "diameters can grow (--design diameters)"),
+                           asked.playedPath);
         if (asked.holeMm) {
             goal.limits.smallestMm = asked.holeMm->first;
             goal.limits.largestMm = asked.holeMm->second;

@@ -885,7 +885,9 @@ private slots:
                                                  << "places",
                                           "moved");
         QCOMPARE(moved.status, 1);
-        QVERIFY2(moved.err.contains("the holes are drilled already"), qPrintable(moved.err));
+        QVERIFY2(moved.err.contains("played.csv: these notes were played on holes drilled "
+                                    "already: only their diameters can grow"),
+                 qPrintable(moved.err));
     }
 
     // Places and diameters designed together end at the design's own minimum: designed again

@@ -1553,6 +1553,10 @@
         <source>its folder %1 is a link that leads nowhere</source>
         <translation>フォルダー %1 がどこも指さないリンクです</translation>
     </message>
+    <message>
+        <source>these notes were played on holes drilled already: only their diameters can grow (--design diameters)</source>
+        <translation>これらの音はもう開けた指孔で吹かれています。径を広げることしかできません（--design diameters）</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
