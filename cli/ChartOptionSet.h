@@ -1,5 +1,6 @@
 #pragma once
 
+#include "acoustics/DecisionDefaults.h"
 #include "acoustics/PlayingFrequencies.h"
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
@@ -15,6 +16,11 @@
 
 // tolvane-chart's options, shared by the files that read them.
 namespace tolvane {
+
+// A default or a bound as the options' help writes it: "0.25", "10".
+inline QString OptionFigure(double value) {
+    return QString::number(value);
+}
 
 // What the command says of its options, in the language in use.
 class Command {
@@ -229,36 +235,47 @@ struct Options {
         QStringLiteral("WHAT"), QStringLiteral("diameters")};
     QCommandLineOption holeMm{
         QStringLiteral("hole-mm"),
-        Command::tr("The smallest and largest hole diameters in mm, MIN:MAX, 1 to 40 (default "
-                    "6:13 at 18 sun, scaled like the bore)."),
+        Command::tr("The smallest and largest hole diameters in mm, MIN:MAX, %1 to %2 (default "
+                    "%3:%4 at 18 sun, scaled like the bore).")
+            .arg(OptionFigure(kHoleRangeMm.low), OptionFigure(kHoleRangeMm.high),
+                 OptionFigure(kSmallestHoleMm), OptionFigure(kLargestHoleMm)),
         QStringLiteral("MIN:MAX")};
     QCommandLineOption kanWeight{
         QStringLiteral("kan-weight"),
         Command::tr("How much a kan's cents weigh against an otsu's in a design or ream plan, "
-                    "0 to 10 (default 0.25)."),
-        QStringLiteral("W"), QStringLiteral("0.25")};
+                    "%1 to %2 (default %3).")
+            .arg(OptionFigure(kKanWeightRange.low), OptionFigure(kKanWeightRange.high),
+                 OptionFigure(kKanWeight)),
+        QStringLiteral("W"), OptionFigure(kKanWeight)};
     QCommandLineOption reamPlan{
         QStringLiteral("ream-plan"),
         Command::tr("With --measured: also write NN-ream.csv, NN-ream-tuning.csv and "
                     "NN-ream.pdf: how much to widen the measured bore, and where, to bring its "
                     "notes to their targets, and print a line per length.")};
     QCommandLineOption reamBand{QStringLiteral("ream-band"),
-                                Command::tr("The ream plan's bands in mm, 2 to 100 (default 10)."),
-                                QStringLiteral("MM"), QStringLiteral("10")};
+                                Command::tr("The ream plan's bands in mm, %1 to %2 (default %3).")
+                                    .arg(OptionFigure(kReamBandRangeMm.low),
+                                         OptionFigure(kReamBandRangeMm.high),
+                                         OptionFigure(kReamBandMm)),
+                                QStringLiteral("MM"), OptionFigure(kReamBandMm)};
     QCommandLineOption maxReam{
         QStringLiteral("max-ream"),
-        Command::tr("The most a band's diameter changes in one pass, in mm, 0.01 to 2 (default "
-                    "0.3)."),
-        QStringLiteral("MM"), QStringLiteral("0.3")};
+        Command::tr("The most a band's diameter changes in one pass, in mm, %1 to %2 (default "
+                    "%3).")
+            .arg(OptionFigure(kMostReamRangeMm.low), OptionFigure(kMostReamRangeMm.high),
+                 OptionFigure(kMostReamMm)),
+        QStringLiteral("MM"), OptionFigure(kMostReamMm)};
     QCommandLineOption allowFill{
         QStringLiteral("allow-fill"),
         Command::tr("Let the ream plan narrow the bore too (with ji paste), not only widen it.")};
     QCommandLineOption drillStep{
         QStringLiteral("drill-step"),
-        Command::tr("The drills a maker has for --design-holes: a step in mm, 0.01 to 5 (default "
-                    "0.5), or a list of sizes in mm such as 8,8.5,9.2,10 (one size above 5 mm "
-                    "alone: a single drill)."),
-        QStringLiteral("MM"), QStringLiteral("0.5")};
+        Command::tr("The drills a maker has for --design-holes: a step in mm, %1 to %2 (default "
+                    "%3), or a list of sizes in mm such as 8,8.5,9.2,10 (one size above %2 mm "
+                    "alone: a single drill).")
+            .arg(OptionFigure(kDrillStepRangeMm.low), OptionFigure(kDrillStepRangeMm.high),
+                 OptionFigure(kDrillStepMm)),
+        QStringLiteral("MM"), OptionFigure(kDrillStepMm)};
     QCommandLineOption lockHoles{
         QStringLiteral("lock-holes"),
         Command::tr("The holes --design-holes keeps as they are, by number, such as 1,3."),

@@ -14,9 +14,10 @@ QString ReadDrills(const Options& o, DrillSizes& drills) {
     const QString value = o.parser.value(o.drillStep);
     const std::optional<DrillSizes> read = ReadDrillSizes(Bytes(value));
     if (!read)
-        return Command::tr("--drill-step must be a step of 0.01 to 5 mm or drill sizes of 1 to 40 "
-                           "mm, smallest first, not \"%1\"")
-            .arg(Shown(value));
+        return Command::tr("--drill-step must be a step of %1 to %2 mm or drill sizes of %3 to %4 "
+                           "mm, smallest first, not \"%5\"")
+            .arg(OptionFigure(kDrillStepRangeMm.low), OptionFigure(kDrillStepRangeMm.high),
+                 OptionFigure(kHoleRangeMm.low), OptionFigure(kHoleRangeMm.high), Shown(value));
     drills = *read;
     return {};
 }

@@ -34,7 +34,9 @@ HoleDesignTab::HoleDesignTab(std::string programFolder, QWidget* parent)
     // The drill's sizes: scaled like the bore unless the maker gives their own.
     ownSizes_ = new QCheckBox(tr("Own hole sizes"), view);
     ownSizes_->setObjectName(QStringLiteral("ownHoleSizes"));
-    ownSizes_->setToolTip(tr("Unchecked: 6 to 13 mm at 18 sun, scaled like the bore"));
+    ownSizes_->setToolTip(tr("Unchecked: %1 to %2 mm at 18 sun, scaled like the bore")
+                              .arg(kSmallestHoleMm)
+                              .arg(kLargestHoleMm));
     view->AddOption(ownSizes_);
     smallest_ = NumberInput(view, kHoleRangeMm.low, kHoleRangeMm.high, kSmallestHoleMm, 0.5, 2);
     smallest_->setSuffix(QStringLiteral(" mm"));
@@ -100,14 +102,20 @@ DecisionTab::Work HoleDesignTab::MakeWork() const {
 
 QString HoleDesignTab::CannotDecide(const FluteState&) const {
     if (!ReadDrillSizes(drills_->text().toStdString()))
-        return tr("The drills are a step of 0.01 to 5 mm, or sizes of 1 to 40 mm, smallest "
-                  "first, separated by commas.");
+        return tr("The drills are a step of %1 to %2 mm, or sizes of %3 to %4 mm, smallest "
+                  "first, separated by commas.")
+            .arg(kDrillStepRangeMm.low)
+            .arg(kDrillStepRangeMm.high)
+            .arg(kHoleRangeMm.low)
+            .arg(kHoleRangeMm.high);
     return {};
 }
 
 QString HoleDesignTab::Explanation() const {
     return tr("Finds the holes' diameters (or places) with which every fingering plays its "
-              "note, within 6–13 mm at 18 sun, scaled like the bore.");
+              "note, within %1–%2 mm at 18 sun, scaled like the bore.")
+        .arg(kSmallestHoleMm)
+        .arg(kLargestHoleMm);
 }
 
 std::map<std::string, double> HoleDesignTab::Inputs() const {

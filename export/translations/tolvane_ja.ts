@@ -272,24 +272,8 @@
         <translation>--design-holes が求めるもの：diameters（位置はそのまま、伝統的なやり方）、places（径はそのまま）、both（両方）。既定は diameters。</translation>
     </message>
     <message>
-        <source>The smallest and largest hole diameters in mm, MIN:MAX, 1 to 40 (default 6:13 at 18 sun, scaled like the bore).</source>
-        <translation>指孔の最小径と最大径（mm）、MIN:MAX、1〜40（既定は 18 寸で 6:13、内径と同じ比で拡縮）。</translation>
-    </message>
-    <message>
-        <source>How much a kan&apos;s cents weigh against an otsu&apos;s in a design or ream plan, 0 to 10 (default 0.25).</source>
-        <translation>指孔の設計と削りの計画で、甲のずれを乙に比べてどれだけ重く見るか。0〜10（既定 0.25）。</translation>
-    </message>
-    <message>
         <source>With --measured: also write NN-ream.csv, NN-ream-tuning.csv and NN-ream.pdf: how much to widen the measured bore, and where, to bring its notes to their targets, and print a line per length.</source>
         <translation>--measured とともに：NN-ream.csv、NN-ream-tuning.csv、NN-ream.pdf も書きます。音を目標に近づけるため、実測の内径をどこでどれだけ広げるか。長さごとに一行を表示します。</translation>
-    </message>
-    <message>
-        <source>The ream plan&apos;s bands in mm, 2 to 100 (default 10).</source>
-        <translation>削りの計画の区間の長さ（mm）、2〜100（既定 10）。</translation>
-    </message>
-    <message>
-        <source>The most a band&apos;s diameter changes in one pass, in mm, 0.01 to 2 (default 0.3).</source>
-        <translation>一回の削りで区間の径を変える最大量（mm）、0.01〜2（既定 0.3）。</translation>
     </message>
     <message>
         <source>Let the ream plan narrow the bore too (with ji paste), not only widen it.</source>
@@ -318,10 +302,6 @@
     <message>
         <source>The notes the flute played, rows fingering,register and hz (from a tuner) or recording (a WAV, FLAC or Ogg file): calibrates the model, which then tunes, designs, plans and cuts.</source>
         <translation>笛が鳴らした音。行は fingering,register と hz（チューナーの値）または recording（WAV、FLAC、Ogg のファイル）。モデルを較正し、音律・設計・削りの計画・切る長さに使います。</translation>
-    </message>
-    <message>
-        <source>--drill-step must be a step of 0.01 to 5 mm or drill sizes of 1 to 40 mm, smallest first, not &quot;%1&quot;</source>
-        <translation>--drill-step は 0.01〜5 mm の間隔か、小さい順の 1〜40 mm のドリル径です。&quot;%1&quot; ではありません</translation>
     </message>
     <message>
         <source>--played goes with --tuning, --design-holes, --ream-plan or --tune-length</source>
@@ -396,8 +376,28 @@
         <translation>筒音（ロ）が目標の音に鳴る長さを求め、すべての出力に使います（--length-mm の代わり）。--measured では、--length-mm の長さ、またはゲージファイルの長さの竹をどこで切るかを求めます。</translation>
     </message>
     <message>
-        <source>The drills a maker has for --design-holes: a step in mm, 0.01 to 5 (default 0.5), or a list of sizes in mm such as 8,8.5,9.2,10 (one size above 5 mm alone: a single drill).</source>
-        <translation>--design-holes で使えるドリル：mm 単位の刻み 0.01〜5（既定 0.5）、または 8,8.5,9.2,10 のような径の並び（5 mm を超える径をひとつだけ書けば、そのドリル 1 本）。</translation>
+        <source>The smallest and largest hole diameters in mm, MIN:MAX, %1 to %2 (default %3:%4 at 18 sun, scaled like the bore).</source>
+        <translation>指孔の最小径と最大径（mm）、MIN:MAX、%1〜%2（既定は 18 寸で %3:%4、内径と同じ比で拡縮）。</translation>
+    </message>
+    <message>
+        <source>How much a kan&apos;s cents weigh against an otsu&apos;s in a design or ream plan, %1 to %2 (default %3).</source>
+        <translation>指孔の設計と削りの計画で、甲のずれを乙に比べてどれだけ重く見るか。%1〜%2（既定 %3）。</translation>
+    </message>
+    <message>
+        <source>The ream plan&apos;s bands in mm, %1 to %2 (default %3).</source>
+        <translation>削りの計画の区間の長さ（mm）、%1〜%2（既定 %3）。</translation>
+    </message>
+    <message>
+        <source>The most a band&apos;s diameter changes in one pass, in mm, %1 to %2 (default %3).</source>
+        <translation>一回の削りで区間の径を変える最大量（mm）、%1〜%2（既定 %3）。</translation>
+    </message>
+    <message>
+        <source>The drills a maker has for --design-holes: a step in mm, %1 to %2 (default %3), or a list of sizes in mm such as 8,8.5,9.2,10 (one size above %2 mm alone: a single drill).</source>
+        <translation>--design-holes で使えるドリル：mm 単位の刻み %1〜%2（既定 %3）、または 8,8.5,9.2,10 のような径の並び（%2 mm を超える径をひとつだけ書けば、そのドリル 1 本）。</translation>
+    </message>
+    <message>
+        <source>--drill-step must be a step of %1 to %2 mm or drill sizes of %3 to %4 mm, smallest first, not &quot;%5&quot;</source>
+        <translation>--drill-step は %1〜%2 mm の刻みか、小さい順の %3〜%4 mm のドリル径です。"%5" ではありません</translation>
     </message>
 </context>
 <context>

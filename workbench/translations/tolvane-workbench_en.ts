@@ -104,10 +104,6 @@
         <translation>Own hole sizes</translation>
     </message>
     <message>
-        <source>Unchecked: 6 to 13 mm at 18 sun, scaled like the bore</source>
-        <translation>Unchecked: 6 to 13 mm at 18 sun, scaled like the bore</translation>
-    </message>
-    <message>
         <source>Smallest:</source>
         <translation>Smallest:</translation>
     </message>
@@ -124,10 +120,6 @@
         <translation>Save the holes file…</translation>
     </message>
     <message>
-        <source>Finds the holes&apos; diameters (or places) with which every fingering plays its note, within 6–13 mm at 18 sun, scaled like the bore.</source>
-        <translation>Finds the holes&apos; diameters (or places) with which every fingering plays its note, within 6–13 mm at 18 sun, scaled like the bore.</translation>
-    </message>
-    <message>
         <source>A step in mm (every 0.5 mm), or the sizes you have, smallest first (8,8.5,9.2,10)</source>
         <translation>A step in mm (every 0.5 mm), or the sizes you have, smallest first (8,8.5,9.2,10)</translation>
     </message>
@@ -136,8 +128,16 @@
         <translation>Drills:</translation>
     </message>
     <message>
-        <source>The drills are a step of 0.01 to 5 mm, or sizes of 1 to 40 mm, smallest first, separated by commas.</source>
-        <translation>The drills are a step of 0.01 to 5 mm, or sizes of 1 to 40 mm, smallest first, separated by commas.</translation>
+        <source>Unchecked: %1 to %2 mm at 18 sun, scaled like the bore</source>
+        <translation>Unchecked: %1 to %2 mm at 18 sun, scaled like the bore</translation>
+    </message>
+    <message>
+        <source>The drills are a step of %1 to %2 mm, or sizes of %3 to %4 mm, smallest first, separated by commas.</source>
+        <translation>The drills are a step of %1 to %2 mm, or sizes of %3 to %4 mm, smallest first, separated by commas.</translation>
+    </message>
+    <message>
+        <source>Finds the holes&apos; diameters (or places) with which every fingering plays its note, within %1–%2 mm at 18 sun, scaled like the bore.</source>
+        <translation>Finds the holes&apos; diameters (or places) with which every fingering plays its note, within %1–%2 mm at 18 sun, scaled like the bore.</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@
         <translation>指孔の径を指定</translation>
     </message>
     <message>
-        <source>Unchecked: 6 to 13 mm at 18 sun, scaled like the bore</source>
-        <translation>指定しないとき：18 寸で 6〜13 mm、内径と同じ比で拡縮</translation>
-    </message>
-    <message>
         <source>Smallest:</source>
         <translation>最小:</translation>
     </message>
@@ -122,10 +118,6 @@
         <translation>指孔ファイルを保存…</translation>
     </message>
     <message>
-        <source>Finds the holes&apos; diameters (or places) with which every fingering plays its note, within 6–13 mm at 18 sun, scaled like the bore.</source>
-        <translation>各運指が目標の音を鳴らす指孔の径（または位置）を、18 寸で 6〜13 mm（内径と同じ比で拡縮）の範囲で求めます。</translation>
-    </message>
-    <message>
         <source>A step in mm (every 0.5 mm), or the sizes you have, smallest first (8,8.5,9.2,10)</source>
         <translation>mm 単位の刻み（0.5 mm ごと）、または手持ちの径を小さい順に（8,8.5,9.2,10）</translation>
     </message>
@@ -134,8 +126,16 @@
         <translation>ドリル：</translation>
     </message>
     <message>
-        <source>The drills are a step of 0.01 to 5 mm, or sizes of 1 to 40 mm, smallest first, separated by commas.</source>
-        <translation>ドリルは 0.01〜5 mm の刻み、または 1〜40 mm の径を小さい順にカンマで区切って書きます。</translation>
+        <source>Unchecked: %1 to %2 mm at 18 sun, scaled like the bore</source>
+        <translation>指定しないとき：18 寸で %1〜%2 mm、内径と同じ比で拡縮</translation>
+    </message>
+    <message>
+        <source>The drills are a step of %1 to %2 mm, or sizes of %3 to %4 mm, smallest first, separated by commas.</source>
+        <translation>ドリルは %1〜%2 mm の刻み、または %3〜%4 mm の径を小さい順にカンマで区切って書きます。</translation>
+    </message>
+    <message>
+        <source>Finds the holes&apos; diameters (or places) with which every fingering plays its note, within %1–%2 mm at 18 sun, scaled like the bore.</source>
+        <translation>各運指が目標の音を鳴らす指孔の径（または位置）を、18 寸で %1〜%2 mm（内径と同じ比で拡縮）の範囲で求めます。</translation>
     </message>
 </context>
 <context>
