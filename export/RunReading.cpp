@@ -123,7 +123,10 @@ std::optional<AcousticSetup> AcousticsOf(const ChartRequest& request) {
         setup.designLimitsGiven = asked.holeMm.has_value();
     }
     if (asked.reamPlan)
-        setup.ream = ReamGoal{asked.reamBandMm, asked.maxReamMm, asked.allowFill, asked.kanWeight};
+        setup.ream = ReamGoal{.bandMm = asked.reamBandMm,
+                              .mostMm = asked.maxReamMm,
+                              .fill = asked.allowFill,
+                              .kanWeight = asked.kanWeight};
     return setup;
 }
 
