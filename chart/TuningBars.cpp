@@ -69,6 +69,23 @@ void PaintBar(QPainter& painter, double cents, double y, bool measured) {
     painter.setBrush(Qt::NoBrush);
 }
 
+// What the flute played, where a note was played: a black diamond on the row's scale, over its
+// bars, so that the model's prediction and the played note are read side by side.
+void PaintPlayed(QPainter& painter, double cents, double y, double height) {
+    const double x = XOf(cents);
+    const double middle = y + height / 2;
+    QPainterPath diamond;
+    diamond.moveTo(x, middle - 5);
+    diamond.lineTo(x + 4, middle);
+    diamond.lineTo(x, middle + 5);
+    diamond.lineTo(x - 4, middle);
+    diamond.closeSubpath();
+    painter.setPen(QPen(Qt::white, 0.8));
+    painter.setBrush(Qt::black);
+    painter.drawPath(diamond);
+    painter.setBrush(Qt::NoBrush);
+}
+
 void PaintRow(QPainter& painter, const TuningRow& row, double y, bool withMeasured) {
     painter.setPen(Qt::black);
     painter.setFont(PageFont(10));
@@ -95,6 +112,8 @@ void PaintRow(QPainter& painter, const TuningRow& row, double y, bool withMeasur
     paintOne(row.Cents(), row.hz, y + 1, false);
     if (withMeasured)
         paintOne(row.MeasuredCents(), row.measuredHz, y + 2 + kBarHeight, true);
+    if (const std::optional<double> played = row.PlayedCents())
+        PaintPlayed(painter, *played, y + 1, withMeasured ? 2 * kBarHeight + 1 : kBarHeight);
     // A rival of kan under its values, in the gap before the next fingering.
     if (row.rivalHz)
         painter.drawText(QPointF(kScaleRight + 14,
@@ -156,14 +175,24 @@ double PaintLegend(QPainter& painter, double legend, const TuningBars& bars,
     painter.drawText(QPointF(kMargin, legend + 28),
                      Pages::tr("The air column only: meri, kari and the player move a note by "
                                "tens of cents."));
+    double next = legend + 40;
+    const bool played = std::any_of(rows.begin(), rows.end(),
+                                    [](const TuningRow& row) { return row.playedHz.has_value(); });
+    if (played) {
+        painter.setPen(Qt::black);
+        painter.drawText(
+            QPointF(kMargin, next),
+            Pages::tr("◆ (on the scale): what the flute played, where it was played."));
+        next += 12;
+    }
     const bool rivals = std::any_of(rows.begin(), rows.end(),
                                     [](const TuningRow& row) { return row.rivalHz.has_value(); });
     if (!rivals)
-        return legend + 32;
-    painter.drawText(QPointF(kMargin, legend + 40),
+        return next - 8;
+    painter.drawText(QPointF(kMargin, next),
                      Pages::tr("‡ Hz: another resonance as strong as kan's; the flute may sound "
                                "it instead."));
-    return legend + 44;
+    return next + 4;
 }
 
 } // namespace

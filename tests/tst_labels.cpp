@@ -235,6 +235,19 @@ private slots:
                 paint(painter, page);
             }
             QVERIFY(recorder.texts.size() > 20);
+            // The tuning marks each note played with a diamond on its row, and says what it is.
+            if (kind == "tuning" && page == 0) {
+                const auto diamondEdges = std::count_if(
+                    recorder.lines.begin(), recorder.lines.end(), [](const QLineF& line) {
+                        return std::abs(std::abs(line.dx()) - 4) < 0.01 &&
+                               std::abs(std::abs(line.dy()) - 5) < 0.01;
+                    });
+                const bool told =
+                    std::any_of(recorder.texts.begin(), recorder.texts.end(),
+                                [](const RecordedText& text) { return text.text.startsWith("◆"); });
+                QCOMPARE(diamondEdges, played ? 4 * 7 : 0);
+                QCOMPARE(told, played);
+            }
             std::vector<PlacedText> texts;
             for (const RecordedText& text : recorder.texts) {
                 QVERIFY2(paper.contains(text.box), qPrintable(text.text));

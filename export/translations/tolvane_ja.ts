@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>--drill-step must be a step of %1 to %2 mm or drill sizes of %3 to %4 mm, smallest first, not &quot;%5&quot;</source>
-        <translation>--drill-step は %1〜%2 mm の刻みか、小さい順の %3〜%4 mm のドリル径です。"%5" ではありません</translation>
+        <translation>--drill-step は %1〜%2 mm の刻みか、小さい順の %3〜%4 mm のドリル径です。&quot;%5&quot; ではありません</translation>
     </message>
 </context>
 <context>
@@ -2078,6 +2078,10 @@
     <message>
         <source>Ream after the holes are drilled, from the notes the flute then plays: a hole design on this bore corrects the same notes.</source>
         <translation>削るのは指孔をあけたあと、そのとき吹いた音から。この内径での指孔の設計も同じ音を直します。</translation>
+    </message>
+    <message>
+        <source>◆ (on the scale): what the flute played, where it was played.</source>
+        <translation>◆（目盛りの上）：吹いた音。吹いた運指にだけ。</translation>
     </message>
 </context>
 </TS>
