@@ -219,6 +219,28 @@ private slots:
         QCOMPARE(bench.folder.read("saved.csv"), bench.folder.read("cli/18-holes.csv"));
     }
 
+    // A flute that was played has its holes drilled: the Design tab says, in its own words, that
+    // only their diameters can be found, and finds nothing else.
+    void aPlayedFlutesHolesOnlyGrow() {
+        WorkbenchBench bench;
+        bench.folder.write("played.csv", "fingering,register,hz\nro,1,290\ntsu,1,338\nre,1,"
+                                         "380\nchi,1,428\nro,2,592\n");
+        const auto window = bench.Window();
+        FluteSettings settings = window->Settings();
+        settings.playedPath = bench.Path("played.csv");
+        window->SetSettings(settings);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->State().Blocked(), 10000);
+        window->findChild<QComboBox*>("designMode")->setCurrentIndex(1); // places
+        QVERIFY(Says(*window, "The flute was played, so its holes are drilled already"));
+        window->DesignHoles();
+        QVERIFY(!window->Working());
+        QVERIFY(!Says(*window, "--design"));
+        window->findChild<QComboBox*>("designMode")->setCurrentIndex(0); // diameters
+        window->DesignHoles();
+        QVERIFY(WaitForWork(*window));
+        QVERIFY(Says(*window, "18 sun: holes"));
+    }
+
     // The work says how far it has come (the model's evaluations, the best design so far);
     // cancelled, it reports nothing, and every file and setting is as it was; a change of the
     // flute while it runs cancels it too. Each waits for the worker to end, never for the clock.

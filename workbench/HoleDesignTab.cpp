@@ -27,6 +27,10 @@ HoleDesignTab::HoleDesignTab(std::string programFolder, QWidget* parent)
     mode_->addItem(tr("places (diameters kept)"), int(HoleDesignMode::Places));
     mode_->addItem(tr("diameters and places"), int(HoleDesignMode::Both));
     view->AddOption(tr("Find:"), mode_);
+    connect(mode_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!Answer())
+            ShowNone();
+    });
     kan_ = NumberInput(view, kKanWeightRange.low, kKanWeightRange.high, kKanWeight, 0.05, 2);
     kan_->setToolTip(tr("How much a kan's cents count against an otsu's: 0 leaves kan out, 1 "
                         "counts both alike"));
@@ -100,7 +104,12 @@ DecisionTab::Work HoleDesignTab::MakeWork() const {
             &DesignLine};
 }
 
-QString HoleDesignTab::CannotDecide(const FluteState&) const {
+QString HoleDesignTab::CannotDecide(const FluteState& flute) const {
+    // Said in the window's own words: the command's refusal names its option.
+    if (!flute.settings.playedPath.empty() &&
+        HoleDesignMode(mode_->currentData().toInt()) != HoleDesignMode::Diameters)
+        return tr("The flute was played, so its holes are drilled already: they can only grow "
+                  "where they are. Choose to find their diameters.");
     if (!ReadDrillSizes(drills_->text().toStdString()))
         return tr("The drills are a step of %1 to %2 mm, or sizes of %3 to %4 mm, smallest "
                   "first, separated by commas.")

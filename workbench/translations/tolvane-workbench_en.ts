@@ -139,6 +139,10 @@
         <source>Finds the holes&apos; diameters (or places) with which every fingering plays its note, within %1–%2 mm at 18 sun, scaled like the bore.</source>
         <translation>Finds the holes&apos; diameters (or places) with which every fingering plays its note, within %1–%2 mm at 18 sun, scaled like the bore.</translation>
     </message>
+    <message>
+        <source>The flute was played, so its holes are drilled already: they can only grow where they are. Choose to find their diameters.</source>
+        <translation>The flute was played, so its holes are drilled already: they can only grow where they are. Choose to find their diameters.</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::HoleTable</name>

@@ -137,6 +137,10 @@
         <source>Finds the holes&apos; diameters (or places) with which every fingering plays its note, within %1–%2 mm at 18 sun, scaled like the bore.</source>
         <translation>各運指が目標の音を鳴らす指孔の径（または位置）を、18 寸で %1〜%2 mm（内径と同じ比で拡縮）の範囲で求めます。</translation>
     </message>
+    <message>
+        <source>The flute was played, so its holes are drilled already: they can only grow where they are. Choose to find their diameters.</source>
+        <translation>このフルートはもう吹かれているので、指孔は開いています。いまの位置で広げることしかできません。径を求めるほうを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::HoleTable</name>
