@@ -317,11 +317,11 @@ std::optional<Text> Failure(const HoleDesign& design, const std::vector<ToneHole
     return std::nullopt;
 }
 
-// The notes' misses as residuals, whose squares DesignError sums: per fingering that opens a
-// hole, its otsu's cents off and its kan's times √(kan weight).
-std::vector<double> MissResiduals(const FluteNotes& notes, const NoteGoals& goals,
-                                  double kanWeight) {
-    std::vector<double> residuals;
+// Calls `each(kan, cents)` for every note a design aims at: both registers of each fingering that
+// opens a hole, where a goal is set, with its cents off the goal (kUnplayedCents for a note the
+// flute does not play).
+template <typename Each>
+void ForEachAimedNote(const FluteNotes& notes, const NoteGoals& goals, const Each& each) {
     for (std::size_t f = 0; f < notes.notes.size(); ++f) {
         if (std::none_of(notes.opened[f].begin(), notes.opened[f].end(), [](bool o) { return o; }))
             continue;
@@ -329,10 +329,19 @@ std::vector<double> MissResiduals(const FluteNotes& notes, const NoteGoals& goal
             if (!goals.Hz(f, kan))
                 continue;
             const std::optional<double>& hz = kan ? notes.notes[f].kan : notes.notes[f].otsu;
-            residuals.push_back((hz ? CentsOff(goals, f, kan, *hz) : kUnplayedCents) *
-                                (kan ? std::sqrt(kanWeight) : 1));
+            each(kan, hz ? CentsOff(goals, f, kan, *hz) : kUnplayedCents);
         }
     }
+}
+
+// The notes' misses as residuals, whose squares DesignError sums: each note's cents off, kan's
+// times √(kan weight).
+std::vector<double> MissResiduals(const FluteNotes& notes, const NoteGoals& goals,
+                                  double kanWeight) {
+    std::vector<double> residuals;
+    ForEachAimedNote(notes, goals, [&](bool kan, double cents) {
+        residuals.push_back(kan ? std::sqrt(kanWeight) * cents : cents);
+    });
     return residuals;
 }
 
@@ -486,19 +495,11 @@ double DesignMiss::RmsCents() const {
 
 DesignMiss DesignError(const FluteNotes& notes, const NoteGoals& goals, double kanWeight) {
     DesignMiss miss;
-    for (std::size_t f = 0; f < notes.notes.size(); ++f) {
-        if (std::none_of(notes.opened[f].begin(), notes.opened[f].end(), [](bool o) { return o; }))
-            continue;
-        const auto off = [&](const std::optional<double>& hz, bool kan) {
-            if (!goals.Hz(f, kan))
-                return 0.0;
-            return hz ? CentsOff(goals, f, kan, *hz) : kUnplayedCents;
-        };
-        const double otsu = off(notes.notes[f].otsu, false);
-        const double kan = off(notes.notes[f].kan, true);
-        miss.squares += otsu * otsu + kanWeight * kan * kan;
-        miss.weights += (goals.Hz(f, false) ? 1 : 0) + (goals.Hz(f, true) ? kanWeight : 0);
-    }
+    ForEachAimedNote(notes, goals, [&](bool kan, double cents) {
+        const double weight = kan ? kanWeight : 1;
+        miss.squares += weight * cents * cents;
+        miss.weights += weight;
+    });
     return miss;
 }
 

@@ -271,17 +271,16 @@ ReamPlan PlanReaming(const Flute& measured, const Flute& target,
     // out would have moved stays below it for every note (by the last sensitivities); the notes
     // are then played again.
     std::vector<std::size_t> order;
-    for (std::size_t b = 0; b < bands.Count(); ++b)
-        if (change[b] != 0)
-            order.push_back(b);
-    const auto moves = [&](std::size_t b) {
-        double most = 0;
+    std::vector<double> moves(bands.Count(), 0); // the most each band's change moves a note
+    for (std::size_t b = 0; b < bands.Count(); ++b) {
+        if (change[b] == 0)
+            continue;
+        order.push_back(b);
         for (std::size_t t = 0; t < notes.size(); ++t)
-            most = std::max(most, std::abs(linear.slope[t][b] * change[b]));
-        return most;
-    };
+            moves[b] = std::max(moves[b], std::abs(linear.slope[t][b] * change[b]));
+    }
     std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return moves(a) < moves(b); });
+              [&](std::size_t a, std::size_t b) { return moves[a] < moves[b]; });
     std::vector<double> dropped(notes.size(), 0);
     bool leftOut = false;
     for (const std::size_t b : order) {
