@@ -39,7 +39,7 @@ void PaintHeader(QPainter& painter, const TuningPage& page, const QString& what,
 QString Signed(std::optional<double> cents) {
     if (!cents)
         return Pages::tr("none");
-    return QStringLiteral("%1%2").arg(*cents >= 0 ? "+" : "").arg(*cents, 0, 'f', 1);
+    return SignedRounded(*cents, 1);
 }
 
 // The tuning before and after on pages of their own, as many fingerings a page as the tuning's.

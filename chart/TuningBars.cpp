@@ -3,6 +3,7 @@
 #include "acoustics/NoteTargets.h"
 #include "chart/ChartFonts.h"
 #include "chart/PageCaptions.h"
+#include "chart/TwoDecimals.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -30,7 +31,7 @@ double XOf(double cents) {
 }
 
 QString SignedCents(double cents) {
-    return QStringLiteral("%1%2 c").arg(cents >= 0 ? "+" : "").arg(cents, 0, 'f', 1);
+    return QStringLiteral("%1 c").arg(SignedRounded(cents, 1));
 }
 
 void PaintScale(QPainter& painter, double top, double bottom) {

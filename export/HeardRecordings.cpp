@@ -5,6 +5,7 @@
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
 #include "chart/PageCaptions.h"
+#include "chart/TwoDecimals.h"
 #include "export/Language.h"
 #include "sound/HeardRecording.h"
 
@@ -14,8 +15,7 @@ namespace tolvane {
 
 QString HeardLine(const std::string& path, const HeardNote& heard, double a4) {
     const int nearest = int(std::lround(69 + 12 * std::log2(heard.hz / a4)));
-    // To the tenth shown, so that a hair below the note reads +0.0, not -0.0.
-    const double cents = std::round(10 * Cents(heard.hz, NoteHz(nearest, a4))) / 10 + 0.0;
+    const double cents = Cents(heard.hz, NoteHz(nearest, a4));
     const QString vibrato = heard.vibratoCents > 0 ? Lines::tr("vibrato ±%1 c at %2 Hz")
                                                          .arg(heard.vibratoCents, 0, 'f', 1)
                                                          .arg(heard.vibratoHz, 0, 'f', 1)
@@ -24,9 +24,7 @@ QString HeardLine(const std::string& path, const HeardNote& heard, double a4) {
         .arg(QString::fromStdString(DisplayPath(path)))
         .arg(heard.hz, 0, 'f', 2)
         .arg(NoteText(nearest))
-        .arg(QStringLiteral("%1%2")
-                 .arg(cents >= 0 ? QStringLiteral("+") : QString())
-                 .arg(cents, 0, 'f', 1))
+        .arg(SignedRounded(cents, 1))
         .arg(a4)
         .arg(heard.fromS, 0, 'f', 2)
         .arg(heard.toS, 0, 'f', 2)

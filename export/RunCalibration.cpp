@@ -4,6 +4,7 @@
 #include "base/DisplayPath.h"
 #include "base/FigureText.h"
 #include "base/ProgramPath.h"
+#include "chart/TwoDecimals.h"
 #include "export/AcousticFlute.h"
 #include "export/ChartExport.h"
 #include "export/CsvText.h"
@@ -25,10 +26,8 @@ namespace {
 // covered.
 constexpr double kSuspectCents = 10;
 
-// `value` to `decimals`, a value that rounds to zero without a minus sign.
 QByteArray Fixed(double value, int decimals) {
-    const QByteArray text = QByteArray::number(value, 'f', decimals);
-    return text.startsWith('-') && text.count('0') == text.size() - 2 ? text.mid(1) : text;
+    return Rounded(value, decimals).toLatin1();
 }
 
 // A row's recording: its path as given, relative to the played-notes file's folder.
@@ -116,32 +115,28 @@ public:
     }
 };
 
-QString Figure(double value, int decimals) {
-    return QString::fromStdString(FigureText(value, decimals));
-}
-
 // A guess found, as the line says it: its value and uncertainty.
 QString FoundText(Guess guess, const GuessFound& found) {
     switch (guess) {
     case Guess::UtaguchiK:
         return Lines::tr("utaguchi k %1 ± %2")
-            .arg(found.value, 0, 'f', 3)
+            .arg(Rounded(found.value, 3))
             .arg(found.sigma, 0, 'f', 3);
     case Guess::MouthVolume:
         return Lines::tr("mouth's volume %1 ± %2 mm³")
-            .arg(found.value, 0, 'f', 0)
+            .arg(Rounded(found.value, 0))
             .arg(found.sigma, 0, 'f', 0);
     case Guess::OpenHoleLength:
         return Lines::tr("open holes' length %1 ± %2 mm")
-            .arg(Figure(found.value, 2))
+            .arg(Rounded(found.value, 2))
             .arg(found.sigma, 0, 'f', 2);
     case Guess::ClosedHoleLength:
         return Lines::tr("closed holes' length %1 ± %2 mm")
-            .arg(Figure(found.value, 2))
+            .arg(Rounded(found.value, 2))
             .arg(found.sigma, 0, 'f', 2);
     case Guess::KanPull:
         return Lines::tr("kan pulled %1 ± %2 c")
-            .arg(found.value, 0, 'f', 1)
+            .arg(Rounded(found.value, 1))
             .arg(found.sigma, 0, 'f', 1);
     }
     return {};
@@ -151,14 +146,14 @@ QString FoundText(Guess guess, const GuessFound& found) {
 QString ValueText(Guess guess, double value) {
     switch (guess) {
     case Guess::UtaguchiK:
-        return Figure(value, 3);
+        return Rounded(value, 3);
     case Guess::MouthVolume:
-        return Lines::tr("%1 mm³").arg(value, 0, 'f', 0);
+        return Lines::tr("%1 mm³").arg(Rounded(value, 0));
     case Guess::OpenHoleLength:
     case Guess::ClosedHoleLength:
-        return Lines::tr("%1 mm").arg(Figure(value, 2));
+        return Lines::tr("%1 mm").arg(Rounded(value, 2));
     case Guess::KanPull:
-        return Lines::tr("%1 c").arg(Figure(value, 0));
+        return Lines::tr("%1 c").arg(Rounded(value, 0));
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "export/TuningCsv.h"
 
 #include "acoustics/NoteTargets.h"
+#include "chart/TwoDecimals.h"
 #include "export/CsvText.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace tolvane {
 namespace {
 
 QByteArray Fixed(std::optional<double> value, int decimals) {
-    return value ? QByteArray::number(*value, 'f', decimals) : QByteArray();
+    return value ? Rounded(*value, decimals).toLatin1() : QByteArray();
 }
 
 QByteArray HoleList(const std::vector<int>& holes) {

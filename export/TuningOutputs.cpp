@@ -6,6 +6,7 @@
 #include "base/AppError.h"
 #include "chart/SensitivityPlot.h"
 #include "chart/TuningPlot.h"
+#include "chart/TwoDecimals.h"
 #include "curve/SheetPages.h"
 #include "export/ChartExport.h"
 #include "export/CsvText.h"
@@ -22,7 +23,7 @@ namespace tolvane {
 namespace {
 
 QByteArray Fixed(std::optional<double> value, int decimals) {
-    return value ? QByteArray::number(*value, 'f', decimals) : QByteArray();
+    return value ? Rounded(*value, decimals).toLatin1() : QByteArray();
 }
 
 // A fingering's name, or a column named after one, as a CSV cell.

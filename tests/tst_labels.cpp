@@ -4,6 +4,7 @@
 #include "chart/SensitivityPlot.h"
 #include "chart/TemplatePlot.h"
 #include "chart/TuningPlot.h"
+#include "chart/TwoDecimals.h"
 #include "curve/BoreScale.h"
 #include "curve/SheetPages.h"
 #include "export/ChartRun.h"
@@ -158,6 +159,35 @@ private slots:
 
         const ReamPageMarks ream = ReamPageMarksOf(SensitivityPageOf(source));
         QCOMPARE(Collision(ream.labels, ream.lines), QString());
+    }
+
+    // A figure the program worked out is written to the places shown, and one that rounds to
+    // zero carries no minus sign: a hole length of -0.0026 mm reads 0.00, a note 0.04 c flat +0.0.
+    void computedFiguresRoundWithoutAMinusZero_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("rounded");
+        QTest::addColumn<QString>("withSign");
+        QTest::addRow("tiny, negative") << -0.0026 << 2 << "0.00"
+                                        << "+0.00";
+        QTest::addRow("a hair flat") << -0.04 << 1 << "0.0"
+                                     << "+0.0";
+        QTest::addRow("whole, negative") << -0.4 << 0 << "0"
+                                         << "+0";
+        QTest::addRow("rounds away from zero") << -0.06 << 1 << "-0.1"
+                                               << "-0.1";
+        QTest::addRow("ten below") << -10.04 << 1 << "-10.0"
+                                   << "-10.0";
+        QTest::addRow("positive") << 2.5 << 1 << "2.5"
+                                  << "+2.5";
+    }
+    void computedFiguresRoundWithoutAMinusZero() {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, rounded);
+        QFETCH(QString, withSign);
+        QCOMPARE(Rounded(value, decimals), rounded);
+        QCOMPARE(SignedRounded(value, decimals), withSign);
     }
 
     // The pages of a hole design, a ream plan, the tuning and what reaming moves, in each

@@ -3,6 +3,7 @@
 #include "acoustics/NoteTargets.h"
 #include "acoustics/PlayingFrequencies.h"
 #include "chart/PageCaptions.h"
+#include "chart/TwoDecimals.h"
 #include "workbench/MicrophoneListener.h"
 
 #include <QAudioDevice>
@@ -29,9 +30,7 @@ namespace {
 // A note is steady enough to keep when its frames of the last quarter second agree this well.
 
 QString SignedCents(double cents) {
-    return QStringLiteral("%1%2 c")
-        .arg(cents >= 0 ? QStringLiteral("+") : QString())
-        .arg(cents, 0, 'f', 1);
+    return QStringLiteral("%1 c").arg(SignedRounded(cents, 1));
 }
 
 // The equal-tempered note nearest `hz` with A4 at `a4` Hz, as MIDI.

@@ -1,6 +1,7 @@
 #include "workbench/TuningTable.h"
 
 #include "chart/PageCaptions.h"
+#include "chart/TwoDecimals.h"
 #include "profile/Fingerings.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ namespace tolvane {
 namespace {
 
 QString Figure(std::optional<double> value, int decimals) {
-    return value ? QString::number(*value, 'f', decimals) : QString();
+    return value ? Rounded(*value, decimals) : QString();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "chart/SensitivityPlot.h"
 #include "chart/TemplatePlot.h"
 #include "chart/TuningPlot.h"
+#include "chart/TwoDecimals.h"
 #include "curve/BoreScale.h"
 #include "curve/SheetPages.h"
 #include "curve/SheetRows.h"
@@ -112,7 +113,7 @@ void WorkbenchWindow::UpdateView(int tab) {
 
 QString WorkbenchWindow::TuningHint(const TuningRow& row) const {
     const auto played = [](std::optional<double> hz, std::optional<double> cents) {
-        return hz ? tr("%1 Hz, %2 c").arg(*hz, 0, 'f', 2).arg(*cents, 0, 'f', 1) : tr("none");
+        return hz ? tr("%1 Hz, %2 c").arg(*hz, 0, 'f', 2).arg(Rounded(*cents, 1)) : tr("none");
     };
     QString hint = tr("%1, %2: %3 (target %4, %5 Hz)")
                        .arg(FingeringLabel(row.fingering->name), RegisterName(row.registerNumber),
