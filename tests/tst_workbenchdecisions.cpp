@@ -16,7 +16,7 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace tolvane;
 
@@ -123,28 +123,34 @@ private slots:
         WorkbenchBench bench;
         const auto window = bench.Window();
         window->findChild<QTabWidget*>()->setCurrentIndex(WorkbenchWindow::HolesTab);
-        auto* table = window->findChild<QTableWidget*>("holes");
-        QCOMPARE(table->rowCount(), 5);
-        QCOMPARE(table->item(0, 1)->text(), QString("428.73"));
-        QCOMPARE(table->item(0, 2)->text(), QString("116.72"));
+        // The table as the maker sees and edits it, through its view's model.
+        const auto table = [&] {
+            return window->findChild<QTableView*>("holes")->model();
+        };
+        const auto cell = [&](int row, int column) {
+            return table()->data(table()->index(row, column)).toString();
+        };
+        const auto edit = [&](int row, int column, const QVariant& value, int role = Qt::EditRole) {
+            table()->setData(table()->index(row, column), value, role);
+        };
+        QCOMPARE(table()->rowCount(), 5);
+        QCOMPARE(cell(0, 1), QString("428.73"));
+        QCOMPARE(cell(0, 2), QString("116.72"));
         bench.chosenSaveFile = bench.folder.path("flute-holes.csv");
-        table->item(0, 3)->setText("9.5");
+        edit(0, 3, "9.5");
         const std::string holes = bench.Path("flute-holes.csv");
         QCOMPARE(window->Settings().holesPath, holes);
         const QByteArray first = bench.folder.read("flute-holes.csv");
         QVERIFY2(first.contains("\n1,428.73,9.50,9.65\n"), first.constData());
         // From the bottom end: hole 2 170 mm from it, 375.45 mm from the top of 545.45.
-        table = window->findChild<QTableWidget*>("holes");
-        table->item(1, 2)->setText("170");
+        edit(1, 2, "170");
         const QByteArray second = bench.folder.read("flute-holes.csv");
         QVERIFY2(second.contains("\n2,375.45,"), second.constData());
-        QCOMPARE(window->findChild<QTableWidget*>("holes")->item(1, 1)->text(), QString("375.45"));
-        table = window->findChild<QTableWidget*>("holes");
-        table->item(1, 1)->setText("a lot");
+        QCOMPARE(cell(1, 1), QString("375.45"));
+        edit(1, 1, "a lot");
         QVERIFY(bench.folder.read("flute-holes.csv") == second);
         QVERIFY(window->statusBar()->currentMessage().contains("no number of mm"));
-        table = window->findChild<QTableWidget*>("holes");
-        table->item(1, 3)->setText("1e308");
+        edit(1, 3, "1e308");
         QVERIFY(bench.folder.read("flute-holes.csv") == second);
         QVERIFY2(window->statusBar()->currentMessage().contains("must lie from 1.00 to 40.00 mm"),
                  qPrintable(window->statusBar()->currentMessage()));
@@ -158,25 +164,22 @@ private slots:
         QCOMPARE(bench.folder.read("flute-holes.csv"), second);
         QCOMPARE(window->Settings().holesPath, holes);
 
-        table = window->findChild<QTableWidget*>("holes");
-        table->item(0, 5)->setCheckState(Qt::Checked);
+        edit(0, 5, Qt::Checked, Qt::CheckStateRole);
         window->DesignHoles();
         window->WaitForWork();
         QVERIFY(Says(*window, "hole 1 kept as it is"));
 
         // A lock goes with its hole: a holes file without hole 5 leaves its lock nowhere.
-        table = window->findChild<QTableWidget*>("holes");
-        table->item(4, 5)->setCheckState(Qt::Checked);
+        edit(4, 5, Qt::Checked, Qt::CheckStateRole);
         QByteArray four = "hole,position_mm,diameter_mm,chimney_mm\n";
         for (int row = 0; row < 4; ++row)
-            four += QByteArray::number(row + 1) + ',' + table->item(row, 1)->text().toLatin1() +
-                    ',' + table->item(row, 3)->text().toLatin1() + ',' +
-                    table->item(row, 4)->text().toLatin1() + '\n';
+            four += QByteArray::number(row + 1) + ',' + cell(row, 1).toLatin1() + ',' +
+                    cell(row, 3).toLatin1() + ',' + cell(row, 4).toLatin1() + '\n';
         bench.folder.write("four.csv", four);
         FluteSettings settings = window->Settings();
         settings.holesPath = bench.Path("four.csv");
         window->SetSettings(settings);
-        QCOMPARE(window->findChild<QTableWidget*>("holes")->rowCount(), 4);
+        QCOMPARE(table()->rowCount(), 4);
         window->DesignHoles();
         window->WaitForWork();
         QVERIFY(Says(*window, "hole 1 kept as it is"));

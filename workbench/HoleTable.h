@@ -1,20 +1,13 @@
 #pragma once
 
-#include "profile/ToneHoles.h"
+#include "workbench/HoleTableModel.h"
 
-#include <QByteArray>
-#include <QTableWidget>
-
-#include <vector>
+#include <QTableView>
 
 namespace tolvane {
 
-// The flute's holes as a table a maker edits: each hole's place from the top end and from the
-// bottom end (an edit of either moves it), its diameter, its chimney, and a lock that keeps it
-// as it is in a design (the one list of the locks: a lock goes with its hole). An edit is told as
-// the holes file it makes, which the window saves as the flute's; the table then shows the holes
-// as the flute has them.
-class HoleTable : public QTableWidget {
+// The flute's holes as a table a maker edits, shown from the hole table's model.
+class HoleTable : public QTableView {
     Q_OBJECT
 public:
     explicit HoleTable(QWidget* parent = nullptr);
@@ -34,14 +27,7 @@ signals:
     void Refused(const QString& why);
 
 private:
-    enum Column { Number, FromTop, FromBottomEnd, Diameter, Chimney, Lock, Columns };
-    void TakeEdit(int row, int column);
-
-    std::vector<ToneHole> holes_;
-    std::vector<int> locked_;
-    double lengthMm_ = 0;
-    double givenMm_ = 0;
-    bool showing_ = false; // while the table is filled, its changes are not the maker's
+    HoleTableModel* model_;
 };
 
 } // namespace tolvane

@@ -147,6 +147,17 @@
 <context>
     <name>tolvane::HoleTable</name>
     <message>
+        <source>Holes</source>
+        <translation>Holes</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::HoleTableModel</name>
+    <message>
+        <source>%1 (back)</source>
+        <translation>%1 (back)</translation>
+    </message>
+    <message>
         <source>Hole</source>
         <translation>Hole</translation>
     </message>
@@ -169,14 +180,6 @@
     <message>
         <source>Kept in a design</source>
         <translation>Kept in a design</translation>
-    </message>
-    <message>
-        <source>Holes</source>
-        <translation>Holes</translation>
-    </message>
-    <message>
-        <source>%1 (back)</source>
-        <translation>%1 (back)</translation>
     </message>
     <message>
         <source>%1 is no number of mm: write it with &quot;.&quot; as the decimal point.</source>

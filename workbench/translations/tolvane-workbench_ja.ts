@@ -145,6 +145,17 @@
 <context>
     <name>tolvane::HoleTable</name>
     <message>
+        <source>Holes</source>
+        <translation>指孔</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::HoleTableModel</name>
+    <message>
+        <source>%1 (back)</source>
+        <translation>%1（裏）</translation>
+    </message>
+    <message>
         <source>Hole</source>
         <translation>指孔</translation>
     </message>
@@ -167,14 +178,6 @@
     <message>
         <source>Kept in a design</source>
         <translation>設計でそのまま</translation>
-    </message>
-    <message>
-        <source>Holes</source>
-        <translation>指孔</translation>
-    </message>
-    <message>
-        <source>%1 (back)</source>
-        <translation>%1（裏）</translation>
     </message>
     <message>
         <source>%1 is no number of mm: write it with &quot;.&quot; as the decimal point.</source>
