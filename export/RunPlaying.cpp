@@ -44,9 +44,9 @@ void RequirePlayable(const ChartRequest& request, const RunInputs& inputs) {
         const Text name("the %1-sun flute", sun);
         if (asked.outerMm) {
             const auto narrower = [&](Text where, double boreMm) {
-                return AppError(Text("--outer-mm %1 is narrower than the bore of %2 at %3 (%4 mm)",
-                                     FigureText(*asked.outerMm, -1), name, std::move(where),
-                                     FigureText(boreMm, 2)));
+                return AppError(Text(
+                    "an outer diameter of %1 mm is narrower than the bore of %2 at %3 (%4 mm)",
+                    FigureText(*asked.outerMm, -1), name, std::move(where), FigureText(boreMm, 2)));
             };
             if (asked.holesPath.empty())
                 for (const ToneHole& hole : flute.holes)
@@ -93,12 +93,13 @@ void RequireMeasuredPlayable(const ChartRequest& request, const RunInputs& input
         const Flute measured = MeasuredFlute(*inputs.measured, sun, givenMm, target);
         const Text name("the measured %1-sun flute", sun);
         AboutFile(request.measuredPath, [&] {
-            // A bore as wide as the bamboo leaves no wall: a misread gauge or the wrong --outer-mm.
+            // A bore as wide as the bamboo leaves no wall: a misread gauge or the wrong outer
+            // diameter.
             for (std::size_t i = 0; i < inputs.measured->rows.size(); ++i)
                 if (inputs.measured->rows[i].diameter >= target.outerDiameterMm)
                     throw BadLine(inputs.measured->lines[i],
                                   Text("a bore of %1 mm is as wide as the bamboo, whose outer "
-                                       "diameter is %2 mm at %3 sun (--outer-mm)",
+                                       "diameter is %2 mm at %3 sun",
                                        FigureText(inputs.measured->rows[i].diameter, 2),
                                        FigureText(target.outerDiameterMm, 2), sun));
             RequireModelledBore(measured, name);

@@ -329,7 +329,8 @@ private slots:
                "does not have";
         QTest::newRow("outer diameter narrower than the bore")
             << QByteArray("--outer-mm 15") << QByteArray()
-            << "--outer-mm 15 is narrower than the bore of the 18-sun flute at hole 2 (15.62 mm)";
+            << "an outer diameter of 15 mm is narrower than the bore of the 18-sun flute at hole 2 "
+               "(15.62 mm)";
         QTest::newRow("fingerings file without a column")
             << QByteArray() << QByteArray("name,semitones\nro,0\n")
             << "%F/fingerings.csv: line 1: the column open_holes is missing; the header is "

@@ -1030,10 +1030,6 @@
         <translation>既定の指孔：%1</translation>
     </message>
     <message>
-        <source>--outer-mm %1 is narrower than the bore of %2 at %3 (%4 mm)</source>
-        <translation>--outer-mm %1 は%2の%3での内径（%4 mm）より細いです</translation>
-    </message>
-    <message>
         <source>hole %1</source>
         <translation>指孔 %1</translation>
     </message>
@@ -1326,10 +1322,6 @@
         <translation>設計するものがありません：使っている運指はどの指孔も開けません</translation>
     </message>
     <message>
-        <source>a bore of %1 mm is as wide as the bamboo, whose outer diameter is %2 mm at %3 sun (--outer-mm)</source>
-        <translation>内径 %1 mm は竹の外径（%3 寸で %2 mm、--outer-mm）と同じかそれより太くなっています</translation>
-    </message>
-    <message>
         <source>the settings file %1 is larger than 64 KiB</source>
         <translation>設定ファイル %1 は 64 KiB より大きくなっています</translation>
     </message>
@@ -1556,6 +1548,14 @@
     <message>
         <source>these notes were played on holes drilled already: only their diameters can grow (--design diameters)</source>
         <translation>これらの音はもう開けた指孔で吹かれています。径を広げることしかできません（--design diameters）</translation>
+    </message>
+    <message>
+        <source>an outer diameter of %1 mm is narrower than the bore of %2 at %3 (%4 mm)</source>
+        <translation>外径 %1 mm は%2の%3での内径（%4 mm）より細いです</translation>
+    </message>
+    <message>
+        <source>a bore of %1 mm is as wide as the bamboo, whose outer diameter is %2 mm at %3 sun</source>
+        <translation>内径 %1 mm は竹の外径（%3 寸で %2 mm）と同じかそれより太くなっています</translation>
     </message>
 </context>
 <context>
