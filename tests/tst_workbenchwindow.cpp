@@ -679,24 +679,34 @@ private slots:
                  qPrintable(window->statusBar()->currentMessage()));
     }
 
-    // A gauge file changed on disk is offered for reloading, and reloading reads it again.
-    void aChangedGaugeFileIsOfferedForReloading() {
+    // An open gauge file can always be read again, and a change on disk is told: reloading
+    // reads it again, a file that then fails can be reloaded once mended, and no gauge file
+    // leaves nothing to reload.
+    void anOpenGaugeFileCanBeReloaded() {
         WorkbenchBench bench;
         bench.folder.write("gauges.csv", kGauges);
         const auto window = bench.Window();
-        window->OpenFiles({bench.Path("gauges.csv")});
         QAction* reload = nullptr;
         for (QAction* action : window->menuBar()->actions().first()->menu()->actions())
             if (action->shortcut() == QKeySequence(QKeySequence::Refresh))
                 reload = action;
         QVERIFY(reload && !reload->isEnabled());
+        window->OpenFiles({bench.Path("gauges.csv")});
+        QVERIFY(reload->isEnabled());
         bench.folder.write("gauges.csv", "position_mm,diameter_mm\n0,20\n545.45,x\n");
-        QTRY_VERIFY(reload->isEnabled());
-        QVERIFY(window->statusBar()->currentMessage().contains(bench.folder.path("gauges.csv")));
+        QTRY_VERIFY(
+            window->statusBar()->currentMessage().contains(bench.folder.path("gauges.csv")));
         reload->trigger();
         QVERIFY(window->State().Blocked());
         QVERIFY2(window->State().Reason().startsWith(bench.folder.path("gauges.csv") + ": line 3"),
                  qPrintable(window->State().Reason()));
+        QVERIFY(reload->isEnabled());
+        bench.folder.write("gauges.csv", kGauges);
+        reload->trigger();
+        QVERIFY2(!window->State().Blocked(), qPrintable(window->State().Reason()));
+        FluteSettings settings = window->Settings();
+        settings.measuredPath.clear();
+        window->SetSettings(settings);
         QVERIFY(!reload->isEnabled());
     }
 

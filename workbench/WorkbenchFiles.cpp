@@ -165,11 +165,15 @@ void WorkbenchWindow::FillRecentMenu() {
     recentMenu_->setEnabled(!recent_.empty());
 }
 
+// A gauge file open can always be read again: a bore gauged afresh may have been written by a
+// program that replaces the file, which the watcher can miss. A change it sees is told.
 void WorkbenchWindow::WatchGaugeFile() {
     if (!watcher_->files().isEmpty())
         watcher_->removePaths(watcher_->files());
-    if (const std::string& path = state_->settings.measuredPath; !path.empty())
+    const std::string& path = state_->settings.measuredPath;
+    if (!path.empty())
         watcher_->addPath(QFile::decodeName(QByteArray::fromStdString(path)));
+    reload_->setEnabled(!path.empty());
 }
 
 } // namespace tolvane

@@ -120,7 +120,6 @@ WorkbenchWindow::WorkbenchWindow(std::string programFolder, RememberedSettings& 
     connect(tabs_, &QTabWidget::currentChanged, this, &WorkbenchWindow::UpdateView);
     connect(bore_, &BorePlotView::Hovered, this, &WorkbenchWindow::ShowHover);
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) {
-        reload_->setEnabled(true);
         Tell(tr("%1 has changed on disk: Reload (F5) reads it again.").arg(path));
     });
 
@@ -209,10 +208,8 @@ void WorkbenchWindow::BuildMenus() {
         OpenFiles(paths);
     });
     recentMenu_ = file->addMenu(tr("Open &recent"));
-    reload_ = file->addAction(tr("Re&load the gauge file"), QKeySequence::Refresh, this, [this] {
-        reload_->setEnabled(false);
-        Apply(Settings(), false);
-    });
+    reload_ = file->addAction(tr("Re&load the gauge file"), QKeySequence::Refresh, this,
+                              [this] { Apply(Settings(), false); });
     reload_->setEnabled(false);
     file->addAction(tr("Save the &flute…"), QKeySequence(tr("Ctrl+Shift+S")), this, [this] {
         const QString suggested = flutePath_.empty()
