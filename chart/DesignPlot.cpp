@@ -178,15 +178,11 @@ int DesignPages(const DesignPage& page) {
     return 1 + BarPages(page.tuning); // the holes, then the tuning before and after
 }
 
-void PaintDesignPage(QPainter& painter, const DesignPage& page, int index) {
-    const BarNames names{Pages::tr("as designed"), Pages::tr("as given"),
-                         Pages::tr(", as given %1")};
-    const int pages = DesignPages(page);
-    if (index >= 1)
-        return PaintTuningPage(painter, page.tuning, Pages::tr("hole design"), index, pages,
-                               index - 1, names, page.basis);
-    PaintHeader(painter, page.tuning, Pages::tr("hole design"), 0, pages);
-    // The bore, along and across at one scale, the top end on the left, over a ruler.
+namespace {
+
+// The bore along and across at one scale, the top end on the left, the holes as given (dashed)
+// and as designed (solid, numbered) over a ruler; where what follows may begin.
+double PaintDesignedBore(QPainter& painter, const DesignPage& page) {
     const double length = page.bore.back().position;
     const double scale = (kPageWidth - 2 * kMargin) / length;
     const auto at = [&](double mm, double across) {
@@ -217,7 +213,7 @@ void PaintDesignPage(QPainter& painter, const DesignPage& page, int index) {
     std::vector<LabelRequest> requests;
     std::vector<QString> texts;
     const QFontMetricsF metrics(PageFont(kTextFont));
-    for (const ToneHole& hole : page.designed) {
+    for (const ToneHole& hole : page.design.holes) {
         painter.drawEllipse(circle(hole));
         texts.push_back(QString::number(hole.number));
         requests.push_back({at(hole.positionMm, 0).x(), metrics.horizontalAdvance(texts.back())});
@@ -238,24 +234,28 @@ void PaintDesignPage(QPainter& painter, const DesignPage& page, int index) {
         painter.drawText(QPointF(places[i].left, bottom - metrics.descent() - 1), texts[i]);
     }
     const double rulerTop = at(0, -widest / 2).y() + 8;
-    double y = PaintRuler(painter, length, rulerTop, [&](double mm) { return at(mm, 0).x(); });
-    y = PaintLines(painter, y + 4,
-                   {Pages::tr("mm from the top end (utaguchi, on the left) · bore and holes at "
-                              "one scale · dashed: the holes as given · solid: as designed")});
-    // The holes: where each stands from both ends, its diameter found and to drill, its chimney,
-    // and how it was given.
+    const double y =
+        PaintRuler(painter, length, rulerTop, [&](double mm) { return at(mm, 0).x(); });
+    return PaintLines(painter, y + 4,
+                      {Pages::tr("mm from the top end (utaguchi, on the left) · bore and holes at "
+                                 "one scale · dashed: the holes as given · solid: as designed")});
+}
+
+// The holes: where each stands from both ends, its diameter found and to drill, its chimney,
+// and how it was given.
+PageTable DesignedHolesTable(const DesignPage& page) {
+    const HoleDesign& design = page.design;
+    const double length = page.bore.back().position;
     PageTable holes{{Pages::tr("hole"), Pages::tr("from the top, mm"),
                      Pages::tr("from the bottom, mm"), Pages::tr("⌀ found, mm"),
                      Pages::tr("⌀ to drill, mm"), Pages::tr("chimney, mm"),
                      Pages::tr("as given: ⌀ mm"), Pages::tr("as given: from the top, mm")},
                     {},
                     {false, true, true, true, true, true, true, true}};
-    for (std::size_t i = 0; i < page.designed.size(); ++i) {
-        const ToneHole& hole = page.designed[i];
-        const auto among = [&](const std::vector<int>& holes) {
-            return std::find(holes.begin(), holes.end(), hole.number) != holes.end();
-        };
-        const bool kept = among(page.kept) || among(page.locked);
+    for (std::size_t i = 0; i < design.holes.size(); ++i) {
+        const ToneHole& hole = design.holes[i];
+        const bool found = std::find(design.designed.begin(), design.designed.end(), hole.number) !=
+                           design.designed.end();
         const ToneHole* given = nullptr;
         for (const ToneHole& before : page.given)
             if (before.number == hole.number)
@@ -263,14 +263,18 @@ void PaintDesignPage(QPainter& painter, const DesignPage& page, int index) {
         holes.rows.push_back({hole.IsBackHole() ? Pages::tr("%1 (back)").arg(hole.number)
                                                 : QString::number(hole.number),
                               TwoDecimals(hole.positionMm), FromBottom(length, hole.positionMm),
-                              kept || i >= page.designedMm.size() ? Pages::tr("kept")
-                                                                  : TwoDecimals(page.designedMm[i]),
+                              !found || i >= design.designedMm.size()
+                                  ? Pages::tr("kept")
+                                  : TwoDecimals(design.designedMm[i]),
                               TwoDecimals(hole.diameterMm), TwoDecimals(hole.chimneyMm),
                               given ? TwoDecimals(given->diameterMm) : QString(),
                               given ? TwoDecimals(given->positionMm) : QString()});
     }
-    y = PaintTable(painter, holes, kMargin, y + 8, kPageWidth - 2 * kMargin);
-    // The cents each fingering plays with the holes as designed and as given.
+    return holes;
+}
+
+// The cents each fingering plays with the holes as designed and as given.
+PageTable DesignedNotesTable(const DesignPage& page) {
     PageTable notes{{Pages::tr("fingering"), Pages::tr("otsu as designed, c"),
                      Pages::tr("otsu as given, c"), Pages::tr("kan as designed, c"),
                      Pages::tr("kan as given, c")},
@@ -281,40 +285,55 @@ void PaintDesignPage(QPainter& painter, const DesignPage& page, int index) {
         notes.rows.push_back({FingeringLabel(rows[i].fingering->name), Signed(rows[i].Cents()),
                               Signed(rows[i].MeasuredCents()), Signed(rows[i + 1].Cents()),
                               Signed(rows[i + 1].MeasuredCents())});
-    y = PaintTable(painter, notes, kMargin, y + 14, kPageWidth - 2 * kMargin);
-    // What was designed, within which limits, and where a limit was reached.
+    return notes;
+}
+
+// What was designed, within which limits, where a limit was reached, and what comes next.
+QStringList DesignLines(const DesignPage& page) {
+    const HoleDesign& design = page.design;
     const HoleLimits& limits = page.goal.limits;
-    std::vector<int> designed;
-    for (const ToneHole& hole : page.designed)
-        if (std::find(page.kept.begin(), page.kept.end(), hole.number) == page.kept.end() &&
-            std::find(page.locked.begin(), page.locked.end(), hole.number) == page.locked.end())
-            designed.push_back(hole.number);
     QStringList lines{
         Pages::tr("Designed: %1 (holes %2); otsu weighs 1, kan %3.")
-            .arg(ModeText(page.goal.mode), Numbers(designed))
+            .arg(ModeText(page.goal.mode), Numbers(design.designed))
             .arg(Figure(page.goal.kanWeight, 2)),
         page.onMeasured ? Pages::tr("On the measured bore (%1).").arg(page.tuning.measuredName)
                         : Pages::tr("On the target bore."),
-        GoalsBasisLine(page.basis),
+        GoalsBasisLine(design.basis),
         Pages::tr("Limits: diameters %1 to %2 mm; neighbouring front holes at least the larger "
                   "diameter + %3 mm and at most %4 mm apart.")
             .arg(TwoDecimals(limits.smallestMm), TwoDecimals(limits.largestMm),
                  Figure(limits.gapMm, 1), Figure(limits.reachMm, 1))};
-    if (!page.kept.empty())
-        lines
-            << Pages::tr("Kept as given: hole %1 (no fingering opens it).").arg(Numbers(page.kept));
-    if (!page.locked.empty())
+    if (!design.kept.empty())
+        lines << Pages::tr("Kept as given: hole %1 (no fingering opens it).")
+                     .arg(Numbers(design.kept));
+    if (!design.locked.empty())
         lines << Pages::tr("Kept as they are, as the maker asked: hole %1.")
-                     .arg(Numbers(page.locked));
-    if (page.reached.empty())
+                     .arg(Numbers(design.locked));
+    if (design.limits.empty())
         lines << Pages::tr("No limit was reached.");
-    for (const LimitReached& limit : page.reached)
+    for (const LimitReached& limit : design.limits)
         lines << Pages::tr("Limit reached: %1.").arg(LimitText(limit));
     lines << Pages::tr("The notes before and after, as bars: from page %1.").arg(2);
     // Both decisions correct the same notes: which comes first.
     lines << Pages::tr("First the holes, on the bore as it is; ream only after they are drilled, "
                        "from the notes the flute then plays.");
-    PaintLines(painter, y + 14, lines);
+    return lines;
+}
+
+} // namespace
+
+void PaintDesignPage(QPainter& painter, const DesignPage& page, int index) {
+    const BarNames names{Pages::tr("as designed"), Pages::tr("as given"),
+                         Pages::tr(", as given %1")};
+    const int pages = DesignPages(page);
+    if (index >= 1)
+        return PaintTuningPage(painter, page.tuning, Pages::tr("hole design"), index, pages,
+                               index - 1, names, page.design.basis);
+    PaintHeader(painter, page.tuning, Pages::tr("hole design"), 0, pages);
+    double y = PaintDesignedBore(painter, page);
+    y = PaintTable(painter, DesignedHolesTable(page), kMargin, y + 8, kPageWidth - 2 * kMargin);
+    y = PaintTable(painter, DesignedNotesTable(page), kMargin, y + 14, kPageWidth - 2 * kMargin);
+    PaintLines(painter, y + 14, DesignLines(page));
 }
 
 namespace {

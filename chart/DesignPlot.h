@@ -19,13 +19,10 @@ struct DesignPage {
     TuningPage tuning;
     std::vector<BorePoint> bore; // mm from the top end, diameter
     std::vector<ToneHole> given;
-    std::vector<ToneHole> designed;
-    std::vector<int> kept;          // no fingering opens them
-    std::vector<int> locked;        // the maker keeps them
-    std::vector<double> designedMm; // per designed hole: the diameter found, before the drill
+    // The holes as designed, which it found, kept and locked, the limits it reached and what it
+    // aimed at.
+    HoleDesign design;
     HoleDesignGoal goal;
-    std::vector<LimitReached> reached;
-    NoteGoals::Basis basis = NoteGoals::Basis::Scale;
     bool onMeasured = false; // designed on the measured bore, not the target
 };
 

@@ -62,9 +62,8 @@ DesignPage DesignPageOf(const LengthSource& source) {
         bore.push_back({station.positionMm, station.diameterMm});
     if (!onMeasured)
         tuning.measuredName.clear();
-    return {std::move(tuning), std::move(bore), flute.holes,       design.holes,
-            design.kept,       design.locked,   design.designedMm, source.DesignGoal(),
-            design.limits,     design.basis,    onMeasured};
+    return {std::move(tuning),   std::move(bore), flute.holes, design,
+            source.DesignGoal(), onMeasured};
 }
 
 ReamPage ReamPageOf(const LengthSource& source) {
