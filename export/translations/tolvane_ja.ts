@@ -320,10 +320,6 @@
         <translation>--hole-mm は --design diameters か both とともに使います。--design places は指孔の径を変えません</translation>
     </message>
     <message>
-        <source>--hole-mm must be two numbers of mm from 1 to 40, the larger not first, as MIN:MAX, not &quot;%1&quot;</source>
-        <translation>--hole-mm は 1〜40 mm の二つの数を、大きい方を先にせず MIN:MAX の形で書きます。&quot;%1&quot; ではありません</translation>
-    </message>
-    <message>
         <source>--note-names must be scientific or german, not &quot;%1&quot;</source>
         <translation>--note-names は scientific か german です。&quot;%1&quot; ではありません</translation>
     </message>
@@ -398,6 +394,10 @@
     <message>
         <source>--drill-step must be a step of %1 to %2 mm or drill sizes of %3 to %4 mm, smallest first, not &quot;%5&quot;</source>
         <translation>--drill-step は %1〜%2 mm の刻みか、小さい順の %3〜%4 mm のドリル径です。&quot;%5&quot; ではありません</translation>
+    </message>
+    <message>
+        <source>--hole-mm must be two numbers of mm from %1 to %2, the larger not first, as MIN:MAX, not &quot;%3&quot;</source>
+        <translation>--hole-mm は %1〜%2 mm の二つの数を、大きい方を先にせず MIN:MAX の形で書きます。"%3" ではありません</translation>
     </message>
 </context>
 <context>
