@@ -212,6 +212,17 @@ void AddSpacingRules(MinimiserProblem& problem, const Flute& flute, const Unknow
     }
 }
 
+// Each diameter's limit names the drill its hole is made with, where that is another size.
+void NameTheDrills(std::vector<LimitReached>& limits, const std::vector<ToneHole>& holes) {
+    using Kind = LimitReached::Kind;
+    for (LimitReached& limit : limits)
+        if (limit.kind == Kind::Smallest || limit.kind == Kind::Largest ||
+            limit.kind == Kind::Spacing || limit.kind == Kind::Bore)
+            for (const ToneHole& hole : holes)
+                if (hole.number == limit.hole && std::abs(hole.diameterMm - limit.value) >= 0.005)
+                    limit.drilledMm = hole.diameterMm;
+}
+
 // The bounds and spacing rules the design `x` ended against.
 std::vector<LimitReached> LimitsReached(const Flute& flute, const Unknowns& unknowns,
                                         const MinimiserProblem& problem,
@@ -623,6 +634,7 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
     }
     design.limits =
         LimitsReached(flute, unknowns, problem, minimum.x, largestWhy, pairs, goal.limits);
+    NameTheDrills(design.limits, design.holes);
     design.failure = Failure(design, flute.holes, pairs, goals, goal);
     return design;
 }

@@ -42,6 +42,9 @@ struct LimitReached {
     double value = 0;   // the diameter or distance in mm at the limit
     int neighbour = 0;  // of BeyondReach: the other hole, numbered above `hole`
     double limitMm = 0; // of BeyondReach: the reach
+    // Of a diameter's limit: the drill's size the hole is made with, where that is not the
+    // limit's (a bound of 13 mm drilled at 12.70); 0 where they are the same.
+    double drilledMm = 0;
 };
 
 struct HoleDesignGoal {

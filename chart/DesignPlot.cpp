@@ -118,7 +118,10 @@ QString Numbers(const std::vector<int>& holes) {
 
 } // namespace
 
-QString LimitText(const LimitReached& limit) {
+namespace {
+
+// The limit alone, as LimitText says it before the drill.
+QString LimitAlone(const LimitReached& limit) {
     switch (limit.kind) {
     case LimitReached::Kind::Smallest:
         return Pages::tr("hole %1 at its smallest, ⌀%2 mm")
@@ -157,6 +160,15 @@ QString LimitText(const LimitReached& limit) {
     return Pages::tr("hole %1 as far as it may move, at %2 mm")
         .arg(limit.hole)
         .arg(TwoDecimals(limit.value));
+}
+
+} // namespace
+
+QString LimitText(const LimitReached& limit) {
+    const QString text = LimitAlone(limit);
+    return limit.drilledMm > 0
+               ? Pages::tr("%1, drilled at ⌀%2 mm").arg(text, TwoDecimals(limit.drilledMm))
+               : text;
 }
 
 QString GoalsBasisLine(NoteGoals::Basis basis) {

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <array>
@@ -923,7 +924,8 @@ private slots:
 
     // A design is drilled with the drills the maker has: each hole within its bounds (--hole-mm,
     // the bore, never below a hole drilled already, which may also stay as it is), refused
-    // naming the hole when no drill fits it; one drill alone is a set of drills.
+    // naming the hole when no drill fits it; one drill alone is a set of drills. A bound the
+    // design reached is named with the drill the hole is made with, where that is another size.
     void drillsInTheHand_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<double>("drilledMm"); // the holes drilled and played at; 0 for none
@@ -938,6 +940,8 @@ private slots:
             << QStringList{"--hole-mm", "6:12", "--drill-step", "13,14"} << 0.0
             << "no drill fits hole 1: it must lie from ⌀6.00 to ⌀12.00 mm" << 0.0;
         QTest::newRow("a single drill") << QStringList{"--drill-step", "10"} << 0.0 << "" << 10.0;
+        QTest::newRow("a bound reached between two drills")
+            << QStringList{"--drill-step", "12.7,13.5"} << 0.0 << "" << 12.7;
         QTest::newRow("drilled off the drill's grid")
             << QStringList{"--hole-mm", "6:16"} << 8.2 << "" << 0.0;
         QTest::newRow("drilled wider than the best design")
@@ -971,13 +975,24 @@ private slots:
             return;
         }
         QVERIFY2(designed.status == 0, qPrintable(designed.err));
+        QMap<QString, QString> made;
         for (const QByteArrayList& hole : ParseCsv(folder.read("design/18-holes.csv")).mid(1)) {
+            made[hole[0]] = hole[2];
             if (hole[0] == "5")
                 continue; // no fingering opens it
             const double mm = hole[2].toDouble();
             const bool onADrill = onlyMm > 0 ? mm == onlyMm : std::fmod(mm, 0.5) == 0;
             QVERIFY2(mm >= drilledMm && (onADrill || mm == drilledMm),
                      qPrintable(hole.join(',') + " / " + designed.out));
+        }
+        static const QRegularExpression bound(
+            "hole (\\d+) at its (?:largest|smallest), ⌀([\\d.]+) mm(, drilled at ⌀([\\d.]+) mm)?");
+        for (auto limit = bound.globalMatch(designed.out); limit.hasNext();) {
+            const QRegularExpressionMatch clause = limit.next();
+            const QString drilled = made.value(clause.captured(1));
+            QVERIFY2(clause.captured(2) == drilled ? clause.captured(3).isEmpty()
+                                                   : clause.captured(4) == drilled,
+                     qPrintable(clause.captured(0) + " / " + drilled));
         }
     }
 

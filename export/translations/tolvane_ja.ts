@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>--hole-mm must be two numbers of mm from %1 to %2, the larger not first, as MIN:MAX, not &quot;%3&quot;</source>
-        <translation>--hole-mm は %1〜%2 mm の二つの数を、大きい方を先にせず MIN:MAX の形で書きます。"%3" ではありません</translation>
+        <translation>--hole-mm は %1〜%2 mm の二つの数を、大きい方を先にせず MIN:MAX の形で書きます。&quot;%3&quot; ではありません</translation>
     </message>
 </context>
 <context>
@@ -2082,6 +2082,10 @@
     <message>
         <source>◆ (on the scale): what the flute played, where it was played.</source>
         <translation>◆（目盛りの上）：吹いた音。吹いた運指にだけ。</translation>
+    </message>
+    <message>
+        <source>%1, drilled at ⌀%2 mm</source>
+        <translation>%1（ドリルは ⌀%2 mm）</translation>
     </message>
 </context>
 </TS>
