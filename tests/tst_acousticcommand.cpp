@@ -2,6 +2,8 @@
 #include "acoustics/DefaultFlute.h"
 #include "acoustics/PlayingFrequencies.h"
 #include "acoustics/Sensitivity.h"
+#include "base/RunProgress.h"
+#include "cli/ProgressLine.h"
 #include "curve/BoreScale.h"
 #include "export/AcousticFlute.h"
 #include "profile/ProfileFile.h"
@@ -12,6 +14,8 @@
 #include "tests/TempFolder.h"
 
 #include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tolvane;
 
@@ -54,6 +58,36 @@ class AcousticCommandTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The terminal's progress line gives the best design so far of one length only: the best of
+    // several lengths would mix designs of different flutes.
+    void progressLineGivesOneLengthsBestDesign_data() {
+        QTest::addColumn<int>("lengths");
+        QTest::addColumn<bool>("best");
+        QTest::newRow("one length") << 1 << true;
+        QTest::newRow("two lengths") << 2 << false;
+    }
+    void progressLineGivesOneLengthsBestDesign() {
+        QFETCH(int, lengths);
+        QFETCH(bool, best);
+        int ends[2];
+        QVERIFY(::pipe2(ends, O_NONBLOCK) == 0);
+        RunProgress progress;
+        progress.lengths = lengths;
+        progress.bestCents = 4.3;
+        { // shown after half a second, then every fifth of one
+            const ProgressLine line(progress, ends[1]);
+            QTest::qWait(800);
+        }
+        ::close(ends[1]);
+        QByteArray shown(4096, '\0');
+        const ssize_t got = ::read(ends[0], shown.data(), shown.size());
+        ::close(ends[0]);
+        QVERIFY(got > 0);
+        shown.truncate(got);
+        QVERIFY2(shown.contains("evaluations of the model"), shown.constData());
+        QCOMPARE(shown.contains("the best design so far within 4.3 c (rms)"), best);
+    }
+
     // An 18 mm cylinder of the 18-sun length with no holes: the impedance file's imaginary part
     // at 20 Hz is tan(k(ℓ + δ)) raised by the boundary layer's √2/rv, and it rises through zero
     // at n v / 2(ℓ + δ), v Kirchhoff's phase speed and δ the flange's end correction for the
