@@ -16,11 +16,10 @@
 namespace tolvane {
 namespace {
 
-constexpr double kFarthestCents = 150;  // a played note from its resonance in the calibrated model
-constexpr double kUnplayedCents = 1200; // what a note the model does not play counts as
-// The scan for the played notes' resonances starts at this share of the lowest note played: a
-// flute has none below its lowest register.
-constexpr double kScanFromShare = 0.5;
+constexpr double kFarthestCents = 150; // a played note from its resonance in the calibrated model
+// A played note the model has no resonance for is an octave off in the fit: a residual no
+// calibration can keep, so that the guesses that lose a note are never chosen.
+constexpr double kUnplayedResidualCents = 1200;
 const double kCentsPerLog = 1200 / std::numbers::ln2;
 
 // The guesses' ranges. k as wide as a side window's inertance may be (a window narrower than the
@@ -124,7 +123,7 @@ public:
             opened_.push_back(OpenFor(fingerings[note.fingering], flute.holes));
             lowest = std::min(lowest, note.hz);
         }
-        fromHz_ = std::max(kScanFromShare * lowest, kLowestHz);
+        fromHz_ = std::max(kScanFromLowestNote * lowest, kLowestHz);
         hz_.assign(notes.size(), 0);
     }
 
@@ -172,7 +171,7 @@ public:
                 found = ResonanceOf((*scanned)[i], notes_[i].kan, hz_[i]);
             }
             hz[i] = found.value_or(0);
-            residuals[i] = found ? Cents(notes_[i].hz, *found) : kUnplayedCents;
+            residuals[i] = found ? Cents(notes_[i].hz, *found) : kUnplayedResidualCents;
             if (notes_[i].kan)
                 residuals[i] -= guesses[Index(Guess::KanPull)];
         }
@@ -453,7 +452,8 @@ void RequireNearResonance(const std::vector<double>& resonance,
                           const std::vector<Fingering>& fingerings) {
     for (std::size_t i = 0; i < notes.size(); ++i) {
         const PlayedNote& note = notes[i];
-        const double off = resonance[i] > 0 ? Distance(note.hz, resonance[i]) : kUnplayedCents;
+        const double off =
+            resonance[i] > 0 ? Distance(note.hz, resonance[i]) : kUnplayedResidualCents;
         if (off > kFarthestCents)
             throw BadLine(note.line,
                           Text("%1 Hz lies %2 c from where %3 sounds in %4 in the calibrated "

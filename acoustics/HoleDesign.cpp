@@ -17,7 +17,9 @@
 namespace tolvane {
 namespace {
 
-constexpr double kUnplayedCents = 200;
+// A note the holes do not play misses by this in a design's error: far beyond any note played,
+// yet not so far that its square swamps the other notes' and the minimiser's steps with it.
+constexpr double kUnplayedMissCents = 200;
 // How far a hole may move from where it was given, as a share of the flute's length, and how
 // near the ends it may come.
 constexpr double kMostMove = 0.1;
@@ -31,10 +33,9 @@ constexpr double kAtLimit = 1e-3; // mm
 constexpr double kRuleSlackMm = 0.01;
 constexpr double kWorseShare = 1e-6;
 constexpr double kWorseSquares = 1e-6;
-// The trials of a design scan for their notes from half the lowest note the holes as given play,
-// where no flute has a resonance, not from 20 Hz: a fifth of each trial's work saved. (A
-// coarser scan finds the same registers but leads the minimiser elsewhere, to worse holes.)
-constexpr double kBelowLowestNote = 0.5;
+// The trials of a design scan for their notes from below the lowest note the holes as given
+// play (kScanFromLowestNote). A coarser scan finds the same registers but leads the minimiser
+// elsewhere, to worse holes.
 // The polishing's derivatives: central differences over this share of each unknown's first step;
 // a spacing rule broken costs it this many cents per mm.
 constexpr double kDerivativeShare = 0.02;
@@ -329,7 +330,7 @@ std::optional<Text> Failure(const HoleDesign& design, const std::vector<ToneHole
 }
 
 // Calls `each(kan, cents)` for every note a design aims at: both registers of each fingering that
-// opens a hole, where a goal is set, with its cents off the goal (kUnplayedCents for a note the
+// opens a hole, where a goal is set, with its cents off the goal (kUnplayedMissCents for a note the
 // flute does not play).
 template <typename Each>
 void ForEachAimedNote(const FluteNotes& notes, const NoteGoals& goals, const Each& each) {
@@ -340,7 +341,7 @@ void ForEachAimedNote(const FluteNotes& notes, const NoteGoals& goals, const Eac
             if (!goals.Hz(f, kan))
                 continue;
             const std::optional<double>& hz = kan ? notes.notes[f].kan : notes.notes[f].otsu;
-            each(kan, hz ? CentsOff(goals, f, kan, *hz) : kUnplayedCents);
+            each(kan, hz ? CentsOff(goals, f, kan, *hz) : kUnplayedMissCents);
         }
     }
 }
@@ -550,7 +551,7 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
     for (const PlayedNotes& played : design.before.notes)
         if (played.otsu)
             lowestHz = std::min(lowestHz, *played.otsu);
-    const double fromHz = std::max(kLowestHz, kBelowLowestNote * lowestHz);
+    const double fromHz = std::max(kLowestHz, kScanFromLowestNote * lowestHz);
 
     MinimiserProblem problem;
     const std::vector<LimitReached::Kind> largestWhy =

@@ -12,6 +12,10 @@ inline constexpr int kImpedanceStepHz = 1;
 // The scan for minima steps by 1 % and looks closer wherever the playing impedance's imaginary
 // part turns near zero, so that two crossings within one step are found too.
 inline constexpr double kScanStep = 1.01;
+// A decision that plays the same flute again and again scans for its notes from this share of
+// the lowest note the flute plays, where no flute has a resonance below its lowest register,
+// not from kLowestHz: a fifth of each trial's work saved.
+inline constexpr double kScanFromLowestNote = 0.5;
 // Roots and turning points are refined to this part of their frequency.
 inline constexpr double kRootTolerance = 1e-12;
 // A minimum is a resonance the jet can drive when |Z| there is below the characteristic
