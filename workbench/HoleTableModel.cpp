@@ -1,5 +1,6 @@
 #include "workbench/HoleTableModel.h"
 
+#include "acoustics/DecisionDefaults.h"
 #include "chart/TwoDecimals.h"
 
 #include <algorithm>
@@ -9,8 +10,7 @@
 namespace tolvane {
 namespace {
 
-constexpr double kLeastHoleMm = 1;
-constexpr double kMostHoleMm = 40;
+// A chimney no wall of bamboo is thicker than.
 constexpr double kMostChimneyMm = 50;
 
 // A number of mm as the maker types it: "." as the decimal point whatever the locale.
@@ -149,8 +149,8 @@ bool HoleTableModel::TakeMm(int row, int column, const QString& text) {
         return false;
     }
     // What a hole can be: on the bore, as wide as a drill makes, through a wall.
-    const double low = column == Diameter ? kLeastHoleMm : 0;
-    const double high = column == Diameter  ? kMostHoleMm
+    const double low = column == Diameter ? kHoleRangeMm.low : 0;
+    const double high = column == Diameter  ? kHoleRangeMm.high
                         : column == Chimney ? kMostChimneyMm
                                             : lengthMm_;
     if (*mm < low || *mm > high) {
