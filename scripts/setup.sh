@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(cmake make g++ qt6-base-dev fonts-ipafont-gothic libbenchmark-dev clang libclang-rt-dev
     qt6-svg-dev locales desktop-file-utils appstream groff-base xvfb x11-utils dpkg-dev
     poppler-utils qpdf lintian qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    shared-mime-info libnlopt-dev pkg-config libsndfile1-dev libaubio-dev qt6-multimedia-dev
-    libpulse-dev pulseaudio pulseaudio-utils python3 fluidsynth fluid-soundfont-gm "$@")
+    shared-mime-info libnlopt-dev pkg-config libsndfile1-dev libaubio-dev libfftw3-dev
+    qt6-multimedia-dev libpulse-dev pulseaudio pulseaudio-utils python3 fluidsynth fluid-soundfont-gm "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -2,6 +2,8 @@
 // two batches into one folder at once, an installed copy run as root, the program without /proc.
 
 #include "base/HeldSignals.h"
+#include "base/HelperGate.h"
+#include "base/ParallelFor.h"
 #include "cli/ChartCommand.h"
 #include "profile/ProfileFile.h"
 #include "tests/ChildProcess.h"
@@ -12,8 +14,13 @@
 #include <QMap>
 #include <QTextStream>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -89,6 +96,76 @@ private slots:
             expected_[coefficient] = SnapshotOf(output);
             QCOMPARE(expected_[coefficient].size(), 36);
         }
+    }
+
+    // How many helpers join a batch, from what the caller's first two tasks took: the first a
+    // thread's start and a task, the second a task. A helper joins while each thread still gets
+    // work worth two starts of it; a start that costs nothing lets every helper join.
+    void helpersJoinAsTheirStartPaysOff_data() {
+        QTest::addColumn<int>("firstUs");
+        QTest::addColumn<int>("taskUs");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("allowed");
+        // A start of 9 ms, paid twice, against 16 tasks of 1 ms: none pays off.
+        QTest::newRow("short tasks, a costly start") << 10000 << 1000 << 16 << 0;
+        // A start of 2 ms (4 when several start), 16 tasks of 2 ms: 32 / 4 - 1 helpers.
+        QTest::newRow("a start worth a few helpers") << 4000 << 2000 << 16 << 7;
+        QTest::newRow("a free start") << 1000 << 1000 << 16 << 14;
+        QTest::newRow("long tasks") << 120000 << 100000 << 16 << 14;
+        QTest::newRow("nothing left") << 10000 << 1000 << 0 << 0;
+    }
+    void helpersJoinAsTheirStartPaysOff() {
+        QFETCH(int, firstUs);
+        QFETCH(int, taskUs);
+        QFETCH(int, left);
+        QFETCH(int, allowed);
+        HelperGate gate(18, 14);
+        const auto zero = HelperGate::Clock::now();
+        const auto at = [&](int us) {
+            return zero + std::chrono::microseconds(us);
+        };
+        gate.CallerRan(at(0), at(firstUs), std::size_t(left + 1));
+        gate.CallerRan(at(firstUs), at(firstUs + taskUs), std::size_t(left));
+        QCOMPARE(int(gate.Allowed()), allowed);
+        int joined = 0;
+        for (int helper = 0; helper < 14; ++helper)
+            joined += gate.HelperJoins();
+        QCOMPARE(joined, allowed);
+    }
+
+    // The gate in a batch: short tasks whose thread's workspace is costly run on the caller
+    // alone; tasks that take long have every thread of the pool join at once, and a caller
+    // that never reports, past a long run, lets them join too.
+    void aShortBatchStaysOnTheCallersThread() {
+        static std::atomic<int> made{0};
+        struct CostlyWorkspace {
+            CostlyWorkspace() {
+                ++made;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            std::vector<char> image = std::vector<char>(1 << 20, 1);
+        };
+        made = 0;
+        std::atomic<int> ran{0};
+        ParallelForWith<CostlyWorkspace>(12, [&](CostlyWorkspace&, std::size_t) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            ++ran;
+        });
+        QCOMPARE(ran.load(), 12);
+        QCOMPARE(made.load(), 1);
+        // Long tasks: as many threads as there are tasks, up to the pool's.
+        std::mutex mutex;
+        std::set<std::thread::id> threads;
+        const std::size_t pool = WorkerPool::Shared().Size();
+        ParallelFor(pool, [&](std::size_t) {
+            std::this_thread::sleep_for(HelperGate::kLongRun * 3);
+            const std::lock_guard lock(mutex);
+            threads.insert(std::this_thread::get_id());
+        });
+        QCOMPARE(threads.size(), pool);
+        HelperGate silent(4, 3);
+        QVERIFY(silent.HelperJoins());
+        QCOMPARE(silent.Allowed(), std::size_t(3));
     }
 
     // Ctrl-C, SIGTERM or SIGHUP at each point where the batch looks for one, before its files
