@@ -235,7 +235,8 @@ private slots:
         // Narrower than the optimiser's first step.
         QTest::newRow("a narrow range")
             << "18" << QStringList{"--hole-mm", "12:12.4"} << 12.0 << 12.4
-            << "; hole 1 at its largest, ⌀12.40 mm; hole 3 at its smallest, ⌀12.00 mm";
+            << "; hole 1 at its largest, ⌀12.40 mm, drilled at ⌀12.00 mm; hole 3 at its smallest, "
+               "⌀12.00 mm";
         QTest::newRow("both") << "18" << QStringList{"--design", "both", "--hole-mm", "8:12"} << 8.0
                               << 12.0 << "";
         // At 16 sun the bore, not the spacing, keeps hole 1 below 16 mm.
@@ -285,7 +286,9 @@ private slots:
                          !line.contains("reach"),
                      qPrintable(line));
         else
-            QVERIFY2(line.contains(bound + ";"), qPrintable(line));
+            // The bound, then the drill its hole is made with where that is another size.
+            QVERIFY2(line.contains(bound + ";") || line.contains(bound + ", drilled at ⌀"),
+                     qPrintable(line));
         const bool placesMove = options.contains("places") || options.contains("both");
         const QList<QByteArrayList> csv = ParseCsv(folder.read("design/" + sun + "-holes.csv"));
         const QList<Hole> holes = HolesOf(folder.read("design/" + sun + "-holes.csv"));
