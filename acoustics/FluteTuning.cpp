@@ -61,6 +61,37 @@ FluteNotes NotesOf(const Flute& flute, const std::vector<Fingering>& fingerings,
     return notes;
 }
 
+std::optional<FluteNotes> NotesTracked(const Flute& flute, const std::vector<Fingering>& fingerings,
+                                       const Playing& playing, const FluteNotes& near) {
+    CountEvaluation();
+    const AirColumn column(flute, playing.air);
+    const double rhoCOverS = column.air().density * column.air().speed / column.TopArea();
+    FluteNotes notes;
+    for (std::size_t f = 0; f < fingerings.size(); ++f) {
+        const OpenHoles open = OpenFor(fingerings[f], flute.holes);
+        if (f >= near.notes.size() || open != near.opened[f])
+            return std::nullopt;
+        const PlayedNotes& was = near.notes[f];
+        if (!was.otsu || !was.kan || was.kanRival)
+            return std::nullopt;
+        const auto follow = [&](double hz) -> std::optional<double> {
+            const std::optional<double> now = NoteNear(column, open, playing.utaguchiK, hz);
+            if (!now || !std::isfinite(*now) ||
+                std::abs(PlayingImpedance(column, *now, open, playing.utaguchiK)) / rhoCOverS >=
+                    kResonanceDepth)
+                return std::nullopt;
+            return now;
+        };
+        PlayedNotes played{follow(*was.otsu), follow(*was.kan), std::nullopt};
+        if (!played.otsu || !played.kan || *played.kan < kKanLowest * *played.otsu ||
+            *played.kan > kKanHighest * *played.otsu)
+            return std::nullopt;
+        notes.opened.push_back(open);
+        notes.notes.push_back(played);
+    }
+    return notes;
+}
+
 std::vector<TuningRow> TuneFlute(const FluteNotes& flute, const FluteNotes* measured,
                                  const std::vector<Fingering>& fingerings, const Playing& playing,
                                  int sun) {

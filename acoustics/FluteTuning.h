@@ -56,6 +56,15 @@ struct FluteNotes {
 FluteNotes NotesOf(const Flute& flute, const std::vector<Fingering>& fingerings,
                    const Playing& playing, double fromHz = kLowestHz, double scanStep = kScanStep);
 
+// The notes of `flute`, a flute changed a little from one whose notes are `near`, each followed
+// from where it was (NoteNear) instead of scanned for: a few impedances a note where a scan takes
+// hundreds. None where a note cannot be followed so: a fingering now opens other holes, a note
+// was not played or had a rival there, or the note followed is no resonance any more or has left
+// kan's band; a full scan (NotesOf) must then tell. A register that a change makes appear below
+// the one followed is not seen: what a decision ends on is scanned again in full.
+std::optional<FluteNotes> NotesTracked(const Flute& flute, const std::vector<Fingering>& fingerings,
+                                       const Playing& playing, const FluteNotes& near);
+
 // Each fingering in otsu and kan, in that order, of the flute of `sun` sun (the targets follow
 // its ro), and of a measured bore too when given; kan with the jet's pull of `playing`.
 std::vector<TuningRow> TuneFlute(const FluteNotes& flute, const FluteNotes* measured,

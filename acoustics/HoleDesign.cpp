@@ -553,6 +553,17 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
             lowestHz = std::min(lowestHz, *played.otsu);
     const double fromHz = std::max(kLowestHz, kScanFromLowestNote * lowestHz);
 
+    // The trials' notes, each followed from the last trial's; scanned for in full where they
+    // cannot be.
+    FluteNotes last = design.before;
+    const auto notesOf = [&](const Flute& trial) {
+        if (std::optional<FluteNotes> tracked = NotesTracked(trial, fingerings, playing, last))
+            last = std::move(*tracked);
+        else
+            last = NotesOf(trial, fingerings, playing, fromHz);
+        return last;
+    };
+
     MinimiserProblem problem;
     const std::vector<LimitReached::Kind> largestWhy =
         AddBounds(problem, flute, unknowns, pairs, goal);
@@ -560,8 +571,7 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
         StopIfRequested();
         Flute trial = flute;
         trial.holes = unknowns.Applied(flute, x);
-        const DesignMiss miss =
-            DesignError(NotesOf(trial, fingerings, playing, fromHz), goals, goal.kanWeight);
+        const DesignMiss miss = DesignError(notesOf(trial), goals, goal.kanWeight);
         // Only a trial that keeps the spacing rules is one the design could end on.
         if (std::all_of(
                 problem.constraints.begin(), problem.constraints.end(),
@@ -592,8 +602,7 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
                 StopIfRequested();
                 Flute trial = flute;
                 trial.holes = unknowns.Applied(flute, x);
-                return MissResiduals(NotesOf(trial, fingerings, playing, fromHz), goals,
-                                     goal.kanWeight);
+                return MissResiduals(notesOf(trial), goals, goal.kanWeight);
             },
             [&](const std::vector<double>& x) { return order(x) == found; });
     }
@@ -605,9 +614,7 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
     if (unknowns.diameters) {
         if (std::optional<Text> none = ToDrillSizes(
                 design, flute, unknowns, problem, minimum.x, goal, [&](const Flute& trial) {
-                    return DesignError(NotesOf(trial, fingerings, playing, fromHz), goals,
-                                       goal.kanWeight)
-                        .squares;
+                    return DesignError(notesOf(trial), goals, goal.kanWeight).squares;
                 })) {
             design.after = design.before;
             design.failure = std::move(none);
