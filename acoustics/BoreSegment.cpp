@@ -11,8 +11,17 @@ Transfer FrustumTransfer(const Air& air, double r1, double r2, double length, do
         return {};
     const TubeWave wave = WaveInTube(air, (r1 + r2) / 2, omega, wallLosses);
     const Complex z = wave.gamma * length;
-    const Complex ch = std::cosh(z);
-    const Complex sh = std::sinh(z);
+    // cosh z and sinh z from one e^x − 1 and one sine and cosine: with z = x + jy,
+    // cosh z = cosh x cos y + j sinh x sin y and sinh z = sinh x cos y + j cosh x sin y, where
+    // from m = e^x − 1 sinh x = m (m + 2) / (2 (m + 1)) and cosh x = 1 + m² / (2 (m + 1)), exact
+    // as x goes to 0.
+    const double m = std::expm1(z.real());
+    const double sinhX = m * (m + 2) / (2 * (m + 1));
+    const double coshX = 1 + m * m / (2 * (m + 1));
+    const double cosY = std::cos(z.imag());
+    const double sinY = std::sin(z.imag());
+    const Complex ch(coshX * cosY, sinhX * sinY);
+    const Complex sh(sinhX * cosY, coshX * sinY);
     // With x1 the input's distance from the apex, 1/x1 = (r2 − r1)/(r1 L): written with the
     // taper instead, no term divides by a distance to an apex, which grows without bound as the
     // ends come together (a step) or the radii alike (a cylinder).
