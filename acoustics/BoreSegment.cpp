@@ -13,10 +13,12 @@ Transfer FrustumTransfer(const Air& air, double r1, double r2, double length, do
     const Complex z = wave.gamma * length;
     // cosh z and sinh z from one e^x − 1 and one sine and cosine: with z = x + jy,
     // cosh z = cosh x cos y + j sinh x sin y and sinh z = sinh x cos y + j cosh x sin y, where
-    // from m = e^x − 1 sinh x = m (m + 2) / (2 (m + 1)) and cosh x = 1 + m² / (2 (m + 1)), exact
-    // as x goes to 0.
-    const double m = std::expm1(z.real());
-    const double sinhX = m * (m + 2) / (2 * (m + 1));
+    // from m = e^x − 1 sinh x = m (m + 2) / (2 (m + 1)) and cosh x = 1 + m² / (2 (m + 1)). Where
+    // x is small sinh x is its series x + x³/6, which is x itself to the last bit as x goes to 0:
+    // a short segment's terms that cancel ((z cosh z − sinh z) / z²) then cancel exactly.
+    const double x = z.real();
+    const double m = std::expm1(x);
+    const double sinhX = std::abs(x) < 1e-5 ? x + x * x * x / 6 : m * (m + 2) / (2 * (m + 1));
     const double coshX = 1 + m * m / (2 * (m + 1));
     const double cosY = std::cos(z.imag());
     const double sinY = std::sin(z.imag());

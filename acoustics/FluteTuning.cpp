@@ -62,7 +62,8 @@ FluteNotes NotesOf(const Flute& flute, const std::vector<Fingering>& fingerings,
 }
 
 std::optional<FluteNotes> NotesTracked(const Flute& flute, const std::vector<Fingering>& fingerings,
-                                       const Playing& playing, const FluteNotes& near) {
+                                       const Playing& playing, const FluteNotes& near,
+                                       const std::vector<bool>& played) {
     CountEvaluation();
     const AirColumn column(flute, playing.air);
     const double rhoCOverS = column.air().density * column.air().speed / column.TopArea();
@@ -71,6 +72,11 @@ std::optional<FluteNotes> NotesTracked(const Flute& flute, const std::vector<Fin
         const OpenHoles open = OpenFor(fingerings[f], flute.holes);
         if (f >= near.notes.size() || open != near.opened[f])
             return std::nullopt;
+        if (f < played.size() && !played[f]) {
+            notes.opened.push_back(open);
+            notes.notes.push_back(near.notes[f]);
+            continue;
+        }
         const PlayedNotes& was = near.notes[f];
         if (!was.otsu || !was.kan || was.kanRival)
             return std::nullopt;
@@ -82,12 +88,12 @@ std::optional<FluteNotes> NotesTracked(const Flute& flute, const std::vector<Fin
                 return std::nullopt;
             return now;
         };
-        PlayedNotes played{follow(*was.otsu), follow(*was.kan), std::nullopt};
-        if (!played.otsu || !played.kan || *played.kan < kKanLowest * *played.otsu ||
-            *played.kan > kKanHighest * *played.otsu)
+        PlayedNotes now{follow(*was.otsu), follow(*was.kan), std::nullopt};
+        if (!now.otsu || !now.kan || *now.kan < kKanLowest * *now.otsu ||
+            *now.kan > kKanHighest * *now.otsu)
             return std::nullopt;
         notes.opened.push_back(open);
-        notes.notes.push_back(played);
+        notes.notes.push_back(now);
     }
     return notes;
 }

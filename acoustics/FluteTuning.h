@@ -61,9 +61,12 @@ FluteNotes NotesOf(const Flute& flute, const std::vector<Fingering>& fingerings,
 // hundreds. None where a note cannot be followed so: a fingering now opens other holes, a note
 // was not played or had a rival there, or the note followed is no resonance any more or has left
 // kan's band; a full scan (NotesOf) must then tell. A register that a change makes appear below
-// the one followed is not seen: what a decision ends on is scanned again in full.
+// the one followed is not seen: what a decision ends on is scanned again in full. A fingering
+// whose `played` is false keeps the notes it had in `near`: for a decision that does not look
+// at them.
 std::optional<FluteNotes> NotesTracked(const Flute& flute, const std::vector<Fingering>& fingerings,
-                                       const Playing& playing, const FluteNotes& near);
+                                       const Playing& playing, const FluteNotes& near,
+                                       const std::vector<bool>& played);
 
 // Each fingering in otsu and kan, in that order, of the flute of `sun` sun (the targets follow
 // its ro), and of a measured bore too when given; kan with the jet's pull of `playing`.

@@ -554,10 +554,15 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
     const double fromHz = std::max(kLowestHz, kScanFromLowestNote * lowestHz);
 
     // The trials' notes, each followed from the last trial's; scanned for in full where they
-    // cannot be.
+    // cannot be. A fingering that opens no hole is none the design aims at (ForEachAimedNote):
+    // it is not played again.
     FluteNotes last = design.before;
+    std::vector<bool> aimed;
+    for (const OpenHoles& open : design.before.opened)
+        aimed.push_back(std::find(open.begin(), open.end(), true) != open.end());
     const auto notesOf = [&](const Flute& trial) {
-        if (std::optional<FluteNotes> tracked = NotesTracked(trial, fingerings, playing, last))
+        if (std::optional<FluteNotes> tracked =
+                NotesTracked(trial, fingerings, playing, last, aimed))
             last = std::move(*tracked);
         else
             last = NotesOf(trial, fingerings, playing, fromHz);

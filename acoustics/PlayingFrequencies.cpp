@@ -145,7 +145,9 @@ std::optional<double> NoteNear(const AirColumn& column, const OpenHoles& open, d
     const double here = reactance(hz);
     if (here == 0)
         return hz;
-    const double slope = ReactanceSlope(column, hz, open, utaguchiK);
+    // The slope only sizes the first step: one side's difference is enough for it.
+    const double h = hz * kFiniteDifferenceStep;
+    const double slope = (reactance(hz + h) - here) / h;
     if (!(slope > 0) || !std::isfinite(here))
         return std::nullopt;
     // Towards the root from the side `hz` lies on, from twice the Newton step outwards.
