@@ -66,7 +66,6 @@ std::optional<FluteNotes> NotesTracked(const Flute& flute, const std::vector<Fin
                                        const std::vector<bool>& played) {
     CountEvaluation();
     const AirColumn column(flute, playing.air);
-    const double rhoCOverS = column.air().density * column.air().speed / column.TopArea();
     FluteNotes notes;
     for (std::size_t f = 0; f < fingerings.size(); ++f) {
         const OpenHoles open = OpenFor(fingerings[f], flute.holes);
@@ -81,12 +80,11 @@ std::optional<FluteNotes> NotesTracked(const Flute& flute, const std::vector<Fin
         if (!was.otsu || !was.kan || was.kanRival)
             return std::nullopt;
         const auto follow = [&](double hz) -> std::optional<double> {
-            const std::optional<double> now = NoteNear(column, open, playing.utaguchiK, hz);
-            if (!now || !std::isfinite(*now) ||
-                std::abs(PlayingImpedance(column, *now, open, playing.utaguchiK)) / rhoCOverS >=
-                    kResonanceDepth)
+            const std::optional<ImpedanceMinimum> now =
+                MinimumNear(column, open, playing.utaguchiK, hz);
+            if (!now || !std::isfinite(now->hz) || !(now->magnitude < kResonanceDepth))
                 return std::nullopt;
-            return now;
+            return now->hz;
         };
         PlayedNotes now{follow(*was.otsu), follow(*was.kan), std::nullopt};
         if (!now.otsu || !now.kan || *now.kan < kKanLowest * *now.otsu ||

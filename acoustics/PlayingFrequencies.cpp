@@ -136,15 +136,20 @@ double ReactanceSlope(const AirColumn& column, double hz, const OpenHoles& open,
            (2 * h);
 }
 
-std::optional<double> NoteNear(const AirColumn& column, const OpenHoles& open, double utaguchiK,
-                               double hz) {
+std::optional<ImpedanceMinimum> MinimumNear(const AirColumn& column, const OpenHoles& open,
+                                            double utaguchiK, double hz) {
     constexpr double kFarthest = 0.05; // of hz
+    const double rhoCOverS = column.air().density * column.air().speed / column.TopArea();
+    double lastMagnitude = 0;
     const auto reactance = [&](double at) {
-        return PlayingImpedance(column, at, open, utaguchiK).imag();
+        const Complex z = PlayingImpedance(column, at, open, utaguchiK);
+        lastMagnitude = std::abs(z);
+        return z.imag();
     };
     const double here = reactance(hz);
+    const double hereMagnitude = lastMagnitude;
     if (here == 0)
-        return hz;
+        return ImpedanceMinimum{hz, hereMagnitude / rhoCOverS};
     // The slope only sizes the first step: one side's difference is enough for it.
     const double h = hz * kFiniteDifferenceStep;
     const double slope = (reactance(hz + h) - here) / h;
@@ -158,15 +163,25 @@ std::optional<double> NoteNear(const AirColumn& column, const OpenHoles& open, d
     for (;;) {
         const double far = hz + direction * step;
         const double farValue = reactance(far);
-        if ((farValue < 0) != (here < 0))
-            return direction > 0 ? RootBetween(reactance, near, far, nearValue, farValue, 1e-11)
-                                 : RootBetween(reactance, far, near, farValue, nearValue, 1e-11);
+        if ((farValue < 0) != (here < 0)) {
+            const double root = direction > 0
+                                    ? RootBetween(reactance, near, far, nearValue, farValue, 1e-11)
+                                    : RootBetween(reactance, far, near, farValue, nearValue, 1e-11);
+            return ImpedanceMinimum{root, lastMagnitude / rhoCOverS};
+        }
         if (step >= kFarthest * hz)
             break;
         near = far;
         nearValue = farValue;
         step = std::min(4 * step, kFarthest * hz);
     }
+    return std::nullopt;
+}
+
+std::optional<double> NoteNear(const AirColumn& column, const OpenHoles& open, double utaguchiK,
+                               double hz) {
+    if (const std::optional<ImpedanceMinimum> minimum = MinimumNear(column, open, utaguchiK, hz))
+        return minimum->hz;
     return std::nullopt;
 }
 

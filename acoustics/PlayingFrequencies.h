@@ -36,6 +36,11 @@ struct ImpedanceMinimum {
     double magnitude = 0;
 };
 
+// NoteNear with |Z| there, from the last impedance the refinement took (within 10⁻¹¹ of the
+// frequency of the root, where Im Z is as good as 0).
+std::optional<ImpedanceMinimum> MinimumNear(const AirColumn& column, const OpenHoles& open,
+                                            double utaguchiK, double hz);
+
 // The notes of one fingering: otsu at the first minimum that is a resonance (|Z| below
 // kResonanceDepth), kan at the deepest minimum from kKanLowest to kKanHighest times otsu. Either
 // is empty when there is none below kHighestHz. `kanRival` is the deepest other resonance in

@@ -247,9 +247,31 @@ private slots:
     // The work says how far it has come (the model's evaluations, the best design so far);
     // cancelled, it reports nothing, and every file and setting is as it was; a change of the
     // flute while it runs cancels it too. Each waits for the worker to end, never for the clock.
+    // The flute has eight holes and twenty fingerings, so that its design runs for seconds.
     void cancelLeavesEverything() {
         WorkbenchBench bench;
+        QByteArray holes = "hole,position_mm,diameter_mm,chimney_mm\n";
+        QByteArray fingerings = "name,open_holes,semitones\nro,,0\n";
+        QByteArray open;
+        for (int hole = 1; hole <= 8; ++hole) {
+            holes += QByteArray::number(hole) + ',' + QByteArray::number(460 - 28 * hole) + ",10," +
+                     QByteArray::number(9.6 - 0.2 * hole, 'f', 1) + '\n';
+            open += (hole > 1 ? " " : "") + QByteArray::number(hole);
+            fingerings +=
+                'f' + QByteArray::number(hole) + ',' + open + ',' + QByteArray::number(hole) + '\n';
+        }
+        for (int hole = 1; hole + 2 <= 8; ++hole)
+            for (const int apart : {2, 3})
+                if (hole + apart <= 8)
+                    fingerings += 'x' + QByteArray::number(hole) + QByteArray::number(apart) + ',' +
+                                  QByteArray::number(hole) + ' ' +
+                                  QByteArray::number(hole + apart) + ',' +
+                                  QByteArray::number(2 * hole + apart) + '\n';
+        bench.folder.write("holes.csv", holes);
+        bench.folder.write("fingerings.csv", fingerings);
         const auto window = bench.Window();
+        window->OpenFiles({bench.Path("holes.csv"), bench.Path("fingerings.csv")});
+        QVERIFY2(!window->State().Blocked(), qPrintable(window->State().Reason()));
         const FluteSettings before = window->Settings();
         const QStringList files = bench.folder.entries();
         window->findChild<QComboBox*>("designMode")->setCurrentIndex(2); // diameters and places
