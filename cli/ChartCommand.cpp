@@ -2,12 +2,15 @@
 
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
+#include "base/FigureText.h"
 #include "base/HeldSignals.h"
+#include "cli/ChartOptionSet.h"
 #include "cli/ProgressLine.h"
 #include "export/FluteChecks.h"
 #include "export/FluteRequest.h"
 #include "export/HeardRecordings.h"
 #include "export/Language.h"
+#include "export/RunProblems.h"
 
 #include <QTextStream>
 
@@ -79,6 +82,16 @@ int RunChartCommand(const QByteArrayList& arguments, const std::string& programF
         if (!error.path().empty())
             err << QString::fromStdString(DisplayPath(error.path())) << ": ";
         err << ShownAfterPath(error) << '\n';
+        // A gauge file of another length: the length it fits.
+        if (!error.path().empty() && error.path() == request.measuredPath)
+            if (const std::optional<GaugeLength> fits = LengthTheGaugeFits(request);
+                fits && fits->sun != request.suns.front())
+                err << "tolvane-chart: "
+                    << Command::tr("the gauge file ends at %1 mm: a %2-sun flute? Give --length "
+                                   "%2.")
+                           .arg(QString::fromStdString(FigureText(fits->endMm, 2)))
+                           .arg(fits->sun)
+                    << '\n';
         return 1;
     } catch (const std::exception& error) {
         err << "tolvane-chart: " << Shown(error) << '\n';

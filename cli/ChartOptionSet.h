@@ -5,6 +5,8 @@
 #include "base/AppError.h"
 #include "base/DisplayPath.h"
 #include "base/FigureText.h"
+#include "cli/OptionHints.h"
+#include "curve/ChartChoices.h"
 #include "profile/DecimalNumber.h"
 
 #include <QCommandLineParser>
@@ -51,6 +53,15 @@ inline QString ShownParserError(const QString& error) {
         start = end;
     }
     return shown;
+}
+
+// A choice as given, its letters A to Z made small: choices are read whatever their case ("A4",
+// "PNG", "Both"), and every other byte stays as it was.
+inline QString ChoiceText(QString value) {
+    for (QChar& c : value)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return value;
 }
 
 // The options and their parser, made afresh for each reading.
@@ -291,18 +302,22 @@ struct Options {
         parser.setApplicationDescription(Command::tr(
             "Writes the bore chart of a shakuhachi of 10 to 27 sun as a bitmap, and optionally "
             "the numbers behind it."));
-        parser.addOptions({help,   version,     length,  all,      coefficient,      profile,
-                           output, format,      table,   measured, family,           lengths,
-                           dpi,    lengthMm,    sheet,   step,     fullSizeTemplate, paper,
-                           marks,  makeProfile, replace, flute,    language,         noteNames});
-        parser.addOptions({tuning, sensitivity, impedance, tuneLength, temperature, humidity, a4,
-                           utaguchi, holes, fingerings, outerMm, mouthMm});
-        parser.addOptions(
-            {designHoles, design, holeMm, kanWeight, reamPlan, reamBand, maxReam, allowFill});
-        parser.addOptions({drillStep, lockHoles, played, hear});
+        parser.addOptions(All());
         parser.addPositionalArgument(QStringLiteral("FILE"),
                                      Command::tr("With --hear: the recordings to hear."),
                                      QStringLiteral("[FILE...]"));
+    }
+
+    // Every option, in the order the help gives them.
+    QList<QCommandLineOption> All() const {
+        return {help,        version,     length,    all,        coefficient,      profile,
+                output,      format,      table,     measured,   family,           lengths,
+                dpi,         lengthMm,    sheet,     step,       fullSizeTemplate, paper,
+                marks,       makeProfile, replace,   flute,      language,         noteNames,
+                tuning,      sensitivity, impedance, tuneLength, temperature,      humidity,
+                a4,          utaguchi,    holes,     fingerings, outerMm,          mouthMm,
+                designHoles, design,      holeMm,    kanWeight,  reamPlan,         reamBand,
+                maxReam,     allowFill,   drillStep, lockHoles,  played,           hear};
     }
 
     std::optional<int> Integer(const QCommandLineOption& option, int low, int high,
@@ -317,6 +332,16 @@ struct Options {
                       .arg(high)
                       .arg(Shown(parser.value(option)));
         return std::nullopt;
+    }
+
+    // The --length in sun; one given in shaku ("2.3") is refused with the sun it would be.
+    std::optional<int> Length(QString& problem) const {
+        const std::optional<int> sun = Integer(length, choices::kMinSun, choices::kMaxSun, problem);
+        if (const std::optional<int> inSun = SunOfShaku(parser.value(length)); !sun && inSun)
+            problem += Command::tr(": %1 shaku is %2 sun, --length %2")
+                           .arg(parser.value(length).trimmed())
+                           .arg(*inSun);
+        return sun;
     }
 
     // A number of mm from `low` to `high`, written as a decimal number.

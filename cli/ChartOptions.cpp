@@ -2,6 +2,7 @@
 
 #include "cli/ChartOptionSet.h"
 #include "cli/DesignOptions.h"
+#include "cli/OptionHints.h"
 
 #include "acoustics/Air.h"
 #include "acoustics/HoleDesign.h"
@@ -63,7 +64,7 @@ QString ReadMakeProfile(const Options& o, ChartRequest& request) {
     request.makeProfilePath = Bytes(p.value(o.makeProfile));
     request.replaceProfile = p.isSet(o.replace);
     QString problem;
-    if (const auto sun = o.Integer(o.length, choices::kMinSun, choices::kMaxSun, problem))
+    if (const auto sun = o.Length(problem))
         request.suns << *sun;
     return problem;
 }
@@ -120,7 +121,8 @@ QString ReadFamily(const Options& o, ChartRequest& request) {
     } else {
         request.suns = AllLengths();
     }
-    request.format = p.isSet(o.format) ? p.value(o.format).toLatin1() : QByteArray("svg");
+    request.format =
+        p.isSet(o.format) ? ChoiceText(p.value(o.format)).toLatin1() : QByteArray("svg");
     if (request.format != "svg" && request.format != "pdf" && request.format != "png")
         return Command::tr("--format of a family chart must be svg, pdf or png, not \"%1\"")
             .arg(Shown(p.value(o.format)));
@@ -142,11 +144,11 @@ QString ReadLengths(const Options& o, ChartRequest& request) {
     QString problem;
     if (p.isSet(o.all))
         request.suns = AllLengths();
-    else if (const auto sun = o.Integer(o.length, choices::kMinSun, choices::kMaxSun, problem))
+    else if (const auto sun = o.Length(problem))
         request.suns << *sun;
     if (!problem.isEmpty())
         return problem;
-    request.format = p.value(o.format).toLatin1();
+    request.format = ChoiceText(p.value(o.format)).toLatin1();
     if (request.format != "bmp" && request.format != "png")
         return Command::tr("--format must be bmp or png, not \"%1\"").arg(Shown(p.value(o.format)));
     request.sheet = p.isSet(o.sheet);
@@ -162,7 +164,7 @@ QString ReadLengths(const Options& o, ChartRequest& request) {
         request.stepMm = *step;
     else
         return problem;
-    const std::optional<Paper> paper = PaperNamed(Bytes(p.value(o.paper)));
+    const std::optional<Paper> paper = PaperNamed(Bytes(ChoiceText(p.value(o.paper))));
     if (!paper)
         return Command::tr("--paper must be a4, a3 or letter, not \"%1\"")
             .arg(Shown(p.value(o.paper)));
@@ -248,18 +250,32 @@ QString ReadAcoustics(const Options& o, ChartRequest& request) {
 // empty text; the options are parsed.
 QString ShapeProblem(Options& o, const QByteArrayList& arguments) {
     const QCommandLineParser& p = o.parser;
-    if (!o.parser.parse(ByteArguments(arguments)))
-        return ShownParserError(p.errorText());
-    if (!p.positionalArguments().isEmpty() && !p.isSet(o.hear))
-        return Command::tr("unexpected argument \"%1\"")
-            .arg(Shown(p.positionalArguments().first()));
+    if (!o.parser.parse(ByteArguments(arguments))) {
+        const QString error = ShownParserError(p.errorText());
+        if (p.unknownOptionNames().isEmpty())
+            return error;
+        QStringList names;
+        for (const QCommandLineOption& option : o.All())
+            names << option.names().last();
+        const std::optional<QString> meant = NearestOption(p.unknownOptionNames().first(), names);
+        // The question's space after the parser's sentence is the language's own.
+        return meant ? error + Command::tr(" Did you mean --%1?").arg(*meant) : error;
+    }
+    if (!p.positionalArguments().isEmpty() && !p.isSet(o.hear)) {
+        const QString argument = p.positionalArguments().first();
+        const QString unexpected = Command::tr("unexpected argument \"%1\"").arg(Shown(argument));
+        // A file named on its own was meant for the option of its kind.
+        if (const std::optional<QString> option = OptionForFile(Bytes(argument)))
+            return unexpected + Command::tr(": did you mean %1 %2?").arg(*option, Shown(argument));
+        return unexpected;
+    }
     if (const QString repeated = o.Repeated(); !repeated.isEmpty())
         return Command::tr("--%1 is given more than once").arg(repeated);
     if (const QString empty = o.EmptyValue(); !empty.isEmpty())
         return Command::tr("--%1 needs a value, not an empty one").arg(empty);
     if (p.isSet(o.replace) && !p.isSet(o.makeProfile))
         return Command::tr("--replace goes with --make-profile");
-    if (p.isSet(o.language) && !LanguageNamed(p.value(o.language)))
+    if (p.isSet(o.language) && !LanguageNamed(ChoiceText(p.value(o.language))))
         return Command::tr("--language must be ja or en, not \"%1\"")
             .arg(Shown(p.value(o.language)));
     return {};
@@ -329,7 +345,7 @@ Language LanguageOf(const QByteArrayList& arguments) {
             value = arguments[i + 1];
         else if (arguments[i].startsWith("--language="))
             value = arguments[i].mid(11);
-        if (const auto language = LanguageNamed(QString::fromLatin1(value)))
+        if (const auto language = LanguageNamed(ChoiceText(QString::fromLatin1(value))))
             return *language;
     }
     return LocaleLanguage();
@@ -352,7 +368,7 @@ ParsedCommand ParseChartRequest(const QByteArrayList& arguments) {
     else if (problem.isEmpty())
         problem = ReadRequest(*o, parsed.request);
     if (problem.isEmpty()) {
-        const std::string names = Bytes(o->parser.value(o->noteNames));
+        const std::string names = Bytes(ChoiceText(o->parser.value(o->noteNames)));
         if (const auto naming = NoteNamingNamed(names))
             parsed.noteNaming = *naming;
         else

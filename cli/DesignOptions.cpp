@@ -42,7 +42,7 @@ QString ReadPairings(const Options& o, const AcousticRequest& acoustics) {
 // The problem with --design or --hole-mm, or an empty text; fills what the design may change.
 QString ReadDesignMode(const Options& o, AcousticRequest& acoustics) {
     const QCommandLineParser& p = o.parser;
-    const QString mode = p.value(o.design);
+    const QString mode = ChoiceText(p.value(o.design));
     if (mode == QLatin1String("diameters"))
         acoustics.designMode = HoleDesignMode::Diameters;
     else if (mode == QLatin1String("places"))

@@ -18,7 +18,7 @@ struct Paper {
     double widthMm = 0;
     double heightMm = 0;
 };
-// "a4", "a3" or "letter"; empty for any other name.
+// "a4", "a3" or "letter" (the command line reads them in any case); empty for any other name.
 std::optional<Paper> PaperNamed(const std::string& name);
 
 // Where the bore's mm fall on one page of a template: `startMm` at the strip's left edge, which

@@ -38,6 +38,25 @@ Text OtherLength(int found, int sun, const Text& otherwise) {
 
 } // namespace
 
+std::optional<GaugeLength> LengthTheGaugeFits(const ChartRequest& request) {
+    if (request.measuredPath.empty() || request.suns.size() != 1)
+        return std::nullopt;
+    try {
+        const MeasuredBore measured = ReadMeasuredBore(request.measuredPath);
+        const int sun = request.suns.front();
+        const double lengthMm = LengthMmOf(request, sun);
+        const double endMm = MeasuredInMillimetres(measured, sun, lengthMm).back().position;
+        // A bamboo to be cut to pitch may reach past its pitch length.
+        const bool uncut = request.acoustics.tuneLength && endMm > lengthMm &&
+                           endMm <= kLongestBambooShare * lengthMm;
+        if (uncut || std::abs(endMm - lengthMm) <= kGaugeSlack * lengthMm)
+            return std::nullopt;
+        return GaugeLength{NearestSun(endMm), endMm};
+    } catch (const AppError&) {
+        return std::nullopt;
+    }
+}
+
 std::vector<RunProblem> ProblemsOf(const ChartRequest& asked, std::optional<RunInputs>* read) {
     ChartRequest request = asked;
     std::vector<RunProblem> problems;
@@ -76,20 +95,13 @@ std::vector<RunProblem> ProblemsOf(const ChartRequest& asked, std::optional<RunI
             // refuses it or not.
             Text fix;
             Text ends;
-            if (request.suns.size() == 1) {
+            if (const std::optional<GaugeLength> fits = LengthTheGaugeFits(request)) {
                 const int sun = request.suns.front();
-                const double lengthMm = LengthMmOf(request, sun);
-                const double endMm =
-                    MeasuredInMillimetres(*measured, sun, lengthMm).back().position;
-                // A bamboo to be cut to pitch may reach past its pitch length.
-                const bool uncut = request.acoustics.tuneLength && endMm > lengthMm &&
-                                   endMm <= kLongestBambooShare * lengthMm;
-                if (!uncut && std::abs(endMm - lengthMm) > kGaugeSlack * lengthMm) {
-                    fix = OtherLength(NearestSun(endMm), sun, Text("give the flute's length"));
-                    ends = Text("this gauge file ends at %1 mm, not at the %2-sun flute's bottom "
-                                "end (%3 mm)",
-                                FigureText(endMm, 2), sun, FigureText(lengthMm, 2));
-                }
+                fix = OtherLength(fits->sun, sun, Text("give the flute's length"));
+                ends =
+                    Text("this gauge file ends at %1 mm, not at the %2-sun flute's bottom end "
+                         "(%3 mm)",
+                         FigureText(fits->endMm, 2), sun, FigureText(LengthMmOf(request, sun), 2));
             }
             if (!attempt([&] { inputs.measured = ReadMeasured(request, request.measuredPath); }))
                 problems.back().fix = fix;

@@ -10,6 +10,7 @@
 #include "tests/CommandRun.h"
 #include "tests/DecimalCommaLocale.h"
 #include "tests/GuiTestMain.h"
+#include "tests/NarrowedGauge.h"
 #include "tests/PdfPages.h"
 #include "tests/SmallDisk.h"
 #include "tests/WindowFixture.h"
@@ -231,6 +232,64 @@ private slots:
         QCOMPARE(parsed.action, ParsedCommand::Action::Usage);
         QVERIFY2(parsed.problem.contains(complaint), qPrintable(parsed.problem));
         QVERIFY(parsed.problem.size() < 200);
+    }
+
+    // A mistake is answered with what was likely meant: a misspelt option with the nearest, a
+    // length in shaku with its sun, a file named on its own with the option of its kind, a
+    // gauge file of another length with the length it fits; choices are read in any case.
+    void mistakesAnswered_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("a letter swapped")
+            << QStringList{"--lenght", "18"} << "Unknown option 'lenght'. Did you mean --length?";
+        QTest::newRow("a letter dropped")
+            << QStringList{"--desgn-holes"} << "Did you mean --design-holes?";
+        QTest::newRow("nothing near") << QStringList{"--colour"} << "Unknown option 'colour'.";
+        QTest::newRow("a length in shaku")
+            << QStringList{"--length", "2.3"} << "\"2.3\": 2.3 shaku is 23 sun, --length 23";
+        QTest::newRow("a gauge file on its own")
+            << QStringList{"%F/gauge.csv"} << "did you mean --measured %F/gauge.csv?";
+        QTest::newRow("a holes file on its own")
+            << QStringList{"%F/holes.csv"} << "did you mean --holes %F/holes.csv?";
+        QTest::newRow("a recording on its own")
+            << QStringList{"note.WAV"} << "did you mean --hear note.WAV?";
+        QTest::newRow("a flute file on its own")
+            << QStringList{"mine.tolvane"} << "did you mean --flute mine.tolvane?";
+    }
+    void mistakesAnswered() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, answer);
+        TempFolder folder;
+        folder.write("gauge.csv", "position_mm,diameter_mm\n0,20\n545,18\n");
+        folder.write("holes.csv", "hole,position_mm,diameter_mm,chimney_mm\n1,400,10,9\n");
+        for (QString& argument : arguments)
+            argument.replace("%F", folder.folder());
+        answer.replace("%F", folder.folder());
+        const ParsedCommand parsed = ParseChartRequest(CommandLine(arguments));
+        QCOMPARE(parsed.action, ParsedCommand::Action::Usage);
+        QVERIFY2(parsed.problem.endsWith(answer), qPrintable(parsed.problem));
+    }
+    void choicesInAnyCase() {
+        const ParsedCommand parsed = ParseChartRequest(
+            CommandLine({"--template", "--paper", "A4", "--format", "PNG", "--note-names", "German",
+                         "--design-holes", "--design", "Both", "--language", "JA"}));
+        QVERIFY2(parsed.action == ParsedCommand::Action::Run, qPrintable(parsed.problem));
+        QCOMPARE(parsed.request.paper.widthMm, 297.0);
+        QCOMPARE(parsed.request.format, QByteArray("png"));
+        QCOMPARE(parsed.request.acoustics.designMode, HoleDesignMode::Both);
+        QCOMPARE(parsed.noteNaming, NoteNaming::German);
+    }
+    void aGaugeOfAnotherLengthNamesIt() {
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        folder.write("gauge.csv", NarrowedGauge(folder, 0, 0, 0, "23"));
+        const CommandResult result = Run({"--measured", folder.path("gauge.csv")}, folder.folder());
+        QCOMPARE(result.status, 1);
+        // Read every 1 mm, the gauge ends at 728 of the 23-sun flute's 728.09 mm.
+        QVERIFY2(result.err.endsWith(
+                     "tolvane-chart: the gauge file ends at 728.00 mm: a 23-sun flute? Give "
+                     "--length 23.\n"),
+                 qPrintable(result.err));
     }
 
     // Decimals are read with a point in every locale: under a decimal-comma one, 700.5 is

@@ -399,6 +399,22 @@
         <source>--hole-mm must be two numbers of mm from %1 to %2, the larger not first, as MIN:MAX, not &quot;%3&quot;</source>
         <translation>--hole-mm は %1〜%2 mm の二つの数を、大きい方を先にせず MIN:MAX の形で書きます。&quot;%3&quot; ではありません</translation>
     </message>
+    <message>
+        <source>the gauge file ends at %1 mm: a %2-sun flute? Give --length %2.</source>
+        <translation>実測ファイルは %1 mm で終わっています。%2 寸管ではありませんか。--length %2 を付けてください。</translation>
+    </message>
+    <message>
+        <source>: did you mean %1 %2?</source>
+        <translation>：%1 %2 のことですか。</translation>
+    </message>
+    <message>
+        <source>: %1 shaku is %2 sun, --length %2</source>
+        <translation>：%1 尺は %2 寸です。--length %2</translation>
+    </message>
+    <message>
+        <source> Did you mean --%1?</source>
+        <translation>--%1 のことですか。</translation>
+    </message>
 </context>
 <context>
     <name>Fingerings</name>
