@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -19,6 +20,20 @@ bool HasDisplay() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The help and the version are told without a window, with or without a display.
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs("usage: tolvane [PROFILE]\n"
+                   "Opens the window with the bore chart of a shakuhachi of 10 to 27 sun, from the "
+                   "profile\nPROFILE (default: 18sun.txt beside the program, or in "
+                   "~/.local/share/tolvane).\nA profile whose name begins with \"-\" is given "
+                   "as ./NAME. The maker's tools are\ntolvane-workbench and tolvane-chart.\n",
+                   stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("tolvane %s\n", TOLVANE_VERSION);
+        return 0;
+    }
     if (!HasDisplay()) {
         std::fputs("tolvane: no display to open the window on (DISPLAY is not set); run it on a "
                    "desktop or under xvfb-run\n",
@@ -27,7 +42,10 @@ int main(int argc, char* argv[]) {
     }
     // Qt takes its own options out of the arguments; what is left is the program's.
     QApplication app(argc, argv);
-    if (argc > 2) {
+    // What is left that begins with "-" is an option this program does not take, not a profile.
+    if (argc > 2 || (argc == 2 && argv[1][0] == '-' && argv[1][1] != '\0')) {
+        if (argc == 2)
+            std::fprintf(stderr, "tolvane: unknown option '%s'\n", argv[1]);
         std::fputs("usage: tolvane [PROFILE]\n", stderr);
         return 2;
     }

@@ -4,6 +4,7 @@
 #include "base/DisplayPath.h"
 #include "base/FigureText.h"
 #include "base/HeldSignals.h"
+#include "cli/ChartHelp.h"
 #include "cli/ChartOptionSet.h"
 #include "cli/ProgressLine.h"
 #include "export/FluteChecks.h"

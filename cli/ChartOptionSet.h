@@ -300,8 +300,10 @@ struct Options {
 
     Options() {
         parser.setApplicationDescription(Command::tr(
-            "Writes the bore chart of a shakuhachi of 10 to 27 sun as a bitmap, and optionally "
-            "the numbers behind it."));
+            "Makes a shakuhachi's bore chart of 10 to 27 sun and what a maker works from with "
+            "it: its tables, a measured bore against its target, the bench sheet and template, "
+            "the notes the flute plays, the holes to drill, the bands to ream and the cut to "
+            "pitch, calibrated by the notes it played."));
         parser.addOptions(All());
         parser.addPositionalArgument(QStringLiteral("FILE"),
                                      Command::tr("With --hear: the recordings to hear."),

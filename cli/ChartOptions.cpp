@@ -386,8 +386,4 @@ ParsedCommand ParseChartRequest(const QByteArrayList& arguments) {
     return parsed;
 }
 
-QString ChartUsage() {
-    return Options().parser.helpText();
-}
-
 } // namespace tolvane

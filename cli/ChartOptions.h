@@ -37,7 +37,4 @@ ParsedCommand ParseChartRequest(const QByteArrayList& arguments);
 // The language --language asks for (ja or en), or else the locale's.
 Language LanguageOf(const QByteArrayList& arguments);
 
-// The usage text: the options and what they do.
-QString ChartUsage();
-
 } // namespace tolvane

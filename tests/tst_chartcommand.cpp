@@ -1,6 +1,8 @@
 #include "acoustics/PlayingFrequencies.h"
 #include "chart/MeasuredOverlay.h"
 #include "cli/ChartCommand.h"
+#include "cli/ChartHelp.h"
+#include "cli/ChartOptionSet.h"
 #include "curve/BoreScale.h"
 #include "curve/ChartChoices.h"
 #include "curve/CurveGeometry.h"
@@ -947,6 +949,53 @@ private slots:
         QCOMPARE(process.readAllStandardError(),
                  QByteArray("tolvane-chart: --length must be a whole number from 10 to 27, not "
                             "\"9\"\nTry 'tolvane-chart --help' for the options.\n"));
+    }
+
+    // The options are kept in one table: --help gives each of them once, in a group, and the
+    // man page describes each of them and no other.
+    void everyOptionInTheHelpAndTheManPage() {
+        const Options o;
+        QStringList table;
+        for (const QCommandLineOption& option : o.All())
+            table << option.names().last();
+        QStringList grouped;
+        for (const OptionGroup& group : OptionGroups(o))
+            for (const QCommandLineOption& option : group.options)
+                grouped << option.names().last();
+        QCOMPARE(QSet<QString>(grouped.begin(), grouped.end()).size(), grouped.size());
+        grouped.sort();
+        table.sort();
+        QCOMPARE(grouped, table);
+        const QString help = ChartUsage();
+        for (const QString& name : table)
+            QVERIFY2(help.contains("--" + name), qPrintable(name));
+        // Every line within 80 columns of a terminal, Japanese characters two each.
+        for (const Language language : {Language::English, Language::Japanese}) {
+            const LanguageScope scope(language);
+            for (const QString& line : ChartUsage().split('\n')) {
+                int columns = 0;
+                for (const QChar c : line)
+                    columns += (c.unicode() >= 0x3000 && c.unicode() <= 0x9fff) ||
+                                       (c.unicode() >= 0xff00 && c.unicode() <= 0xffef)
+                                   ? 2
+                                   : 1;
+                QVERIFY2(columns <= 80, qPrintable(line));
+            }
+        }
+
+        QFile page(QStringLiteral(TOLVANE_SOURCE_DIR "/cli/tolvane-chart.1"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QStringList described;
+        // Each option is described under a tagged paragraph: .TP, then its name in bold.
+        static const QRegularExpression tagged(
+            QStringLiteral("^\\.TP\\n\\.B[IR]? (?:\\\\-\\w \", \" )?\\\\-\\\\-([a-z0-9\\\\-]+)"),
+            QRegularExpression::MultilineOption);
+        const QString roff = QString::fromUtf8(page.readAll());
+        for (auto found = tagged.globalMatch(roff); found.hasNext();)
+            described << found.next().captured(1).replace("\\-", "-");
+        described.removeDuplicates();
+        described.sort();
+        QCOMPARE(described, table);
     }
 
     // Notes named scientifically by default, or German: B♭ is B, B is H; the lengths as makers

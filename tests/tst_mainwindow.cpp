@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -50,6 +51,35 @@ private slots:
             for (const QChar c : text)
                 QVERIFY2(metrics.inFont(c), qPrintable(info.family() + ": " + c));
         }
+    }
+
+    // The window program tells its usage and version without a window, and takes no option
+    // for a profile's name: an unknown one is refused, never opened as a file.
+    void theProgramsOwnOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "usage: tolvane [PROFILE]\n";
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << "usage: tolvane [PROFILE]\n";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "tolvane ";
+        QTest::newRow("an unknown option")
+            << QStringList{"--profile"} << 2 << "tolvane: unknown option '--profile'\n";
+    }
+    void theProgramsOwnOptions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(environment);
+        process.start(TOLVANE_PATH, arguments);
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), status);
+        const QString output = QString::fromUtf8(status == 0 ? process.readAllStandardOutput()
+                                                             : process.readAllStandardError());
+        // Standard error may hold Qt's own words about the environment before the program's.
+        QVERIFY2(status == 0 ? output.startsWith(said) : output.contains(said), qPrintable(output));
     }
 
     void windowLayout() {

@@ -128,10 +128,6 @@
         <translation>竹の外径（mm）、5〜100：既定の指孔の深さと下端のフランジ（既定は 18 寸で 34、内径と同じく換算）。</translation>
     </message>
     <message>
-        <source>Writes the bore chart of a shakuhachi of 10 to 27 sun as a bitmap, and optionally the numbers behind it.</source>
-        <translation>10〜27 寸の尺八の内径のチャートをビットマップで書き、必要ならその数値も書きます。</translation>
-    </message>
-    <message>
         <source>--%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>--%1 は %2〜%3 の整数です。&quot;%4&quot; ではありません</translation>
     </message>
@@ -414,6 +410,42 @@
     <message>
         <source> Did you mean --%1?</source>
         <translation>--%1 のことですか。</translation>
+    </message>
+    <message>
+        <source>The chart of a length:</source>
+        <translation>一つの長さの図：</translation>
+    </message>
+    <message>
+        <source>A measured bore, the bench sheet and the template:</source>
+        <translation>実測した内径、作業表と原寸型：</translation>
+    </message>
+    <message>
+        <source>The family of lengths on one chart:</source>
+        <translation>長さの一覧を一枚の図に：</translation>
+    </message>
+    <message>
+        <source>What the flute plays:</source>
+        <translation>笛の鳴る音：</translation>
+    </message>
+    <message>
+        <source>Played notes and recordings:</source>
+        <translation>鳴らした音と録音：</translation>
+    </message>
+    <message>
+        <source>The holes to drill and the bands to ream:</source>
+        <translation>開ける指孔と削る区間：</translation>
+    </message>
+    <message>
+        <source>This help:</source>
+        <translation>この説明：</translation>
+    </message>
+    <message>
+        <source>Usage: tolvane-chart [options] [FILE...]</source>
+        <translation>使い方：tolvane-chart [オプション] [ファイル...]</translation>
+    </message>
+    <message>
+        <source>Makes a shakuhachi&apos;s bore chart of 10 to 27 sun and what a maker works from with it: its tables, a measured bore against its target, the bench sheet and template, the notes the flute plays, the holes to drill, the bands to ream and the cut to pitch, calibrated by the notes it played.</source>
+        <translation>1尺〜2尺7寸の尺八の内径図と、それをもとに作り手が使うものを作ります。数値の表、実測した内径と目標との比較、作業表と原寸型、笛の鳴る音、開ける指孔、削る区間、音高に合わせた切り詰め。鳴らした音があれば、それで較正します。</translation>
     </message>
 </context>
 <context>
