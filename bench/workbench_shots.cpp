@@ -1,6 +1,6 @@
-// The README's pictures of the workbench: every tab of a 23-sun flute with a measured bore,
-// holes and marks, in English and Japanese, as the window draws them on this screen (run with
-// QT_SCALE_FACTOR=1.5 for a scaled one). Usage: tolvane_workbench_shots FOLDER SUFFIX
+// The manual's and the front page's pictures of the workbench: every tab of a 23-sun flute with a
+// measured bore, holes and marks, in English and Japanese, as the window draws them on this screen
+// (run with QT_SCALE_FACTOR=1.5 for a scaled one). Usage: tolvane_workbench_shots FOLDER SUFFIX
 
 #include "curve/BoreScale.h"
 #include "curve/SheetRows.h"

@@ -188,7 +188,7 @@ private slots:
         FluteSettings every = EverySetting(bench.folder);
         bench.folder.write("played.csv", "fingering,register,hz\nro,1,293.7\n");
         every.playedPath = bench.folder.stdPath("played.csv");
-        // The keys as the README documents them, written by hand.
+        // The keys as the manual documents them, written by hand.
         std::vector<Text> told;
         const Remembered read = ParseRemembered(
             "[inputs]\nlength = 18\ncoefficient = 31\nflute_length_mm = 547.5\nprofile = " +

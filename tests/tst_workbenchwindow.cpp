@@ -7,6 +7,7 @@
 #include "tests/WorkbenchBench.h"
 #include "workbench/BorePlotView.h"
 #include "workbench/InputPanel.h"
+#include "workbench/ManualWindow.h"
 #include "workbench/PageView.h"
 #include "workbench/TuningTable.h"
 
@@ -14,17 +15,21 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWheelEvent>
@@ -237,15 +242,50 @@ private slots:
         ActionNamed(*again, "Scientific")->trigger();
     }
 
-    // Help ▸ The manual shows the README in a window of its own.
+    // Help ▸ The manual shows the manual in a window of its own: its contents go to each
+    // heading, its links to its own headings go there, and the search finds a word, again from
+    // the top past the last, and says when the manual has none.
     void helpShowsTheManual() {
         WorkbenchBench bench;
         const auto window = bench.Window();
         ActionNamed(*window, "The manual")->trigger();
-        const auto* manual = window->findChild<QTextBrowser*>("manual");
+        auto* manual = window->findChild<QTextBrowser*>("manual");
         QVERIFY(manual && manual->isVisible());
         QVERIFY(manual->toPlainText().contains("Tolvane plots the inner-bore curve"));
-        QVERIFY(manual->toPlainText().contains("Calibration from played notes"));
+        const auto heading = [&] {
+            return manual->textCursor().block().text();
+        };
+        auto* contents = window->findChild<QListWidget*>("manualContents");
+        QList<QListWidgetItem*> calibration =
+            contents->findItems("Calibration from played notes", Qt::MatchContains);
+        QCOMPARE(calibration.size(), 1);
+        emit contents->itemClicked(calibration.front());
+        QCOMPARE(heading(), QString("Calibration from played notes"));
+        emit manual->anchorClicked(QUrl("#the-workbench-window-tolvane-workbench"));
+        QCOMPARE(heading(), QString("The workbench window: tolvane-workbench"));
+        // Every link of the manual to its own headings goes to one.
+        const QString markdown = [] {
+            QFile file(QStringLiteral(TOLVANE_SOURCE_DIR "/docs/manual.md"));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        }();
+        static const QRegularExpression link(QStringLiteral("\\]\\(#([^)]+)\\)"));
+        int links = 0;
+        for (auto found = link.globalMatch(markdown); found.hasNext(); ++links) {
+            const QString anchor = found.next().captured(1);
+            emit manual->anchorClicked(QUrl("#" + anchor));
+            QCOMPARE(AnchorOf(heading()), anchor);
+        }
+        QVERIFY(links >= 10);
+        auto* search = window->findChild<QLineEdit*>("manualSearch");
+        search->setText("ji paste");
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(manual->textCursor().selectedText().toLower(), QString("ji paste"));
+        search->setText("no such words here");
+        QTest::keyClick(search, Qt::Key_Return);
+        bool told = false;
+        for (const QLabel* label : window->findChild<ManualWindow*>()->findChildren<QLabel*>())
+            told = told || label->text() == "Not in the manual";
+        QVERIFY(told);
     }
 
     // Leaving a flute that no flute file holds asks first: No keeps the window and the flute.

@@ -27,7 +27,7 @@ struct WorkbenchDialogs {
 
     static WorkbenchDialogs System();
     // Dialogs that choose nothing and answer no: for a window no one uses (the benchmarks, the
-    // README's pictures).
+    // manual's pictures).
     static WorkbenchDialogs None();
 };
 

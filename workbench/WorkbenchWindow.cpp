@@ -14,6 +14,7 @@
 #include "workbench/BorePlotView.h"
 #include "workbench/HoleDesignTab.h"
 #include "workbench/InputPanel.h"
+#include "workbench/ManualWindow.h"
 #include "workbench/PageView.h"
 #include "workbench/ReamPlanTab.h"
 #include "workbench/TuningTable.h"
@@ -38,7 +39,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <QUrl>
 
 namespace tolvane {
@@ -277,20 +277,14 @@ void WorkbenchWindow::BuildMenus() {
 
 void WorkbenchWindow::ShowManual() {
     if (!manual_) {
-        QFile file(QStringLiteral(":/manual/README.md"));
+        QFile file(QStringLiteral(":/manual/docs/manual.md"));
         file.open(QIODevice::ReadOnly);
-        // The pictures are the README's on the web and in the sources, not in the program.
+        // The pictures are the manual's on the web and in the sources, not in the program.
         QString text = QString::fromUtf8(file.readAll());
         static const QRegularExpression picture(QStringLiteral("^!\\[[^\\]]*\\]\\([^)]*\\)\\s*$"),
                                                 QRegularExpression::MultilineOption);
         text.remove(picture);
-        manual_ = new QTextBrowser(this);
-        manual_->setWindowFlag(Qt::Window);
-        manual_->setWindowTitle(tr("The Tolvane manual"));
-        manual_->setObjectName(QStringLiteral("manual"));
-        manual_->setOpenExternalLinks(true);
-        manual_->setMarkdown(text);
-        manual_->resize(900, 700);
+        manual_ = new ManualWindow(text, this);
     }
     manual_->show();
     manual_->raise();

@@ -28,7 +28,6 @@ class QPainter;
 class QPrinter;
 class QSplitter;
 class QTabWidget;
-class QTextBrowser;
 
 namespace tolvane {
 
@@ -37,6 +36,7 @@ class BorePlotView;
 class HoleDesignTab;
 class HoleTable;
 class InputPanel;
+class ManualWindow;
 class PageView;
 class TuningTable;
 class ListenTab;
@@ -222,7 +222,7 @@ private:
     QAction* redoAction_ = nullptr;
     std::vector<QAction*> outputs_; // save and print: enabled while the flute is not blocked
     QFileSystemWatcher* watcher_ = nullptr;
-    QTextBrowser* manual_ = nullptr;
+    ManualWindow* manual_ = nullptr;
 };
 
 } // namespace tolvane

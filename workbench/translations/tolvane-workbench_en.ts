@@ -485,6 +485,21 @@
     </message>
 </context>
 <context>
+    <name>tolvane::ManualWindow</name>
+    <message>
+        <source>The Tolvane manual</source>
+        <translation>The Tolvane manual</translation>
+    </message>
+    <message>
+        <source>Find in the manual</source>
+        <translation>Find in the manual</translation>
+    </message>
+    <message>
+        <source>Not in the manual</source>
+        <translation>Not in the manual</translation>
+    </message>
+</context>
+<context>
     <name>tolvane::MicrophoneListener</name>
     <message>
         <source>There is no microphone to listen to.</source>
@@ -938,10 +953,6 @@ Replace them? (Choose No to save into another folder.)</translation>
     <message>
         <source>Tolvane workbench %1: a shakuhachi&apos;s bore, tuning, holes and reaming, for its maker.</source>
         <translation>Tolvane workbench %1: a shakuhachi&apos;s bore, tuning, holes and reaming, for its maker.</translation>
-    </message>
-    <message>
-        <source>The Tolvane manual</source>
-        <translation>The Tolvane manual</translation>
     </message>
     <message>
         <source>Help</source>

@@ -483,6 +483,21 @@
     </message>
 </context>
 <context>
+    <name>tolvane::ManualWindow</name>
+    <message>
+        <source>The Tolvane manual</source>
+        <translation>Tolvane の説明書（英語）</translation>
+    </message>
+    <message>
+        <source>Find in the manual</source>
+        <translation>説明書の中を探す</translation>
+    </message>
+    <message>
+        <source>Not in the manual</source>
+        <translation>説明書にはありません</translation>
+    </message>
+</context>
+<context>
     <name>tolvane::MicrophoneListener</name>
     <message>
         <source>There is no microphone to listen to.</source>
@@ -936,10 +951,6 @@ Replace them? (Choose No to save into another folder.)</source>
     <message>
         <source>Tolvane workbench %1: a shakuhachi&apos;s bore, tuning, holes and reaming, for its maker.</source>
         <translation>Tolvane 工房 %1：尺八の内径・音律・指孔・削りを、作り手のために。</translation>
-    </message>
-    <message>
-        <source>The Tolvane manual</source>
-        <translation>Tolvane の説明書（英語）</translation>
     </message>
     <message>
         <source>Help</source>
