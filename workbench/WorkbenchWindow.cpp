@@ -277,7 +277,9 @@ void WorkbenchWindow::BuildMenus() {
 
 void WorkbenchWindow::ShowManual() {
     if (!manual_) {
-        QFile file(QStringLiteral(":/manual/docs/manual.md"));
+        // The manual in the window's language: its translations name the file.
+        QFile file(QStringLiteral(":/manual/docs/") +
+                   tr("manual.md", "the file of the manual in the window's language"));
         file.open(QIODevice::ReadOnly);
         // The pictures are the manual's on the web and in the sources, not in the program.
         QString text = QString::fromUtf8(file.readAll());

@@ -982,5 +982,10 @@ Replace them? (Choose No to save into another folder.)</translation>
         <source>The holes are saved in %1 (Edit ▸ Undo takes it back).</source>
         <translation>The holes are saved in %1 (Edit ▸ Undo takes it back).</translation>
     </message>
+    <message>
+        <source>manual.md</source>
+        <comment>the file of the manual in the window&apos;s language</comment>
+        <translation>manual.md</translation>
+    </message>
 </context>
 </TS>

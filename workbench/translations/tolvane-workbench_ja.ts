@@ -486,7 +486,7 @@
     <name>tolvane::ManualWindow</name>
     <message>
         <source>The Tolvane manual</source>
-        <translation>Tolvane の説明書（英語）</translation>
+        <translation>Tolvane の説明書</translation>
     </message>
     <message>
         <source>Find in the manual</source>
@@ -979,6 +979,11 @@ Replace them? (Choose No to save into another folder.)</source>
     <message>
         <source>The holes are saved in %1 (Edit ▸ Undo takes it back).</source>
         <translation>指孔を %1 に保存しました（編集 ▸ 元に戻す で戻せます）。</translation>
+    </message>
+    <message>
+        <source>manual.md</source>
+        <comment>the file of the manual in the window&apos;s language</comment>
+        <translation>manual.ja.md</translation>
     </message>
 </context>
 </TS>
