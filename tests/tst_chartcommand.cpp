@@ -951,8 +951,8 @@ private slots:
                             "\"9\"\nTry 'tolvane-chart --help' for the options.\n"));
     }
 
-    // The options are kept in one table: --help gives each of them once, in a group, and the
-    // man page describes each of them and no other.
+    // The options are kept in one table: --help gives each of them once, in a group, the man
+    // page describes each of them and no other, and the manual names each.
     void everyOptionInTheHelpAndTheManPage() {
         const Options o;
         QStringList table;
@@ -996,6 +996,12 @@ private slots:
         described.removeDuplicates();
         described.sort();
         QCOMPARE(described, table);
+        // The manual names every option too.
+        QFile manual(QStringLiteral(TOLVANE_SOURCE_DIR "/docs/manual.md"));
+        QVERIFY(manual.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(manual.readAll());
+        for (const QString& name : table)
+            QVERIFY2(text.contains("`--" + name), qPrintable(name));
     }
 
     // Notes named scientifically by default, or German: B♭ is B, B is H; the lengths as makers
