@@ -567,6 +567,34 @@ private slots:
         QCOMPARE(run.status, status);
         QVERIFY2((run.out + run.err).contains(said), qPrintable(run.out + run.err));
     }
+
+    // Every option --help gives is described in the man page, and the man page describes no
+    // other.
+    void theManPageDescribesEveryOption() {
+        TempFolder folder;
+        const CommandResult run = RunProgram(
+            TOLVANE_WORKBENCH_PATH, {"--help"}, folder,
+            {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANG=C", "LC_ALL", "LANGUAGE"});
+        QCOMPARE(run.status, 0);
+        static const QRegularExpression offered(QStringLiteral("^  (?:-\\w, )?--([a-z-]+)"),
+                                                QRegularExpression::MultilineOption);
+        QStringList help;
+        for (auto found = offered.globalMatch(run.out); found.hasNext();)
+            help << found.next().captured(1);
+        QFile page(QStringLiteral(TOLVANE_SOURCE_DIR "/workbench/tolvane-workbench.1"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        static const QRegularExpression tagged(
+            QStringLiteral("^\\.TP\\n\\.B[IR]? (?:\\\\-\\w \", \" )?\\\\-\\\\-([a-z0-9\\\\-]+)"),
+            QRegularExpression::MultilineOption);
+        QStringList described;
+        const QString roff = QString::fromUtf8(page.readAll());
+        for (auto found = tagged.globalMatch(roff); found.hasNext();)
+            described << found.next().captured(1).replace("\\-", "-");
+        help.sort();
+        described.sort();
+        QVERIFY(help.size() >= 3);
+        QCOMPARE(described, help);
+    }
 };
 
 TOLVANE_GUI_TEST_MAIN(WorkbenchSettingsTest)
