@@ -1,8 +1,10 @@
 #include "acoustics/PlayingFrequencies.h"
+#include "tests/PaintRecorder.h"
 #include "tests/SynthesisedNote.h"
 #include "tests/TempFolder.h"
 #include "tests/WorkbenchBench.h"
 #include "workbench/ListenTab.h"
+#include "workbench/NeedleView.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -95,6 +98,60 @@ private slots:
             player.waitForFinished(10000);
         }
         tab.StopListening();
+    }
+
+    // The needle stands where the note is: a tsu played 12 c flat of its target puts it at
+    // -12 c, read back from what the tab's needle paints, the flute as it is (342 Hz, -36 c)
+    // marked, the last second's range behind it; the needle stays when listening stops.
+    void theNeedleStandsAtTheNote() {
+        std::vector<TuningRow> rows = TsuRows();
+        rows.pop_back();
+        ListenTab tab;
+        tab.resize(1000, 700);
+        tab.SetTuning(rows);
+        QSignalSpy readings(&tab, &ListenTab::ReadingShown);
+        tab.Listen("mic");
+        TempFolder folder;
+        const double played = 349.23 * std::exp2(-12.0 / 1200);
+        const SynthesisedNote note{played, {1, 0.6, 0.3}, 0, 5.5, 0.01, 0.1, 0.1, 3, 0};
+        QVERIFY(WriteSound(folder.stdPath("note.wav"), Synthesise({note}, 44100), 44100, 1,
+                           SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+        QProcess player;
+        player.start("paplay", {"--device=bench", folder.path("note.wav")});
+        QVERIFY2(player.waitForStarted(5000), "paplay (Debian's pulseaudio-utils) is needed");
+        QTRY_VERIFY_WITH_TIMEOUT(!readings.isEmpty() && readings.last()[0].toDouble() > 0, 5000);
+        QTest::qWait(1500); // past the attack
+        QTRY_VERIFY_WITH_TIMEOUT(readings.last()[0].toDouble() > 0, 1000);
+        auto* needle = tab.findChild<QWidget*>("needle");
+        QVERIFY(needle);
+        const auto paintedCents = [&] {
+            PaintRecorder painted(QSizeF(needle->size()));
+            needle->render(&painted);
+            // The needle: the tallest line but the edges of the whole dial's background.
+            std::erase_if(painted.lines, [&](const QLineF& line) {
+                return std::abs(line.dy()) >= needle->height() - 1;
+            });
+            const auto tallest = std::max_element(painted.lines.begin(), painted.lines.end(),
+                                                  [](const QLineF& a, const QLineF& b) {
+                                                      return std::abs(a.dy()) < std::abs(b.dy());
+                                                  });
+            return tallest == painted.lines.end()
+                       ? 1e9
+                       : CentsAtNeedleX(QRectF(needle->rect()), tallest->x1());
+        };
+        const double cents = paintedCents();
+        QVERIFY2(std::abs(cents + 12) <= 0.5, qPrintable(QString::number(cents)));
+        const NeedleReading& shown = qobject_cast<NeedleView*>(needle)->Reading();
+        QVERIFY(shown.predictionCents &&
+                std::abs(*shown.predictionCents - Cents(342.0, 349.23)) < 1e-9);
+        QVERIFY(shown.steady && shown.steady->first <= *shown.cents &&
+                *shown.cents <= shown.steady->second &&
+                shown.steady->second - shown.steady->first < 2);
+        player.waitForFinished(10000);
+        tab.StopListening();
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.findChild<QPushButton*>()->text().isEmpty(), 1000);
+        QVERIFY2(std::abs(paintedCents() + 12) <= 2, "the needle left its place when listening "
+                                                     "stopped");
     }
 
     // A note of tsu played into the sink is heard, as it comes (20 readings a second or more)

@@ -1,5 +1,9 @@
 #include "workbench/ListenTab.h"
 
+#include "workbench/NeedleView.h"
+
+#include <algorithm>
+
 #include "acoustics/NoteTargets.h"
 #include "acoustics/PlayingFrequencies.h"
 #include "chart/PageCaptions.h"
@@ -42,6 +46,7 @@ int NearestNote(double hz, double a4) {
 
 ListenTab::ListenTab(QWidget* parent)
     : QWidget(parent) {
+    clock_.start();
     auto* layout = new QVBoxLayout(this);
     auto* controls = new QHBoxLayout;
     devices_ = new QComboBox(this);
@@ -59,6 +64,8 @@ ListenTab::ListenTab(QWidget* parent)
     controls->addWidget(keep_);
     controls->addWidget(use_);
     layout->addLayout(controls);
+    needle_ = new NeedleView(this);
+    layout->addWidget(needle_, 2);
     note_ = new QLabel(QStringLiteral("–"), this);
     QFont big = note_->font();
     big.setPointSizeF(big.pointSizeF() * 3);
@@ -103,6 +110,7 @@ ListenTab::ListenTab(QWidget* parent)
         listen_->setText(tr("Listen"));
         note_->setText(QStringLiteral("–"));
         cents_->clear();
+        // The needle keeps the last reading where it stood, to be looked at.
         if (!why.isEmpty())
             status_->setText(why);
         emit ListeningStopped(why);
@@ -264,11 +272,14 @@ void ListenTab::ShowReading(double hz, bool steady, double driftCents, double vi
     if (hz <= 0) {
         note_->setText(QStringLiteral("–"));
         cents_->clear();
+        lastSecond_.clear();
+        needle_->SetReading({});
         return;
     }
     const int nearest = NearestNote(hz, a4_);
     note_->setText(QStringLiteral("%1  %2").arg(NoteText(nearest),
                                                 SignedCents(Cents(hz, NoteHz(nearest, a4_)))));
+    ShowNeedle(hz, nearest);
     QStringList parts;
     if (const int row = ChosenRow(); row >= 0) {
         const Row& chosen = rows_[std::size_t(row)];
@@ -281,6 +292,32 @@ void ListenTab::ShowReading(double hz, bool steady, double driftCents, double vi
         parts
             << tr("vibrato ±%1 c at %2 Hz").arg(vibratoCents, 0, 'f', 0).arg(vibratoHz, 0, 'f', 1);
     cents_->setText(parts.join(QStringLiteral(" · ")));
+}
+
+void ListenTab::ShowNeedle(double hz, int nearest) {
+    // Around the chosen row's target, or the nearest note's when no row is chosen.
+    NeedleReading reading;
+    double targetHz = NoteHz(nearest, a4_);
+    if (const int row = ChosenRow(); row >= 0) {
+        const Row& chosen = rows_[std::size_t(row)];
+        targetHz = chosen.targetHz;
+        if (chosen.predictedHz)
+            reading.predictionCents = Cents(*chosen.predictedHz, targetHz);
+    }
+    const double cents = Cents(hz, targetHz);
+    reading.cents = cents;
+    reading.note =
+        QStringLiteral("%1  %2").arg(NoteText(NearestNote(targetHz, a4_)), SignedCents(cents));
+    // The range of the last second's readings, behind the needle.
+    const qint64 now = clock_.elapsed();
+    lastSecond_.push_back({now, cents});
+    while (!lastSecond_.empty() && lastSecond_.front().first < now - 1000)
+        lastSecond_.pop_front();
+    const auto [low, high] =
+        std::minmax_element(lastSecond_.begin(), lastSecond_.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; });
+    reading.steady = std::pair{low->second, high->second};
+    needle_->SetReading(reading);
 }
 
 void ListenTab::ShowKept(int ticket, double hz) {

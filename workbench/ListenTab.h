@@ -3,9 +3,11 @@
 #include "acoustics/FluteTuning.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QWidget>
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@ class QTableWidget;
 namespace tolvane {
 
 class MicrophoneListener;
+class NeedleView;
 
 // The workbench as a tuner: the microphone's pitch as it comes (the note, its cents from the
 // target and from what the model predicts, how steady it is), the fingering chart with the next
@@ -80,6 +83,8 @@ private:
     void ShowReading(double hz, bool steady, double driftCents, double vibratoCents,
                      double vibratoHz);
     void ShowKept(int ticket, double hz);
+    // The needle at `hz`, the equal-tempered note nearest it `nearest`.
+    void ShowNeedle(double hz, int nearest);
     // Asks for a note for the chosen row: a ticket that its answer comes back with; none when no
     // row is chosen.
     std::optional<int> Ticket();
@@ -91,6 +96,7 @@ private:
     QPushButton* listen_ = nullptr;
     QPushButton* keep_ = nullptr;
     QPushButton* use_ = nullptr;
+    NeedleView* needle_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* cents_ = nullptr;
     QLabel* status_ = nullptr;
@@ -103,6 +109,8 @@ private:
     int nextTicket_ = 0;
     double a4_ = 440; // the flute's, from its targets
     bool listening_ = false;
+    QElapsedTimer clock_;
+    std::deque<std::pair<qint64, double>> lastSecond_; // the needle's readings: ms, cents
     QThread thread_;
     MicrophoneListener* listener_ = nullptr; // lives in thread_
 };

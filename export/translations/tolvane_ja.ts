@@ -2135,5 +2135,9 @@
         <source>%1, drilled at ⌀%2 mm</source>
         <translation>%1（ドリルは ⌀%2 mm）</translation>
     </message>
+    <message>
+        <source>▲ the flute as it is</source>
+        <translation>▲ 今の笛の予測</translation>
+    </message>
 </context>
 </TS>
