@@ -34,10 +34,24 @@ void LiveTuner::Feed(const float* samples, std::size_t count) {
         kept_.erase(kept_.begin(), kept_.begin() + std::ptrdiff_t(kept_.size() - most));
     std::vector<PitchFrame> frames;
     tracker_.Feed(samples, count, frames);
+    tracked_ += frames.size();
     frames_.insert(frames_.end(), frames.begin(), frames.end());
     const std::size_t window = std::size_t(kWindowS * rate_ / double(tracker_.Hop())) + 1;
     while (frames_.size() > window)
         frames_.pop_front();
+}
+
+std::vector<LiveTuner::TracedFrame> LiveTuner::FramesAfter(std::size_t count) const {
+    std::vector<TracedFrame> traced;
+    const std::size_t first = tracked_ - frames_.size();
+    const double hopS = double(tracker_.Hop()) / rate_;
+    for (std::size_t i = std::max(count, first); i < tracked_; ++i) {
+        const PitchFrame& frame = frames_[i - first];
+        const bool note =
+            frame.level > 0 && 20 * std::log10(frame.level) > kQuietestDb && IsPitched(frame);
+        traced.push_back({double(i + 1) * hopS, note ? frame.hz : 0});
+    }
+    return traced;
 }
 
 std::optional<TunerReading> LiveTuner::Now() const {

@@ -33,6 +33,17 @@ public:
     std::optional<TunerReading> Now() const;
     // The last `seconds` heard (at most kKeptS).
     Recording Last(double seconds) const;
+    // How long it has been fed, in seconds of sound.
+    double HeardS() const { return double(fed_) / rate_; }
+    // The pitch of each frame tracked after the first `count` (at most the last 0.25 s), as a
+    // trace draws it: when it ends in seconds of sound, and its pitch, 0 where it has none (not
+    // confident, or quieter than a note); and how many frames have been tracked in all.
+    struct TracedFrame {
+        double atS = 0;
+        double hz = 0;
+    };
+    std::vector<TracedFrame> FramesAfter(std::size_t count) const;
+    std::size_t FramesTracked() const { return tracked_; }
 
     static constexpr double kKeptS = 4;
 
@@ -45,6 +56,7 @@ private:
     mutable std::size_t judgedAt_ = 0; // samples fed when they were
     mutable std::optional<TunerReading> judged_;
     std::size_t fed_ = 0;
+    std::size_t tracked_ = 0; // frames tracked since the start
 };
 
 } // namespace tolvane

@@ -5,6 +5,7 @@
 #include "tests/WorkbenchBench.h"
 #include "workbench/ListenTab.h"
 #include "workbench/NeedleView.h"
+#include "workbench/PitchTraceWidget.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -42,6 +43,36 @@ std::vector<TuningRow> TsuRows() {
     return {{&kTsu, 1, 65, 349.23, 342.0, {}, {}, {}, {}},
             {&kTsu, 2, 77, 698.46, 689.5, {}, {}, {}, {}}};
 }
+
+// The Listen tab laid out as the window shows it, listening, with tsu in otsu chosen; Play
+// sounds a note into the microphone and waits until it is held past its attack.
+struct ListeningToTsu {
+    ListenTab tab;
+    TempFolder folder;
+    QProcess player;
+
+    explicit ListeningToTsu(QSize size) {
+        std::vector<TuningRow> rows = TsuRows();
+        rows.pop_back();
+        tab.resize(size);
+        tab.show();
+        tab.SetTuning(rows);
+        tab.Listen("mic");
+    }
+    ~ListeningToTsu() { player.waitForFinished(10000); }
+
+    void Play(const SynthesisedNote& note) {
+        QSignalSpy readings(&tab, &ListenTab::ReadingShown);
+        QVERIFY(WriteSound(folder.stdPath("note.wav"), Synthesise({note}, 44100), 44100, 1,
+                           SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+        player.start("paplay", {"--device=bench", folder.path("note.wav")});
+        QVERIFY2(player.waitForStarted(5000), "paplay (Debian's pulseaudio-utils) is needed");
+        QTRY_VERIFY_WITH_TIMEOUT(!readings.isEmpty() && readings.last()[0].toDouble() > 0, 5000);
+        QTest::qWait(1500); // past the attack
+        // A busy machine may drop a block of sound, for which the tuner shows no note.
+        QTRY_VERIFY_WITH_TIMEOUT(readings.last()[0].toDouble() > 0, 1000);
+    }
+};
 
 } // namespace
 
@@ -104,24 +135,12 @@ private slots:
     // -12 c, read back from what the tab's needle paints, the flute as it is (342 Hz, -36 c)
     // marked, the last second's range behind it; the needle stays when listening stops.
     void theNeedleStandsAtTheNote() {
-        std::vector<TuningRow> rows = TsuRows();
-        rows.pop_back();
-        ListenTab tab;
-        tab.resize(1000, 700);
-        tab.SetTuning(rows);
-        QSignalSpy readings(&tab, &ListenTab::ReadingShown);
-        tab.Listen("mic");
-        TempFolder folder;
+        ListeningToTsu listening(QSize(1000, 700));
+        ListenTab& tab = listening.tab;
         const double played = 349.23 * std::exp2(-12.0 / 1200);
-        const SynthesisedNote note{played, {1, 0.6, 0.3}, 0, 5.5, 0.01, 0.1, 0.1, 3, 0};
-        QVERIFY(WriteSound(folder.stdPath("note.wav"), Synthesise({note}, 44100), 44100, 1,
-                           SF_FORMAT_WAV | SF_FORMAT_PCM_16));
-        QProcess player;
-        player.start("paplay", {"--device=bench", folder.path("note.wav")});
-        QVERIFY2(player.waitForStarted(5000), "paplay (Debian's pulseaudio-utils) is needed");
-        QTRY_VERIFY_WITH_TIMEOUT(!readings.isEmpty() && readings.last()[0].toDouble() > 0, 5000);
-        QTest::qWait(1500); // past the attack
-        QTRY_VERIFY_WITH_TIMEOUT(readings.last()[0].toDouble() > 0, 1000);
+        listening.Play({played, {1, 0.6, 0.3}, 0, 5.5, 0.01, 0.1, 0.1, 3, 0});
+        if (QTest::currentTestFailed())
+            return;
         auto* needle = tab.findChild<QWidget*>("needle");
         QVERIFY(needle);
         const auto paintedCents = [&] {
@@ -147,11 +166,65 @@ private slots:
         QVERIFY(shown.steady && shown.steady->first <= *shown.cents &&
                 *shown.cents <= shown.steady->second &&
                 shown.steady->second - shown.steady->first < 2);
-        player.waitForFinished(10000);
+        listening.player.waitForFinished(10000);
         tab.StopListening();
         QTRY_VERIFY_WITH_TIMEOUT(!tab.findChild<QPushButton*>()->text().isEmpty(), 1000);
         QVERIFY2(std::abs(paintedCents() + 12) <= 2, "the needle left its place when listening "
                                                      "stopped");
+    }
+
+    // The trace shows the pitch as it moves: a ±8 c vibrato at 5.5 Hz is a wave of that depth
+    // and rate, read back from what the trace paints; it stays when listening stops.
+    void theTraceShowsTheVibrato() {
+        ListeningToTsu listening(QSize(1000, 900));
+        ListenTab& tab = listening.tab;
+        listening.Play({349.23, {1, 0.6, 0.3}, 8, 5.5, 0.01, 0.1, 0.1, 3.5, 0});
+        if (QTest::currentTestFailed())
+            return;
+        QTest::qWait(1000); // two seconds and a half of the vibrato
+        auto* trace = tab.findChild<PitchTraceWidget*>("pitchTrace");
+        QVERIFY(trace);
+        const QRectF area(trace->rect());
+        const double nowS = trace->View().nowS;
+        PaintRecorder painted(area.size());
+        trace->render(&painted);
+        // The trace's segments: short and slanting, unlike the grid's lines and the marks.
+        const double x0 = TracePoint(area, nowS, nowS - 1, 0).x();
+        const double perSecond = TracePoint(area, nowS, nowS, 0).x() - x0;
+        std::vector<QPointF> wave; // seconds, cents
+        for (const QLineF& line : painted.lines)
+            if (line.dx() > 0 && line.dx() < perSecond / 10 && line.dy() != 0) {
+                const double t = nowS - 1 + (line.x1() - x0) / perSecond;
+                if (t >= nowS - 1.5)
+                    wave.push_back({t, CentsAtTraceY(area, line.y1())});
+            }
+        QVERIFY2(wave.size() > 50, qPrintable(QString::number(wave.size())));
+        std::sort(wave.begin(), wave.end(),
+                  [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+        std::vector<double> cents;
+        double mean = 0;
+        for (const QPointF& point : wave) {
+            cents.push_back(point.y());
+            mean += point.y() / double(wave.size());
+        }
+        std::sort(cents.begin(), cents.end());
+        const double depth = (cents[cents.size() * 95 / 100] - cents[cents.size() * 5 / 100]) / 2;
+        int upward = 0;
+        for (std::size_t i = 1; i < wave.size(); ++i)
+            upward += wave[i - 1].y() < mean && wave[i].y() >= mean;
+        const double rate = upward / (wave.back().x() - wave.front().x());
+        const QString what = QStringLiteral("±%1 c at %2 Hz").arg(depth).arg(rate);
+        QVERIFY2(std::abs(depth - 8) <= 1.5, qPrintable(what));
+        QVERIFY2(std::abs(rate - 5.5) <= 0.8, qPrintable(what));
+        listening.player.waitForFinished(10000);
+        QSignalSpy stopped(&tab, &ListenTab::ListeningStopped);
+        tab.StopListening();
+        QVERIFY(stopped.count() > 0 || stopped.wait(5000));
+        QCoreApplication::processEvents();
+        const std::size_t frozen = trace->View().points.size();
+        QVERIFY(frozen > 0);
+        QTest::qWait(300);
+        QCOMPARE(trace->View().points.size(), frozen);
     }
 
     // A note of tsu played into the sink is heard, as it comes (20 readings a second or more)

@@ -1,8 +1,10 @@
 #include "workbench/ListenTab.h"
 
 #include "workbench/NeedleView.h"
+#include "workbench/PitchTraceWidget.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "acoustics/NoteTargets.h"
 #include "acoustics/PlayingFrequencies.h"
@@ -66,6 +68,8 @@ ListenTab::ListenTab(QWidget* parent)
     layout->addLayout(controls);
     needle_ = new NeedleView(this);
     layout->addWidget(needle_, 2);
+    trace_ = new PitchTraceWidget(this);
+    layout->addWidget(trace_, 2);
     note_ = new QLabel(QStringLiteral("–"), this);
     QFont big = note_->font();
     big.setPointSizeF(big.pointSizeF() * 3);
@@ -93,6 +97,12 @@ ListenTab::ListenTab(QWidget* parent)
     listener_->moveToThread(&thread_);
     connect(&thread_, &QThread::finished, listener_, &QObject::deleteLater);
     connect(listener_, &MicrophoneListener::Reading, this, &ListenTab::ShowReading);
+    connect(listener_, &MicrophoneListener::Traced, this, &ListenTab::ShowFrames);
+    connect(listener_, &MicrophoneListener::KeptSpan, this, [this](double fromS, double toS) {
+        PitchTraceView view = trace_->View();
+        view.keptS = std::pair{fromS, toS};
+        trace_->SetView(std::move(view));
+    });
     connect(listener_, &MicrophoneListener::Kept, this,
             [this](int ticket, double hz, double, double) { ShowKept(ticket, hz); });
     connect(listener_, &MicrophoneListener::NotKept, this, [this](int ticket, const QString& why) {
@@ -103,6 +113,7 @@ ListenTab::ListenTab(QWidget* parent)
     connect(listener_, &MicrophoneListener::Listening, this, [this](const QString& device) {
         listening_ = true;
         listen_->setText(tr("Stop"));
+        trace_->SetView({});
         status_->setText(tr("Listening to %1.").arg(device));
     });
     connect(listener_, &MicrophoneListener::Stopped, this, [this](const QString& why) {
@@ -318,6 +329,23 @@ void ListenTab::ShowNeedle(double hz, int nearest) {
                             [](const auto& a, const auto& b) { return a.second < b.second; });
     reading.steady = std::pair{low->second, high->second};
     needle_->SetReading(reading);
+}
+
+void ListenTab::ShowFrames(const QList<QPointF>& frames) {
+    // Cents from the chosen row's target, or from the note nearest each frame when none is.
+    const int row = ChosenRow();
+    PitchTraceView view = trace_->View();
+    for (const QPointF& frame : frames) {
+        const double hz = frame.y();
+        const double targetHz = row >= 0 ? rows_[std::size_t(row)].targetHz
+                                         : NoteHz(NearestNote(hz > 0 ? hz : a4_, a4_), a4_);
+        view.points.push_back(
+            {frame.x(), hz > 0 ? Cents(hz, targetHz) : std::numeric_limits<double>::quiet_NaN()});
+        view.nowS = frame.x();
+    }
+    std::erase_if(view.points,
+                  [&](const QPointF& point) { return point.x() < view.nowS - kTraceSeconds; });
+    trace_->SetView(std::move(view));
 }
 
 void ListenTab::ShowKept(int ticket, double hz) {

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QList>
+#include <QPointF>
 #include <QThread>
 #include <QWidget>
 
@@ -25,6 +27,7 @@ namespace tolvane {
 
 class MicrophoneListener;
 class NeedleView;
+class PitchTraceWidget;
 
 // The workbench as a tuner: the microphone's pitch as it comes (the note, its cents from the
 // target and from what the model predicts, how steady it is), the fingering chart with the next
@@ -83,6 +86,8 @@ private:
     void ShowReading(double hz, bool steady, double driftCents, double vibratoCents,
                      double vibratoHz);
     void ShowKept(int ticket, double hz);
+    // The frames heard since the last, on the trace: x seconds, y Hz (0 for none).
+    void ShowFrames(const QList<QPointF>& frames);
     // The needle at `hz`, the equal-tempered note nearest it `nearest`.
     void ShowNeedle(double hz, int nearest);
     // Asks for a note for the chosen row: a ticket that its answer comes back with; none when no
@@ -97,6 +102,7 @@ private:
     QPushButton* keep_ = nullptr;
     QPushButton* use_ = nullptr;
     NeedleView* needle_ = nullptr;
+    PitchTraceWidget* trace_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* cents_ = nullptr;
     QLabel* status_ = nullptr;

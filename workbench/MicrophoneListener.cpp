@@ -50,6 +50,7 @@ void MicrophoneListener::Start(const QByteArray& deviceId) {
         return;
     }
     tuner_ = std::make_unique<LiveTuner>(kRate);
+    traced_ = 0;
     capture_ = std::make_shared<Capture>();
     std::thread([this, capture = capture_, source = std::move(source)] {
         for (;;) {
@@ -82,6 +83,12 @@ void MicrophoneListener::Start(const QByteArray& deviceId) {
         connect(tell_, &QTimer::timeout, this, [this] {
             if (!tuner_)
                 return;
+            QList<QPointF> frames;
+            for (const LiveTuner::TracedFrame& frame : tuner_->FramesAfter(traced_))
+                frames << QPointF(frame.atS, frame.hz);
+            traced_ = tuner_->FramesTracked();
+            if (!frames.isEmpty())
+                emit Traced(frames);
             const std::optional<TunerReading> now = tuner_->Now();
             if (now)
                 emit Reading(now->hz, now->steady, now->driftCents, now->vibratoCents,
@@ -119,7 +126,10 @@ void MicrophoneListener::Keep(int ticket) {
         return;
     }
     try {
-        const HeardNote note = HearNote(tuner_->Last(LiveTuner::kKeptS));
+        const Recording last = tuner_->Last(LiveTuner::kKeptS);
+        const HeardNote note = HearNote(last);
+        const double began = tuner_->HeardS() - last.Seconds();
+        emit KeptSpan(began + note.fromS, began + note.toS);
         emit Kept(ticket, note.hz, note.fromS, note.toS);
     } catch (const AppError& error) {
         emit NotKept(ticket, Said(error.text()));

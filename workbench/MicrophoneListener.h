@@ -3,7 +3,9 @@
 #include "sound/LiveTuner.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 
 #include <memory>
@@ -40,6 +42,11 @@ signals:
     // the last second, and its vibrato (0 for none).
     void Reading(double hz, bool steady, double driftCents, double vibratoCents, double vibratoHz);
     void Kept(int ticket, double hz, double fromS, double toS);
+    // The pitch of each frame heard since the last: x its time in seconds since listening
+    // began, y its pitch in Hz, 0 where it has none. And the span a note kept was heard over,
+    // in the same seconds.
+    void Traced(const QList<QPointF>& frames);
+    void KeptSpan(double fromS, double toS);
     void NotKept(int ticket, const QString& why);
     // Listening ended: `why` is empty when it was asked to, the reason when the microphone went
     // away or could not be opened.
@@ -53,6 +60,7 @@ private:
     std::shared_ptr<Capture> capture_; // the stream being read; none while not listening
     std::unique_ptr<LiveTuner> tuner_;
     QTimer* tell_ = nullptr;
+    std::size_t traced_ = 0; // the frames told to the trace
 };
 
 } // namespace tolvane

@@ -2139,5 +2139,9 @@
         <source>▲ the flute as it is</source>
         <translation>▲ 今の笛の予測</translation>
     </message>
+    <message>
+        <source>the last %1 s, cents from the target</source>
+        <translation>直前の %1 秒、目標からのセント</translation>
+    </message>
 </context>
 </TS>
