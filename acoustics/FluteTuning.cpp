@@ -115,6 +115,7 @@ std::vector<TuningRow> TuneFlute(const FluteNotes& flute, const FluteNotes* meas
                             measured ? played(*measured) : std::optional<double>(),
                             {},
                             {},
+                            {},
                             kan ? Pulled(flute.notes[f].kanRival, playing) : std::nullopt});
         }
     }

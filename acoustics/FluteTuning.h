@@ -38,6 +38,7 @@ struct TuningRow {
     // What the flute played, where a played note was given, and the model's error in
     // predicting it from the other played notes.
     std::optional<double> playedHz;
+    std::optional<double> residualCents; // played − the calibrated model, in the calibration
     std::optional<double> leaveOneOutCents;
     // In kan: another resonance as strong as the one taken, which the flute may sound instead.
     std::optional<double> rivalHz;

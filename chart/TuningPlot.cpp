@@ -1,5 +1,7 @@
 #include "chart/TuningPlot.h"
 
+#include "chart/CalibrationPlot.h"
+
 #include "acoustics/NoteTargets.h"
 #include "chart/ChartFonts.h"
 #include "chart/PageCaptions.h"
@@ -81,13 +83,23 @@ QPageLayout TuningPageLayout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
 }
 
-int TuningPages(const TuningPage& page) {
+namespace {
+
+// The pages of the bars, before the calibration's.
+int BarPages(const TuningPage& page) {
     const int fingerings = int(page.rows.size() / 2);
     return std::max(1, (fingerings + kFingeringsPerPage - 1) / kFingeringsPerPage);
 }
 
+} // namespace
+
+int TuningPages(const TuningPage& page) {
+    return BarPages(page) + CalibrationPages(page);
+}
+
 std::optional<std::size_t> TuningRowAt(const TuningPage& page, int index, QPointF point) {
-    if (point.x() < kMargin || point.x() > kPageWidth - kMargin || point.y() < kRowsTop)
+    if (index >= BarPages(page) || point.x() < kMargin || point.x() > kPageWidth - kMargin ||
+        point.y() < kRowsTop)
         return std::nullopt;
     const int fingering = int((point.y() - kRowsTop) / kFingeringHeight);
     const double within = point.y() - kRowsTop - fingering * kFingeringHeight;
@@ -101,6 +113,9 @@ std::optional<std::size_t> TuningRowAt(const TuningPage& page, int index, QPoint
 }
 
 void PaintTuningPage(QPainter& painter, const TuningPage& page, int index) {
+    if (const int bars = BarPages(page); index >= bars)
+        return PaintCalibrationPage(painter, page, index - bars,
+                                    PageOfPages(index, TuningPages(page)));
     painter.fillRect(QRectF(0, 0, kPageWidth, kPageHeight), Qt::white);
     PaintHeader(painter, page, index);
     const bool withMeasured = !page.measuredName.isEmpty();

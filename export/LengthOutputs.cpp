@@ -202,6 +202,7 @@ const std::vector<TuningRow>& LengthSource::Tuning() const {
             const PlayedNote& note = acoustics->played[i];
             TuningRow& row = (*worked.tuning)[2 * note.fingering + (note.kan ? 1 : 0)];
             row.playedHz = note.hz;
+            row.residualCents = acoustics->calibration->residualCents[i];
             row.leaveOneOutCents = acoustics->calibration->leaveOneOutCents[i];
         }
     }

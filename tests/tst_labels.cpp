@@ -1,4 +1,5 @@
 #include "chart/BenchSheetPlot.h"
+#include "chart/CalibrationPlot.h"
 #include "chart/DesignPlot.h"
 #include "chart/PageCaptions.h"
 #include "chart/SensitivityPlot.h"
@@ -159,6 +160,63 @@ private slots:
 
         const ReamPageMarks ream = ReamPageMarksOf(SensitivityPageOf(source));
         QCOMPARE(Collision(ream.labels, ream.lines), QString());
+    }
+
+    // The calibration as a picture: a filled bar per played note, as long as its residual
+    // (played - calibrated model) at the page's scale, and an open one of its held-out error,
+    // each within 0.2 mm; on the tuning's last page, in both languages.
+    void calibrationBarsAtThePagesScale_data() {
+        QTest::addColumn<bool>("japanese");
+        QTest::newRow("English") << false;
+        QTest::newRow("Japanese") << true;
+    }
+    void calibrationBarsAtThePagesScale() {
+        QFETCH(bool, japanese);
+        const LanguageScope language(japanese ? Language::Japanese : Language::English);
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        folder.write("played.csv", "fingering,register,hz\nro,1,290\ntsu,1,338\nre,1,380\nchi,1,"
+                                   "428\nri,1,500\nro,2,592\ntsu,2,683\n");
+        ChartRequest request;
+        request.suns = {18};
+        request.profilePath = folder.stdPath("18sun.txt");
+        request.acoustics.tuning = true;
+        request.acoustics.playedPath = folder.stdPath("played.csv");
+        const RunInputs inputs = ReadRunInputs(request);
+        const LengthSource source = SourceOf(request, inputs, 18);
+        const TuningPage page = TuningPageOf(source);
+        QCOMPARE(CalibrationPages(page), 1);
+        PaintRecorder recorder(QSizeF(sheet::kPageWidth, sheet::kPageHeight));
+        {
+            QPainter painter(&recorder);
+            PaintTuningPage(painter, page, TuningPages(page) - 1);
+        }
+        // The bars' edges along the page, from the scale's 0.
+        const double zero = CalibrationX(0);
+        std::vector<double> bars;
+        for (const QLineF& line : recorder.lines)
+            if (line.dy() == 0 && (std::abs(std::min(line.x1(), line.x2()) - zero) < 1e-6 ||
+                                   std::abs(std::max(line.x1(), line.x2()) - zero) < 1e-6))
+                bars.push_back(std::abs(line.dx()));
+        constexpr double kPointsPerMm = 72 / 25.4;
+        int notes = 0;
+        for (const TuningRow& row : page.rows) {
+            if (!row.playedHz)
+                continue;
+            ++notes;
+            QVERIFY(row.residualCents);
+            for (const std::optional<double> cents : {row.residualCents, row.leaveOneOutCents}) {
+                if (!cents)
+                    continue;
+                const double length = std::abs(CalibrationX(*cents) - zero);
+                QVERIFY2(std::any_of(bars.begin(), bars.end(),
+                                     [&](double bar) {
+                                         return std::abs(bar - length) <= 0.2 * kPointsPerMm;
+                                     }),
+                         qPrintable(QStringLiteral("%1 c").arg(*cents)));
+            }
+        }
+        QCOMPARE(notes, 7);
     }
 
     // A figure the program worked out is written to the places shown, and one that rounds to

@@ -2143,5 +2143,25 @@
         <source>the last %1 s, cents from the target</source>
         <translation>直前の %1 秒、目標からのセント</translation>
     </message>
+    <message>
+        <source>%1 c</source>
+        <translation>%1 c</translation>
+    </message>
+    <message>
+        <source>calibration</source>
+        <translation>較正</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Filled: what the calibrated model misses each played note by (played − model). Open: what it misses it by when calibrated without it (played − predicted from the others), the error to expect of a note not played.</source>
+        <translation>塗りつぶし：較正したモデルが、鳴らした各音からどれだけずれるか（鳴った音 − モデル）。白抜き：その音を除いて較正したときのずれ（鳴った音 − ほかの音からの予測）。まだ鳴らしていない音に見込める誤差です。</translation>
+    </message>
+    <message>
+        <source>Dashed: ±%1 c; a note beyond it is more than the model&apos;s error: a leak, a wrong fingering or a half-covered hole?</source>
+        <translation>破線：±%1 c。これを越える音はモデルの誤差より大きく、漏れ、運指の誤り、指孔の半開きかもしれません。</translation>
+    </message>
 </context>
 </TS>

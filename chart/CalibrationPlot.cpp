@@ -1,0 +1,126 @@
+#include "chart/CalibrationPlot.h"
+
+#include "chart/ChartFonts.h"
+#include "chart/PageCaptions.h"
+#include "chart/TwoDecimals.h"
+#include "curve/SheetPages.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvane {
+namespace {
+
+using sheet::kPageHeight;
+using sheet::kPageWidth;
+
+constexpr double kMargin = 50;
+constexpr double kScaleLeft = 190;
+constexpr double kScaleRight = kPageWidth - kMargin - 55; // the values' column after it
+constexpr double kRowsTop = 175;
+constexpr double kRowHeight = 24; // a note: its residual's bar over its held-out error's
+constexpr double kBarHeight = 8;
+constexpr int kNotesPerPage = 24;
+constexpr int kTextFont = 9;
+
+// The rows of the notes played, in the tuning's order.
+std::vector<const TuningRow*> PlayedRows(const TuningPage& page) {
+    std::vector<const TuningRow*> played;
+    for (const TuningRow& row : page.rows)
+        if (row.playedHz && row.residualCents)
+            played.push_back(&row);
+    return played;
+}
+
+QString Signed(double cents) {
+    return Pages::tr("%1 c").arg(SignedRounded(cents, 1));
+}
+
+// A bar from 0 to `cents` between `top` and `top + kBarHeight`, filled or open, kept within the
+// scale; its value in the column right of the scale, where no line of the scale runs.
+void PaintBar(QPainter& painter, double cents, double top, bool filled) {
+    const double zero = CalibrationX(0);
+    const double end = CalibrationX(cents);
+    const QRectF bar(QPointF(std::min(zero, end), top),
+                     QPointF(std::max(zero, end), top + kBarHeight));
+    painter.setPen(QPen(Qt::black, 0.6));
+    painter.setBrush(filled ? QBrush(QColor(0x40, 0x40, 0x40)) : QBrush(Qt::NoBrush));
+    painter.drawRect(bar);
+    painter.setBrush(Qt::NoBrush);
+    const QFontMetricsF metrics(painter.font());
+    const QString value = Signed(cents);
+    painter.drawText(
+        QPointF(kPageWidth - kMargin - metrics.horizontalAdvance(value), top + kBarHeight - 1),
+        value);
+}
+
+} // namespace
+
+double CalibrationX(double cents) {
+    const double clipped = std::clamp(cents, -kCalibrationScaleCents, kCalibrationScaleCents);
+    return (kScaleLeft + kScaleRight) / 2 +
+           clipped / kCalibrationScaleCents * (kScaleRight - kScaleLeft) / 2;
+}
+
+int CalibrationPages(const TuningPage& page) {
+    const int notes = int(PlayedRows(page).size());
+    return (notes + kNotesPerPage - 1) / kNotesPerPage;
+}
+
+void PaintCalibrationPage(QPainter& painter, const TuningPage& page, int index,
+                          const QString& pageText) {
+    painter.fillRect(QRectF(0, 0, kPageWidth, kPageHeight), Qt::white);
+    PaintTuningHeader(painter, page, Pages::tr("calibration"), pageText);
+    const std::vector<const TuningRow*> played = PlayedRows(page);
+    const std::size_t first = std::size_t(index) * kNotesPerPage;
+    const std::size_t end = std::min(played.size(), first + kNotesPerPage);
+    const double bottom = kRowsTop + double(end - first) * kRowHeight;
+    painter.setFont(PageFont(kTextFont));
+    const QFontMetricsF metrics(painter.font());
+    // The scale: its numbers over it, a line at 0, dashed lines at ±10 c.
+    for (int cents = -30; cents <= 30; cents += 10) {
+        const double x = CalibrationX(cents);
+        const bool suspect = std::abs(cents) == int(kSuspectLineCents);
+        painter.setPen(QPen(cents == 0 ? Qt::black
+                            : suspect  ? QColor(0xc0, 0x10, 0x10)
+                                       : Qt::lightGray,
+                            cents == 0 ? 0.8 : 0.5, suspect ? Qt::DashLine : Qt::SolidLine));
+        painter.drawLine(QPointF(x, kRowsTop - 6), QPointF(x, bottom));
+        const QString number =
+            cents > 0 ? QStringLiteral("+%1").arg(cents) : QString::number(cents);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(x - metrics.horizontalAdvance(number) / 2, kRowsTop - 10), number);
+    }
+    for (std::size_t i = first; i < end; ++i) {
+        const TuningRow& row = *played[i];
+        const double top = kRowsTop + double(i - first) * kRowHeight;
+        painter.setPen(Qt::black);
+        const QString name =
+            Pages::tr("%1 %2").arg(FingeringLabel(row.fingering->name),
+                                   row.registerNumber == 2 ? Pages::tr("kan") : Pages::tr("otsu"));
+        painter.drawText(QPointF(kMargin, top + kBarHeight - 1), name);
+        PaintBar(painter, *row.residualCents, top + 1, true);
+        if (row.leaveOneOutCents)
+            PaintBar(painter, *row.leaveOneOutCents, top + kBarHeight + 3, false);
+    }
+    // What the bars and lines are.
+    const QStringList lines{
+        Pages::tr("Filled: what the calibrated model misses each played note by (played − model). "
+                  "Open: what it misses it by when calibrated without it (played − predicted "
+                  "from the others), the error to expect of a note not played."),
+        Pages::tr("Dashed: ±%1 c; a note beyond it is more than the model's error: a leak, a "
+                  "wrong fingering or a half-covered hole?")
+            .arg(kSuspectLineCents)};
+    double y = bottom + 20;
+    for (const QString& line : lines) {
+        const QRectF box(kMargin, y, kPageWidth - 2 * kMargin, 200);
+        const QRectF used = painter.boundingRect(box, Qt::TextWordWrap, line);
+        painter.drawText(box, Qt::TextWordWrap, line);
+        y += used.height() + 6;
+    }
+}
+
+} // namespace tolvane
