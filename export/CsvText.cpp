@@ -1,5 +1,7 @@
 #include "export/CsvText.h"
 
+#include "chart/TwoDecimals.h"
+
 #include <QRegularExpression>
 
 namespace tolvane {
@@ -15,6 +17,10 @@ QString CsvText(const QString& text) {
         return cell;
     return QLatin1Char('"') + cell.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
            QLatin1Char('"');
+}
+
+QByteArray CsvFigure(std::optional<double> value, int decimals) {
+    return value ? Rounded(*value, decimals).toLatin1() : QByteArray();
 }
 
 } // namespace tolvane

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace tolvane {
 
@@ -10,5 +13,9 @@ namespace tolvane {
 // number ("-5", "+2.5"), which stays one; a cell holding a comma, a quote or a line end is quoted,
 // its quotes doubled.
 QString CsvText(const QString& text);
+
+// A figure as one CSV cell: `decimals` places, "." whatever the locale, no "-0.0" (Rounded); an
+// empty cell where there is none.
+QByteArray CsvFigure(std::optional<double> value, int decimals);
 
 } // namespace tolvane

@@ -26,10 +26,6 @@ namespace {
 // covered.
 constexpr double kSuspectCents = 10;
 
-QByteArray Fixed(double value, int decimals) {
-    return Rounded(value, decimals).toLatin1();
-}
-
 // A row's recording: its path as given, relative to the played-notes file's folder.
 std::string RecordingPath(const PlayedNoteRow& row, const std::string& path) {
     return row.recording.front() == '/' ? row.recording : FolderOf(path) + row.recording;
@@ -96,20 +92,20 @@ public:
         for (const GuessShown& shown : kShown) {
             const GuessFound& found = fit.Found(shown.guess);
             table += QByteArray("unknown,") + shown.name + ",,,,,," +
-                     Fixed(found.value, shown.decimals) + ',' +
-                     (found.held == Held::No ? Fixed(found.sigma, shown.decimals) : "") + ',' +
+                     CsvFigure(found.value, shown.decimals) + ',' +
+                     (found.held == Held::No ? CsvFigure(found.sigma, shown.decimals) : "") + ',' +
                      HeldWord(found.held) + '\n';
         }
-        table += "unknown,rms_cents,,,,,," + Fixed(fit.rmsCents, 2) + ",,\n";
-        table += "unknown,held_out_rms_cents,,,,,," + Fixed(fit.heldOutRmsCents, 2) + ",,\n";
+        table += "unknown,rms_cents,,,,,," + CsvFigure(fit.rmsCents, 2) + ",,\n";
+        table += "unknown,held_out_rms_cents,,,,,," + CsvFigure(fit.heldOutRmsCents, 2) + ",,\n";
         for (std::size_t i = 0; i < setup.played.size(); ++i) {
             const PlayedNote& note = setup.played[i];
             table +=
                 "note," +
                 CsvText(QString::fromStdString(setup.fingerings[note.fingering].name)).toUtf8() +
-                ',' + (note.kan ? "2" : "1") + ',' + Fixed(note.hz, 2) + ',' +
-                Fixed(fit.modelHz[i], 2) + ',' + Fixed(fit.residualCents[i], 1) + ',' +
-                (fit.leaveOneOutCents[i] ? Fixed(*fit.leaveOneOutCents[i], 1) : "") + ",,,\n";
+                ',' + (note.kan ? "2" : "1") + ',' + CsvFigure(note.hz, 2) + ',' +
+                CsvFigure(fit.modelHz[i], 2) + ',' + CsvFigure(fit.residualCents[i], 1) + ',' +
+                (fit.leaveOneOutCents[i] ? CsvFigure(*fit.leaveOneOutCents[i], 1) : "") + ",,,\n";
         }
         return table;
     }

@@ -1,17 +1,12 @@
 #include "export/TuningCsv.h"
 
 #include "acoustics/NoteTargets.h"
-#include "chart/TwoDecimals.h"
 #include "export/CsvText.h"
 
 #include <algorithm>
 
 namespace tolvane {
 namespace {
-
-QByteArray Fixed(std::optional<double> value, int decimals) {
-    return value ? Rounded(*value, decimals).toLatin1() : QByteArray();
-}
 
 QByteArray HoleList(const std::vector<int>& holes) {
     QByteArray list;
@@ -36,15 +31,15 @@ QByteArray TuningCsv(const std::vector<TuningRow>& rows, bool measured) {
     for (const TuningRow& row : rows) {
         table += CsvText(QString::fromStdString(row.fingering->name)).toUtf8() + ',' +
                  QByteArray::number(row.registerNumber) + ',' + HoleList(row.fingering->openHoles) +
-                 ',' + Fixed(row.hz, 2) + ',' + QByteArray::fromStdString(NoteName(row.note)) +
-                 ',' + QByteArray::number(row.targetHz, 'f', 2) + ',' + Fixed(row.Cents(), 1);
+                 ',' + CsvFigure(row.hz, 2) + ',' + QByteArray::fromStdString(NoteName(row.note)) +
+                 ',' + QByteArray::number(row.targetHz, 'f', 2) + ',' + CsvFigure(row.Cents(), 1);
         if (measured)
-            table += ',' + Fixed(row.measuredHz, 2) + ',' + Fixed(row.MeasuredCents(), 1);
+            table += ',' + CsvFigure(row.measuredHz, 2) + ',' + CsvFigure(row.MeasuredCents(), 1);
         if (played)
-            table += ',' + Fixed(row.playedHz, 2) + ',' + Fixed(row.PlayedCents(), 1) + ',' +
-                     Fixed(row.leaveOneOutCents, 1);
+            table += ',' + CsvFigure(row.playedHz, 2) + ',' + CsvFigure(row.PlayedCents(), 1) +
+                     ',' + CsvFigure(row.leaveOneOutCents, 1);
         if (rivals)
-            table += ',' + Fixed(row.rivalHz, 2);
+            table += ',' + CsvFigure(row.rivalHz, 2);
         table += '\n';
     }
     return table;

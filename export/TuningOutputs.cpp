@@ -6,7 +6,6 @@
 #include "base/AppError.h"
 #include "chart/SensitivityPlot.h"
 #include "chart/TuningPlot.h"
-#include "chart/TwoDecimals.h"
 #include "curve/SheetPages.h"
 #include "export/ChartExport.h"
 #include "export/CsvText.h"
@@ -21,10 +20,6 @@
 // impedance as an impedance head would measure it.
 namespace tolvane {
 namespace {
-
-QByteArray Fixed(std::optional<double> value, int decimals) {
-    return value ? Rounded(*value, decimals).toLatin1() : QByteArray();
-}
 
 // A fingering's name, or a column named after one, as a CSV cell.
 QByteArray Cell(const std::string& text) {
@@ -70,7 +65,7 @@ public:
         for (std::size_t i = 0; i < sensitivity.positionsMm.size(); ++i) {
             table += QByteArray::number(sensitivity.positionsMm[i], 'f', 2);
             for (const auto& column : sensitivity.cents)
-                table += ',' + Fixed(column[i], 3);
+                table += ',' + CsvFigure(column[i], 3);
             table += '\n';
         }
         return table;
