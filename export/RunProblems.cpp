@@ -38,20 +38,26 @@ Text OtherLength(int found, int sun, const Text& otherwise) {
 
 } // namespace
 
+std::optional<GaugeLength> LengthTheGaugeFits(const ChartRequest& request,
+                                              const MeasuredBore& measured) {
+    if (request.suns.size() != 1)
+        return std::nullopt;
+    const int sun = request.suns.front();
+    const double lengthMm = LengthMmOf(request, sun);
+    const double endMm = MeasuredInMillimetres(measured, sun, lengthMm).back().position;
+    // A bamboo to be cut to pitch may reach past its pitch length.
+    const bool uncut =
+        request.acoustics.tuneLength && endMm > lengthMm && endMm <= kLongestBambooShare * lengthMm;
+    if (uncut || std::abs(endMm - lengthMm) <= kGaugeSlack * lengthMm)
+        return std::nullopt;
+    return GaugeLength{NearestSun(endMm), endMm};
+}
+
 std::optional<GaugeLength> LengthTheGaugeFits(const ChartRequest& request) {
-    if (request.measuredPath.empty() || request.suns.size() != 1)
+    if (request.measuredPath.empty())
         return std::nullopt;
     try {
-        const MeasuredBore measured = ReadMeasuredBore(request.measuredPath);
-        const int sun = request.suns.front();
-        const double lengthMm = LengthMmOf(request, sun);
-        const double endMm = MeasuredInMillimetres(measured, sun, lengthMm).back().position;
-        // A bamboo to be cut to pitch may reach past its pitch length.
-        const bool uncut = request.acoustics.tuneLength && endMm > lengthMm &&
-                           endMm <= kLongestBambooShare * lengthMm;
-        if (uncut || std::abs(endMm - lengthMm) <= kGaugeSlack * lengthMm)
-            return std::nullopt;
-        return GaugeLength{NearestSun(endMm), endMm};
+        return LengthTheGaugeFits(request, ReadMeasuredBore(request.measuredPath));
     } catch (const AppError&) {
         return std::nullopt;
     }
@@ -95,7 +101,7 @@ std::vector<RunProblem> ProblemsOf(const ChartRequest& asked, std::optional<RunI
             // refuses it or not.
             Text fix;
             Text ends;
-            if (const std::optional<GaugeLength> fits = LengthTheGaugeFits(request)) {
+            if (const std::optional<GaugeLength> fits = LengthTheGaugeFits(request, *measured)) {
                 const int sun = request.suns.front();
                 fix = OtherLength(fits->sun, sun, Text("give the flute's length"));
                 ends =

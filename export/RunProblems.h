@@ -29,14 +29,17 @@ struct RunProblem {
 std::vector<RunProblem> ProblemsOf(const ChartRequest& request,
                                    std::optional<RunInputs>* read = nullptr);
 
-// Where the gauge file of a request for one length ends far from that flute's bottom end (more
-// than 2 % of its length, and not a bamboo left long to be cut to pitch): the length in sun
-// whose pitch length lies nearest its end, and that end in mm. None when it ends where it
-// should, when the request is of several lengths, or when the file cannot be read.
+// Where `measured`, the gauge file of a request for one length, ends far from that flute's bottom
+// end (more than 2 % of its length, and not a bamboo left long to be cut to pitch): the length in
+// sun whose pitch length lies nearest its end, and that end in mm. None when it ends where it
+// should or the request is of several lengths. Without `measured`, the request's gauge file is
+// read for it; none when it cannot be.
 struct GaugeLength {
     int sun = 0;
     double endMm = 0;
 };
+std::optional<GaugeLength> LengthTheGaugeFits(const ChartRequest& request,
+                                              const MeasuredBore& measured);
 std::optional<GaugeLength> LengthTheGaugeFits(const ChartRequest& request);
 
 } // namespace tolvane
