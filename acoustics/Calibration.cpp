@@ -607,6 +607,8 @@ Calibration Calibrate(const Flute& flute, const std::vector<Fingering>& fingerin
     }
     calibration.residualCents = best.fit.residuals;
     calibration.leaveOneOutCents = best.statistics.leaveOneOut;
+    calibration.residualSigmaCents = best.statistics.residualSigma;
+    calibration.leaveOneOutSigmaCents = best.statistics.leaveOneOutSigma;
     double squares = 0;
     double heldOutSquares = 0;
     int heldOutCount = 0;

@@ -55,6 +55,10 @@ struct Calibration {
     std::vector<double> modelHz;
     std::vector<double> residualCents;
     std::vector<std::optional<double>> leaveOneOutCents;
+    // Their standard uncertainties, from the residuals' scatter and each note's leverage; empty
+    // when the notes are no more than the guesses fitted.
+    std::vector<double> residualSigmaCents;
+    std::vector<std::optional<double>> leaveOneOutSigmaCents;
     double rmsCents = 0;
     // The rms of the leave-one-out errors: what a maker may expect of a prediction.
     double heldOutRmsCents = 0;

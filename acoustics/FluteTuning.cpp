@@ -116,6 +116,8 @@ std::vector<TuningRow> TuneFlute(const FluteNotes& flute, const FluteNotes* meas
                             {},
                             {},
                             {},
+                            {},
+                            {},
                             kan ? Pulled(flute.notes[f].kanRival, playing) : std::nullopt});
         }
     }

@@ -40,6 +40,8 @@ struct TuningRow {
     std::optional<double> playedHz;
     std::optional<double> residualCents; // played − the calibrated model, in the calibration
     std::optional<double> leaveOneOutCents;
+    std::optional<double> residualSigmaCents; // their standard uncertainties, where known
+    std::optional<double> leaveOneOutSigmaCents;
     // In kan: another resonance as strong as the one taken, which the flute may sound instead.
     std::optional<double> rivalHz;
 

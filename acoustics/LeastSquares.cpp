@@ -229,18 +229,25 @@ FitStatistics StatisticsOf(const std::vector<double>& residuals, const Matrix& j
     const std::optional<Matrix> inverse = Inverse(normal);
     if (!inverse)
         return statistics;
-    if (n > p) {
-        const double variance = SumOfSquares(residuals) / double(n - p);
+    const double variance = n > p ? SumOfSquares(residuals) / double(n - p) : 0;
+    if (n > p)
         for (std::size_t a = 0; a < p; ++a)
             statistics.sigma.push_back(std::sqrt(variance * std::max((*inverse)[a][a], 0.0)));
-    }
+    if (n > p)
+        statistics.leaveOneOutSigma.assign(n, std::nullopt);
     for (std::size_t i = 0; i < n; ++i) {
         double leverage = 0;
         for (std::size_t a = 0; a < p; ++a)
             for (std::size_t b = 0; b < p; ++b)
                 leverage += jacobian[i][a] * (*inverse)[a][b] * jacobian[i][b];
-        if (leverage < 1 - 1e-6)
+        const double kept = std::clamp(1 - leverage, 0.0, 1.0);
+        if (n > p)
+            statistics.residualSigma.push_back(std::sqrt(variance * kept));
+        if (leverage < 1 - 1e-6) {
             statistics.leaveOneOut[i] = residuals[i] / (1 - leverage);
+            if (n > p)
+                statistics.leaveOneOutSigma[i] = std::sqrt(variance / kept);
+        }
     }
     return statistics;
 }

@@ -65,6 +65,13 @@ struct FitStatistics {
     // augmentation and a method for prediction", Technometrics 16(1), 125–127, 1974); none where
     // the others cannot predict it (hᵢᵢ = 1: it alone tells some unknown).
     std::vector<std::optional<double>> leaveOneOut;
+    // Per measurement, the standard uncertainty of its residual, σ √(1 − hᵢᵢ), and of its
+    // leave-one-out error, σ / √(1 − hᵢᵢ): the residuals e = (I − H) r have the covariance
+    // σ² (I − H) (R. D. Cook and S. Weisberg, "Residuals and Influence in Regression", Chapman &
+    // Hall 1982, §2.1), and the PRESS residual is eᵢ scaled by 1 / (1 − hᵢᵢ). Empty with sigma;
+    // none where leaveOneOut has none.
+    std::vector<double> residualSigma;
+    std::vector<std::optional<double>> leaveOneOutSigma;
 };
 
 // What a fit's residuals and Jacobian at its minimum tell of it.

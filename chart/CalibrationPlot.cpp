@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tolvane {
 namespace {
@@ -25,6 +26,7 @@ constexpr double kRowHeight = 24; // a note: its residual's bar over its held-ou
 constexpr double kBarHeight = 8;
 constexpr int kNotesPerPage = 24;
 constexpr int kTextFont = 9;
+const QColor kWhiskerColour(0x10, 0x50, 0xc0);
 
 // The rows of the notes played, in the tuning's order.
 std::vector<const TuningRow*> PlayedRows(const TuningPage& page) {
@@ -39,9 +41,23 @@ QString Signed(double cents) {
     return Pages::tr("%1 c").arg(SignedRounded(cents, 1));
 }
 
+// ±`sigma` about `cents` across the middle of a bar at `top`, with a tick at each end.
+void PaintWhisker(QPainter& painter, double cents, double sigma, double top) {
+    const double middle = top + kBarHeight / 2;
+    const double low = CalibrationX(cents - sigma);
+    const double high = CalibrationX(cents + sigma);
+    painter.setPen(QPen(kWhiskerColour, 0.8));
+    painter.drawLine(QPointF(low, middle), QPointF(high, middle));
+    for (const double x : {low, high})
+        painter.drawLine(QPointF(x, middle - kBarHeight / 2 - 1),
+                         QPointF(x, middle + kBarHeight / 2 + 1));
+}
+
 // A bar from 0 to `cents` between `top` and `top + kBarHeight`, filled or open, kept within the
-// scale; its value in the column right of the scale, where no line of the scale runs.
-void PaintBar(QPainter& painter, double cents, double top, bool filled) {
+// scale, with its uncertainty where known; its value in the column right of the scale, where no
+// line of the scale runs.
+void PaintBar(QPainter& painter, double cents, std::optional<double> sigma, double top,
+              bool filled) {
     const double zero = CalibrationX(0);
     const double end = CalibrationX(cents);
     const QRectF bar(QPointF(std::min(zero, end), top),
@@ -50,6 +66,9 @@ void PaintBar(QPainter& painter, double cents, double top, bool filled) {
     painter.setBrush(filled ? QBrush(QColor(0x40, 0x40, 0x40)) : QBrush(Qt::NoBrush));
     painter.drawRect(bar);
     painter.setBrush(Qt::NoBrush);
+    if (sigma)
+        PaintWhisker(painter, cents, *sigma, top);
+    painter.setPen(Qt::black);
     const QFontMetricsF metrics(painter.font());
     const QString value = Signed(cents);
     painter.drawText(
@@ -102,15 +121,18 @@ void PaintCalibrationPage(QPainter& painter, const TuningPage& page, int index,
             Pages::tr("%1 %2").arg(FingeringLabel(row.fingering->name),
                                    row.registerNumber == 2 ? Pages::tr("kan") : Pages::tr("otsu"));
         painter.drawText(QPointF(kMargin, top + kBarHeight - 1), name);
-        PaintBar(painter, *row.residualCents, top + 1, true);
+        PaintBar(painter, *row.residualCents, row.residualSigmaCents, top + 1, true);
         if (row.leaveOneOutCents)
-            PaintBar(painter, *row.leaveOneOutCents, top + kBarHeight + 3, false);
+            PaintBar(painter, *row.leaveOneOutCents, row.leaveOneOutSigmaCents,
+                     top + kBarHeight + 3, false);
     }
     // What the bars and lines are.
     const QStringList lines{
         Pages::tr("Filled: what the calibrated model misses each played note by (played − model). "
                   "Open: what it misses it by when calibrated without it (played − predicted "
                   "from the others), the error to expect of a note not played."),
+        Pages::tr("Whiskers: one standard uncertainty either way, from how far the notes scatter "
+                  "about the model and how much each note alone decides the calibration."),
         Pages::tr("Dashed: ±%1 c; a note beyond it is more than the model's error: a leak, a "
                   "wrong fingering or a half-covered hole?")
             .arg(kSuspectLineCents)};

@@ -202,8 +202,13 @@ const std::vector<TuningRow>& LengthSource::Tuning() const {
             const PlayedNote& note = acoustics->played[i];
             TuningRow& row = (*worked.tuning)[2 * note.fingering + (note.kan ? 1 : 0)];
             row.playedHz = note.hz;
-            row.residualCents = acoustics->calibration->residualCents[i];
-            row.leaveOneOutCents = acoustics->calibration->leaveOneOutCents[i];
+            const Calibration& fit = *acoustics->calibration;
+            row.residualCents = fit.residualCents[i];
+            row.leaveOneOutCents = fit.leaveOneOutCents[i];
+            if (i < fit.residualSigmaCents.size()) {
+                row.residualSigmaCents = fit.residualSigmaCents[i];
+                row.leaveOneOutSigmaCents = fit.leaveOneOutSigmaCents[i];
+            }
         }
     }
     return *worked.tuning;

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -160,6 +161,12 @@ double Mean(const std::vector<double>& values) {
     return sum / double(values.size());
 }
 
+std::vector<double> Squares(std::vector<double> values) {
+    for (double& value : values)
+        value *= value;
+    return values;
+}
+
 } // namespace
 
 class CalibrationTest : public QObject {
@@ -242,9 +249,10 @@ private slots:
         QVERIFY(compared >= 5);
     }
 
-    // Fitted to notes with 1 c of noise, 100 times over, each guess scatters as its reported
-    // uncertainty says: 8 notes of a 23-sun flute, two of them kan notes of cross-fingerings with
-    // a rival resonance near their kan, four guesses fitted.
+    // Fitted to notes with 1 c of noise, 100 times over, each guess, each note's residual and
+    // each note's leave-one-out error scatter as their reported uncertainties say: 8 notes of a
+    // 23-sun flute, two of them kan notes of cross-fingerings with a rival resonance near their
+    // kan, four guesses fitted.
     void uncertaintiesMatchTheScatter() {
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
@@ -267,6 +275,8 @@ private slots:
         std::normal_distribution<double> noise(0, 1);
         std::vector<std::vector<double>> values(kGuesses);
         std::vector<std::vector<double>> variances(kGuesses);
+        // Per note: its residuals and leave-one-out errors, and their reported variances.
+        std::vector<std::array<std::vector<double>, 4>> ofNotes(played.size());
         for (int replicate = 0; replicate < 100; ++replicate) {
             std::vector<PlayedNote> notes;
             for (const auto& [fingering, kan] : played) {
@@ -282,7 +292,28 @@ private slots:
                     values[g].push_back(fit.guesses[g].value);
                     variances[g].push_back(fit.guesses[g].sigma * fit.guesses[g].sigma);
                 }
+            QCOMPARE(fit.residualSigmaCents.size(), played.size());
+            for (std::size_t i = 0; i < played.size(); ++i) {
+                QVERIFY(fit.leaveOneOutCents[i] && fit.leaveOneOutSigmaCents[i]);
+                ofNotes[i][0].push_back(fit.residualCents[i]);
+                ofNotes[i][1].push_back(std::pow(fit.residualSigmaCents[i], 2));
+                ofNotes[i][2].push_back(*fit.leaveOneOutCents[i]);
+                ofNotes[i][3].push_back(std::pow(*fit.leaveOneOutSigmaCents[i], 2));
+            }
         }
+        // The notes' errors about 0, the truth being in the model: within a fifth of the
+        // scatter, which 100 replicates tell to a tenth or so.
+        for (std::size_t i = 0; i < played.size(); ++i)
+            for (const std::size_t kind : {0, 2}) {
+                const double scatter = std::sqrt(Mean(Squares(ofNotes[i][kind])));
+                const double reported = std::sqrt(Mean(ofNotes[i][kind + 1]));
+                QVERIFY2(reported > 0.8 * scatter && reported < 1.25 * scatter,
+                         qPrintable(QString("note %1, %2: scatter %3 c, reported %4 c")
+                                        .arg(i)
+                                        .arg(kind == 0 ? "residual" : "left out")
+                                        .arg(scatter)
+                                        .arg(reported)));
+            }
         const double truths[] = {3.3, 0, -1, 1, 10};
         for (std::size_t g = 0; g < kGuesses; ++g) {
             if (!fitted[g])

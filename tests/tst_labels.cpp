@@ -164,7 +164,8 @@ private slots:
 
     // The calibration as a picture: a filled bar per played note, as long as its residual
     // (played - calibrated model) at the page's scale, and an open one of its held-out error,
-    // each within 0.2 mm; on the tuning's last page, in both languages.
+    // each within 0.2 mm, with a whisker of its uncertainty either way; on the tuning's last page,
+    // in both languages.
     void calibrationBarsAtThePagesScale_data() {
         QTest::addColumn<bool>("japanese");
         QTest::newRow("English") << false;
@@ -191,7 +192,7 @@ private slots:
             QPainter painter(&recorder);
             PaintTuningPage(painter, page, TuningPages(page) - 1);
         }
-        // The bars' edges along the page, from the scale's 0.
+        // The bars' edges along the page, from the scale's 0, and their whiskers.
         const double zero = CalibrationX(0);
         std::vector<double> bars;
         for (const QLineF& line : recorder.lines)
@@ -205,9 +206,27 @@ private slots:
                 continue;
             ++notes;
             QVERIFY(row.residualCents);
-            for (const std::optional<double> cents : {row.residualCents, row.leaveOneOutCents}) {
+            QVERIFY(row.residualSigmaCents);
+            const std::pair<std::optional<double>, std::optional<double>> shown[] = {
+                {row.residualCents, row.residualSigmaCents},
+                {row.leaveOneOutCents, row.leaveOneOutSigmaCents}};
+            for (const auto& [cents, sigma] : shown) {
                 if (!cents)
                     continue;
+                // Its whisker: a line across from one uncertainty below to one above.
+                if (sigma) {
+                    const double low = CalibrationX(*cents - *sigma);
+                    const double high = CalibrationX(*cents + *sigma);
+                    QVERIFY2(std::any_of(recorder.lines.begin(), recorder.lines.end(),
+                                         [&](const QLineF& line) {
+                                             return line.dy() == 0 &&
+                                                    std::abs(std::min(line.x1(), line.x2()) -
+                                                             low) <= 0.2 * kPointsPerMm &&
+                                                    std::abs(std::max(line.x1(), line.x2()) -
+                                                             high) <= 0.2 * kPointsPerMm;
+                                         }),
+                             qPrintable(QStringLiteral("%1 ± %2 c").arg(*cents).arg(*sigma)));
+                }
                 const double length = std::abs(CalibrationX(*cents) - zero);
                 QVERIFY2(std::any_of(bars.begin(), bars.end(),
                                      [&](double bar) {

@@ -40,8 +40,16 @@ constexpr qint64 kAnswerMs = 200;
 
 // Tsu of 1.8 in otsu and kan, with its targets and what the model predicts.
 std::vector<TuningRow> TsuRows() {
-    return {{&kTsu, 1, 65, 349.23, 342.0, {}, {}, {}, {}, {}},
-            {&kTsu, 2, 77, 698.46, 689.5, {}, {}, {}, {}, {}}};
+    const auto row = [](int registerNumber, int note, double targetHz, double hz) {
+        TuningRow made;
+        made.fingering = &kTsu;
+        made.registerNumber = registerNumber;
+        made.note = note;
+        made.targetHz = targetHz;
+        made.hz = hz;
+        return made;
+    };
+    return {row(1, 65, 349.23, 342.0), row(2, 77, 698.46, 689.5)};
 }
 
 // The Listen tab laid out as the window shows it, listening, with tsu in otsu chosen; Play

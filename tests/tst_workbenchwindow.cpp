@@ -781,8 +781,14 @@ private slots:
     void theTuningsBarsByPlace() {
         TuningPage page;
         static const Fingering ro{"ro", {}, 0, 0};
-        for (int i = 0; i < 20; ++i) // ten fingerings, two pages
-            page.rows.push_back({&ro, 1 + i % 2, 62, 293.66, 293.66, std::nullopt, {}, {}, {}, {}});
+        for (int i = 0; i < 20; ++i) { // ten fingerings, two pages
+            TuningRow row;
+            row.fingering = &ro;
+            row.registerNumber = 1 + i % 2;
+            row.note = 62;
+            row.targetHz = row.hz.emplace(293.66);
+            page.rows.push_back(row);
+        }
         // Rows of 28 points from 175, a fingering's two and a gap in 70; eight a page.
         QCOMPARE(TuningRowAt(page, 0, QPointF(300, 180)), std::optional<std::size_t>(0));
         QCOMPARE(TuningRowAt(page, 0, QPointF(300, 210)), std::optional<std::size_t>(1));

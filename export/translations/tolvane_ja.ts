@@ -2163,5 +2163,9 @@
         <source>Dashed: ±%1 c; a note beyond it is more than the model&apos;s error: a leak, a wrong fingering or a half-covered hole?</source>
         <translation>破線：±%1 c。これを越える音はモデルの誤差より大きく、漏れ、運指の誤り、指孔の半開きかもしれません。</translation>
     </message>
+    <message>
+        <source>Whiskers: one standard uncertainty either way, from how far the notes scatter about the model and how much each note alone decides the calibration.</source>
+        <translation>ひげ：前後に標準不確かさ一つ分。音がモデルのまわりにどれだけ散らばるかと、その音一つが較正をどれだけ左右するかから求めたものです。</translation>
+    </message>
 </context>
 </TS>
