@@ -28,17 +28,43 @@ constexpr int kNotesPerPage = 24;
 constexpr int kTextFont = 9;
 const QColor kWhiskerColour(0x10, 0x50, 0xc0);
 
-// The rows of the notes played, in the tuning's order.
-std::vector<const TuningRow*> PlayedRows(const TuningPage& page) {
-    std::vector<const TuningRow*> played;
+// A line of the picture: a played note, the heading of the check notes, or a check note.
+struct Entry {
+    const TuningRow* played = nullptr;
+    std::optional<std::size_t> checked; // the check note's place among them
+};
+
+// The lines of the picture in order: the notes played, in the tuning's order; then, apart, the
+// notes given to check the calibration, in their file's.
+std::vector<Entry> EntriesOf(const TuningPage& page) {
+    std::vector<Entry> entries;
     for (const TuningRow& row : page.rows)
         if (row.playedHz && row.residualCents)
-            played.push_back(&row);
-    return played;
+            entries.push_back({&row, {}});
+    if (page.checked && !page.checked->notes.empty()) {
+        entries.push_back({});
+        for (std::size_t i = 0; i < page.checked->notes.size(); ++i)
+            entries.push_back({nullptr, i});
+    }
+    return entries;
+}
+
+// "tsu kan": a note by its fingering and register.
+QString NoteName(const Fingering& fingering, bool kan) {
+    return Pages::tr("%1 %2").arg(FingeringLabel(fingering.name),
+                                  kan ? Pages::tr("kan") : Pages::tr("otsu"));
 }
 
 QString Signed(double cents) {
     return Pages::tr("%1 c").arg(SignedRounded(cents, 1));
+}
+
+// `value` in the column right of the scale, in the row at `top`.
+void PaintValue(QPainter& painter, const QString& value, double top) {
+    const QFontMetricsF metrics(painter.font());
+    painter.drawText(
+        QPointF(kPageWidth - kMargin - metrics.horizontalAdvance(value), top + kBarHeight - 1),
+        value);
 }
 
 // ±`sigma` about `cents` across the middle of a bar at `top`, with a tick at each end.
@@ -56,24 +82,23 @@ void PaintWhisker(QPainter& painter, double cents, double sigma, double top) {
 // A bar from 0 to `cents` between `top` and `top + kBarHeight`, filled or open, kept within the
 // scale, with its uncertainty where known; its value in the column right of the scale, where no
 // line of the scale runs.
-void PaintBar(QPainter& painter, double cents, std::optional<double> sigma, double top,
-              bool filled) {
+enum class Fill { Filled, Open, Hatched };
+void PaintBar(QPainter& painter, double cents, std::optional<double> sigma, double top, Fill fill) {
     const double zero = CalibrationX(0);
     const double end = CalibrationX(cents);
     const QRectF bar(QPointF(std::min(zero, end), top),
                      QPointF(std::max(zero, end), top + kBarHeight));
     painter.setPen(QPen(Qt::black, 0.6));
-    painter.setBrush(filled ? QBrush(QColor(0x40, 0x40, 0x40)) : QBrush(Qt::NoBrush));
+    const QColor dark(0x40, 0x40, 0x40);
+    painter.setBrush(fill == Fill::Filled    ? QBrush(dark)
+                     : fill == Fill::Hatched ? QBrush(dark, Qt::BDiagPattern)
+                                             : QBrush(Qt::NoBrush));
     painter.drawRect(bar);
     painter.setBrush(Qt::NoBrush);
     if (sigma)
         PaintWhisker(painter, cents, *sigma, top);
     painter.setPen(Qt::black);
-    const QFontMetricsF metrics(painter.font());
-    const QString value = Signed(cents);
-    painter.drawText(
-        QPointF(kPageWidth - kMargin - metrics.horizontalAdvance(value), top + kBarHeight - 1),
-        value);
+    PaintValue(painter, Signed(cents), top);
 }
 
 } // namespace
@@ -85,17 +110,17 @@ double CalibrationX(double cents) {
 }
 
 int CalibrationPages(const TuningPage& page) {
-    const int notes = int(PlayedRows(page).size());
-    return (notes + kNotesPerPage - 1) / kNotesPerPage;
+    const int entries = int(EntriesOf(page).size());
+    return (entries + kNotesPerPage - 1) / kNotesPerPage;
 }
 
 void PaintCalibrationPage(QPainter& painter, const TuningPage& page, int index,
                           const QString& pageText) {
     painter.fillRect(QRectF(0, 0, kPageWidth, kPageHeight), Qt::white);
     PaintTuningHeader(painter, page, Pages::tr("calibration"), pageText);
-    const std::vector<const TuningRow*> played = PlayedRows(page);
+    const std::vector<Entry> entries = EntriesOf(page);
     const std::size_t first = std::size_t(index) * kNotesPerPage;
-    const std::size_t end = std::min(played.size(), first + kNotesPerPage);
+    const std::size_t end = std::min(entries.size(), first + kNotesPerPage);
     const double bottom = kRowsTop + double(end - first) * kRowHeight;
     painter.setFont(PageFont(kTextFont));
     const QFontMetricsF metrics(painter.font());
@@ -114,20 +139,29 @@ void PaintCalibrationPage(QPainter& painter, const TuningPage& page, int index,
         painter.drawText(QPointF(x - metrics.horizontalAdvance(number) / 2, kRowsTop - 10), number);
     }
     for (std::size_t i = first; i < end; ++i) {
-        const TuningRow& row = *played[i];
+        const Entry& entry = entries[i];
         const double top = kRowsTop + double(i - first) * kRowHeight;
+        const QPointF nameAt(kMargin, top + kBarHeight - 1);
         painter.setPen(Qt::black);
-        const QString name =
-            Pages::tr("%1 %2").arg(FingeringLabel(row.fingering->name),
-                                   row.registerNumber == 2 ? Pages::tr("kan") : Pages::tr("otsu"));
-        painter.drawText(QPointF(kMargin, top + kBarHeight - 1), name);
-        PaintBar(painter, *row.residualCents, row.residualSigmaCents, top + 1, true);
-        if (row.leaveOneOutCents)
-            PaintBar(painter, *row.leaveOneOutCents, row.leaveOneOutSigmaCents,
-                     top + kBarHeight + 3, false);
+        if (const TuningRow* row = entry.played) {
+            painter.drawText(nameAt, NoteName(*row->fingering, row->registerNumber == 2));
+            PaintBar(painter, *row->residualCents, row->residualSigmaCents, top + 1, Fill::Filled);
+            if (row->leaveOneOutCents)
+                PaintBar(painter, *row->leaveOneOutCents, row->leaveOneOutSigmaCents,
+                         top + kBarHeight + 3, Fill::Open);
+        } else if (!entry.checked) {
+            painter.drawText(nameAt, Pages::tr("Checked, not fitted:"));
+        } else {
+            const PlayedNote& note = page.checked->notes[*entry.checked];
+            painter.drawText(nameAt, NoteName(*page.rows[2 * note.fingering].fingering, note.kan));
+            if (const std::optional<double> cents = page.checked->cents[*entry.checked])
+                PaintBar(painter, *cents, std::nullopt, top + 1, Fill::Hatched);
+            else // the calibrated model plays no such note
+                PaintValue(painter, Pages::tr("none"), top);
+        }
     }
     // What the bars and lines are.
-    const QStringList lines{
+    QStringList lines{
         Pages::tr("Filled: what the calibrated model misses each played note by (played − model). "
                   "Open: what it misses it by when calibrated without it (played − predicted "
                   "from the others), the error to expect of a note not played."),
@@ -136,6 +170,10 @@ void PaintCalibrationPage(QPainter& painter, const TuningPage& page, int index,
         Pages::tr("Dashed: ±%1 c; a note beyond it is more than the model's error: a leak, a "
                   "wrong fingering or a half-covered hole?")
             .arg(kSuspectLineCents)};
+    if (page.checked)
+        lines << Pages::tr("Hatched: notes played but not given to the calibration, played − "
+                           "calibrated model (rms %1 c): what to expect of what it predicts.")
+                     .arg(Rounded(page.checked->rmsCents, 1));
     double y = bottom + 20;
     for (const QString& line : lines) {
         const QRectF box(kMargin, y, kPageWidth - 2 * kMargin, 200);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "acoustics/CheckedNotes.h"
 #include "acoustics/FluteTuning.h"
 
 #include <QPageLayout>
@@ -27,6 +28,8 @@ struct TuningPage {
     bool pitchLength = true;
     Playing playing;
     std::vector<TuningRow> rows; // otsu and kan of each fingering, in that order
+    // Notes played to check the calibration, not given to it.
+    std::optional<CheckedNotes> checked;
 };
 
 // A4 portrait without margins, drawn in points.

@@ -63,6 +63,10 @@ int RunChartCommand(const QByteArrayList& arguments, const std::string& programF
                 throw AppError(Text("the flute file names no gauge file, and --ream-plan needs "
                                     "the measured bore to plan for (--measured)"),
                                parsed.flutePath);
+            if (!request.acoustics.checkPath.empty() && request.acoustics.playedPath.empty())
+                throw AppError(Text("the flute file names no played notes, and --check needs "
+                                    "the calibration they make (--played)"),
+                               parsed.flutePath);
         }
         RunProgress progress;
         progress.lengths = int(request.suns.size());

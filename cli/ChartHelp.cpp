@@ -93,7 +93,7 @@ QList<OptionGroup> OptionGroups(const Options& o) {
         {Command::tr("What the flute plays:"),
          {o.tuning, o.sensitivity, o.impedance, o.tuneLength, o.holes, o.fingerings, o.temperature,
           o.humidity, o.a4, o.utaguchi, o.outerMm, o.mouthMm}},
-        {Command::tr("Played notes and recordings:"), {o.played, o.hear}},
+        {Command::tr("Played notes and recordings:"), {o.played, o.check, o.hear}},
         {Command::tr("The holes to drill and the bands to ream:"),
          {o.designHoles, o.design, o.holeMm, o.drillStep, o.lockHoles, o.kanWeight, o.reamPlan,
           o.reamBand, o.maxReam, o.allowFill}},

@@ -297,6 +297,12 @@ struct Options {
                     "or recording (a WAV, FLAC or Ogg file): calibrates the model, which then "
                     "tunes, designs, plans and cuts."),
         QStringLiteral("FILE")};
+    QCommandLineOption check{
+        QStringLiteral("check"),
+        Command::tr("With --played: more notes the flute played, in the same form, which the "
+                    "calibration is not given but is checked on: what the calibrated model "
+                    "misses them by is what to expect of its predictions."),
+        QStringLiteral("FILE")};
 
     Options() {
         parser.setApplicationDescription(Command::tr(
@@ -319,7 +325,8 @@ struct Options {
                 tuning,      sensitivity, impedance, tuneLength, temperature,      humidity,
                 a4,          utaguchi,    holes,     fingerings, outerMm,          mouthMm,
                 designHoles, design,      holeMm,    kanWeight,  reamPlan,         reamBand,
-                maxReam,     allowFill,   drillStep, lockHoles,  played,           hear};
+                maxReam,     allowFill,   drillStep, lockHoles,  played,           check,
+                hear};
     }
 
     std::optional<int> Integer(const QCommandLineOption& option, int low, int high,
@@ -379,7 +386,7 @@ struct Options {
               &lengths,    &dpi,         &lengthMm, &step,     &paper,    &makeProfile,
               &marks,      &temperature, &humidity, &a4,       &utaguchi, &holes,
               &fingerings, &outerMm,     &flute,    &language, &played,   &drillStep,
-              &lockHoles,  &noteNames,   &mouthMm})
+              &lockHoles,  &noteNames,   &mouthMm,  &check})
             if (parser.isSet(*option) && parser.value(*option).isEmpty())
                 return option->names().last();
         return {};

@@ -202,6 +202,10 @@ QString ReadAcoustics(const Options& o, ChartRequest& request) {
                            "--tune-length");
     if (p.isSet(o.played) && (request.suns.size() != 1 || p.isSet(o.all)))
         return Command::tr("--played is of one flute: it goes with one --length");
+    acoustics.checkPath = Bytes(p.value(o.check));
+    if (p.isSet(o.check) && !p.isSet(o.played) && !p.isSet(o.flute))
+        return Command::tr("--check goes with --played: it checks the calibration the played "
+                           "notes make");
     acoustics.fingeringsPath = Bytes(p.value(o.fingerings));
     if (p.isSet(o.holes) && !acoustics.Any() && !request.sheet && !request.fullSizeTemplate)
         return Command::tr("--holes goes with --tuning, --sensitivity, --impedance, "
@@ -296,6 +300,7 @@ std::set<std::string> GivenFluteSettings(const Options& o) {
         {&o.fingerings, "fingerings"},
         {&o.marks, "marks"},
         {&o.played, "played"},
+        {&o.check, "check"},
         {&o.temperature, "temperature_c"},
         {&o.humidity, "humidity_pct"},
         {&o.a4, "a4_hz"},

@@ -3,6 +3,7 @@
 #include "acoustics/Air.h"
 #include "acoustics/AirColumn.h"
 #include "acoustics/Calibration.h"
+#include "acoustics/CheckedNotes.h"
 #include "acoustics/FluteTuning.h"
 #include "acoustics/HoleDesign.h"
 #include "acoustics/NoteTargets.h"
@@ -30,6 +31,8 @@ struct AcousticSetup {
     // Played(), its holes' lengths in every flute made here.
     std::vector<PlayedNote> played;
     std::optional<Calibration> calibration;
+    // Notes played to check the calibration, with what the calibrated model misses them by.
+    std::optional<CheckedNotes> checked;
     // What in the played notes a maker should look at again: notes far from the calibrated
     // model.
     std::vector<Text> calibrationWarnings;

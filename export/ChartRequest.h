@@ -33,6 +33,8 @@ struct AcousticRequest {
     std::string holesPath;      // empty: the default holes
     std::string fingeringsPath; // empty: the default fingerings
     std::string playedPath;     // the notes the flute played, to calibrate by; empty: none
+    // More notes it played, to check the calibration by, not given to it; empty: none.
+    std::string checkPath;
     // False: a recording among the played notes that was not heard before is not heard now but
     // named as being heard (a window hears it off its thread, then asks again).
     bool hearRecordings = true;

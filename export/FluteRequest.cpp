@@ -36,6 +36,8 @@ void ApplyFluteSettings(const FluteSettings& s, const std::set<std::string>& giv
     // The notes one flute played calibrate its model only.
     if (unless("played") && played && request.suns.size() == 1)
         acoustics.playedPath = s.playedPath;
+    if (unless("check") && !acoustics.playedPath.empty())
+        acoustics.checkPath = s.checkPath;
     if (unless("temperature_c"))
         acoustics.celsius = s.celsius;
     if (unless("humidity_pct"))

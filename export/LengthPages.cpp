@@ -43,8 +43,15 @@ BoreTemplate TemplateOf(const LengthSource& source, const Paper& paper) {
 }
 
 TuningPage TuningPageOf(const LengthSource& source) {
-    return {source.sun,      source.coefficient, source.profileName,         source.measuredName,
-            source.lengthMm, source.pitchLength, source.acoustics->Played(), source.Tuning()};
+    return {source.sun,
+            source.coefficient,
+            source.profileName,
+            source.measuredName,
+            source.lengthMm,
+            source.pitchLength,
+            source.acoustics->Played(),
+            source.Tuning(),
+            source.acoustics->checked};
 }
 
 DesignPage DesignPageOf(const LengthSource& source) {

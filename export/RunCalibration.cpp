@@ -52,6 +52,29 @@ double InRunAir(const PlayedNoteRow& row, const std::string& path, const Acousti
     return hz * setup.air.speed / AirAt(*row.celsius, setup.air.humidity).speed;
 }
 
+// The notes of the played-notes file at `path`, each of a fingering in use, in the run's air.
+std::vector<PlayedNote> NotesInFile(const std::string& path, const AcousticSetup& setup,
+                                    bool hear) {
+    std::vector<PlayedNote> notes;
+    for (const PlayedNoteRow& row : ReadPlayedNotes(path)) {
+        const auto found = std::find_if(
+            setup.fingerings.begin(), setup.fingerings.end(),
+            [&](const Fingering& fingering) { return fingering.name == row.fingering; });
+        if (found == setup.fingerings.end())
+            throw BadLine(row.line, Text("%1 is none of the fingerings in use",
+                                         ShownValue(row.fingering, 40)));
+        notes.push_back({std::size_t(found - setup.fingerings.begin()), row.registerNumber == 2,
+                         InRunAir(row, path, setup, hear), row.line});
+    }
+    return notes;
+}
+
+// "ro kan": a played note by its fingering and register.
+QString NoteName(const PlayedNote& note, const std::vector<Fingering>& fingerings) {
+    const QString name = QString::fromStdString(fingerings[note.fingering].name);
+    return note.kan ? Lines::tr("%1 kan").arg(name) : Lines::tr("%1 otsu").arg(name);
+}
+
 // How the calibration file and the line name each guess, its unit and its decimals.
 struct GuessShown {
     Guess guess;
@@ -78,6 +101,15 @@ const char* HeldWord(Held held) {
     return "";
 }
 
+// The first columns of a note's row of the calibration file, to model_hz and its comma.
+QByteArray NoteRow(const char* kind, const PlayedNote& note,
+                   const std::vector<Fingering>& fingerings, std::optional<double> modelHz) {
+    return QByteArray(kind) + ',' +
+           CsvText(QString::fromStdString(fingerings[note.fingering].name)).toUtf8() + ',' +
+           (note.kan ? "2" : "1") + ',' + CsvFigure(note.hz, 2) + ',' +
+           (modelHz ? CsvFigure(*modelHz, 2) : QByteArray()) + ',';
+}
+
 class CalibrationFile : public LengthOutput {
 public:
     std::string Name(int sun) const override {
@@ -100,17 +132,26 @@ public:
         table += "unknown,held_out_rms_cents,,,,,," + CsvFigure(fit.heldOutRmsCents, 2) + ",,\n";
         for (std::size_t i = 0; i < setup.played.size(); ++i) {
             const PlayedNote& note = setup.played[i];
-            table +=
-                "note," +
-                CsvText(QString::fromStdString(setup.fingerings[note.fingering].name)).toUtf8() +
-                ',' + (note.kan ? "2" : "1") + ',' + CsvFigure(note.hz, 2) + ',' +
-                CsvFigure(fit.modelHz[i], 2) + ',' + CsvFigure(fit.residualCents[i], 1) + ',' +
-                (fit.leaveOneOutCents[i] ? CsvFigure(*fit.leaveOneOutCents[i], 1) : "") + ",,,\n";
+            table += NoteRow("note", note, setup.fingerings, fit.modelHz[i]) +
+                     CsvFigure(fit.residualCents[i], 1) + ',' +
+                     (fit.leaveOneOutCents[i] ? CsvFigure(*fit.leaveOneOutCents[i], 1) : "") +
+                     ",,,\n";
+        }
+        if (setup.checked) {
+            const CheckedNotes& checked = *setup.checked;
+            table += "unknown,checked_rms_cents,,,,,," + CsvFigure(checked.rmsCents, 2) + ",,\n";
+            for (std::size_t i = 0; i < checked.notes.size(); ++i) {
+                const PlayedNote& note = checked.notes[i];
+                const std::optional<double> cents = checked.cents[i];
+                table += NoteRow("check", note, setup.fingerings,
+                                 cents ? std::optional(note.hz * std::exp2(-*cents / 1200))
+                                       : std::nullopt) +
+                         (cents ? CsvFigure(*cents, 1) : "") + ",,,,\n";
+            }
         }
         return table;
     }
 };
-
 // A guess found, as the line says it: its value and uncertainty.
 QString FoundText(Guess guess, const GuessFound& found) {
     switch (guess) {
@@ -216,6 +257,26 @@ QString CalibrationLine(int sun, const Calibration& fit, bool anyKan) {
     return line;
 }
 
+QString CheckLine(int sun, const CheckedNotes& checked, const std::vector<Fingering>& fingerings) {
+    QStringList unplayed;
+    for (std::size_t i = 0; i < checked.notes.size(); ++i)
+        if (!checked.cents[i])
+            unplayed << NoteName(checked.notes[i], fingerings);
+    const int compared = int(checked.notes.size()) - int(unplayed.size());
+    QString line = Lines::tr("%1 sun: checked on %n notes the calibration was not given, rms %2 c",
+                             nullptr, compared)
+                       .arg(sun)
+                       .arg(checked.rmsCents, 0, 'f', 1);
+    if (checked.worst)
+        line += Lines::tr(", worst %1 %2 c")
+                    .arg(NoteName(checked.notes[*checked.worst], fingerings),
+                         SignedRounded(*checked.cents[*checked.worst], 1));
+    if (!unplayed.isEmpty())
+        line += ClauseBreak() +
+                Lines::tr("the calibrated model plays no %1").arg(unplayed.join(ListBreak()));
+    return line;
+}
+
 std::vector<std::string> PlayedRecordings(const std::string& playedPath) {
     std::vector<std::string> recordings;
     try {
@@ -237,23 +298,19 @@ QString CalibrateOnPlayed(const ChartRequest& request, RunInputs& inputs) {
         TargetFlute(inputs.bore, request.coefficient, sun, givenMm, setup, givenMm);
     const Flute flute =
         inputs.measured ? MeasuredFlute(*inputs.measured, sun, givenMm, target) : target;
-    const std::vector<PlayedNoteRow> rows = ReadPlayedNotes(path);
     const Playing playing = setup.Played();
+    const bool hear = request.acoustics.hearRecordings;
     AboutFile(path, [&] {
-        for (const PlayedNoteRow& row : rows) {
-            const auto found = std::find_if(
-                setup.fingerings.begin(), setup.fingerings.end(),
-                [&](const Fingering& fingering) { return fingering.name == row.fingering; });
-            if (found == setup.fingerings.end())
-                throw BadLine(row.line, Text("%1 is none of the fingerings in use",
-                                             ShownValue(row.fingering, 40)));
-            setup.played.push_back(
-                {std::size_t(found - setup.fingerings.begin()), row.registerNumber == 2,
-                 InRunAir(row, path, setup, request.acoustics.hearRecordings), row.line});
-        }
+        setup.played = NotesInFile(path, setup, hear);
         setup.calibration = Calibrate(flute, setup.fingerings, playing, setup.played);
     });
     const Calibration& fit = *setup.calibration;
+    const std::string& checkPath = request.acoustics.checkPath;
+    if (!checkPath.empty())
+        AboutFile(checkPath, [&] {
+            setup.checked = CheckCalibration(flute, setup.fingerings, playing, fit,
+                                             NotesInFile(checkPath, setup, hear));
+        });
     const bool anyKan = std::any_of(setup.played.begin(), setup.played.end(),
                                     [](const PlayedNote& note) { return note.kan; });
     QString lines = CalibrationLine(sun, fit, anyKan) + QLatin1Char('\n');
@@ -269,6 +326,8 @@ QString CalibrateOnPlayed(const ChartRequest& request, RunInputs& inputs) {
             lines += QString::fromStdString(DisplayPath(path)) + QStringLiteral(": ") +
                      Said(setup.calibrationWarnings.back()) + QLatin1Char('\n');
         }
+    if (setup.checked)
+        lines += CheckLine(sun, *setup.checked, setup.fingerings) + QLatin1Char('\n');
     return lines;
 }
 

@@ -63,7 +63,8 @@ std::string Number(double value) {
 
 std::vector<std::string*> FilePaths(FluteSettings& settings) {
     return {&settings.profilePath,    &settings.measuredPath, &settings.holesPath,
-            &settings.fingeringsPath, &settings.marksPath,    &settings.playedPath};
+            &settings.fingeringsPath, &settings.marksPath,    &settings.playedPath,
+            &settings.checkPath};
 }
 
 FluteFile ParseFluteFile(std::string_view text, const std::string& folder) {
@@ -101,6 +102,8 @@ FluteFile ParseFluteFile(std::string_view text, const std::string& folder) {
             s.marksPath = PathIn(folder, value);
         else if (key == "played")
             s.playedPath = PathIn(folder, value);
+        else if (key == "check")
+            s.checkPath = PathIn(folder, value);
         else if (key == "temperature_c")
             s.celsius = NumberOf(value, at);
         else if (key == "humidity_pct")
@@ -164,6 +167,9 @@ std::string FluteFileText(const FluteSettings& s, const std::string& folder) {
     line("fingerings", path(s.fingeringsPath));
     line("marks", path(s.marksPath));
     line("played", path(s.playedPath));
+    // Only when given: a flute file without check notes stays as it was.
+    if (!s.checkPath.empty())
+        line("check", path(s.checkPath));
     line("temperature_c", Number(s.celsius));
     line("humidity_pct", Number(s.humidity));
     line("a4_hz", Number(s.a4));

@@ -23,6 +23,7 @@ struct FluteSettings {
     std::string fingeringsPath;     // empty: the default fingerings
     std::string marksPath;          // or none
     std::string playedPath;         // the notes the flute played, to calibrate by, or none
+    std::string checkPath;          // more notes it played, to check the calibration by, or none
     double celsius = 25;
     double humidity = 60;
     double a4 = 440;
@@ -47,9 +48,9 @@ struct FluteFile {
 // A flute file: UTF-8 text of "key = value" lines ("#" lines and blank ones skipped), every key
 // at most once, any missing one its default:
 //   length (sun), coefficient, flute_length_mm (a number, or "pitch"), profile, gauge, holes,
-//   fingerings, marks, played (paths, relative to the file's folder `folder`, or absolute; empty
-//   for the default or none), temperature_c, humidity_pct, a4_hz, utaguchi_k (or "calibrated"),
-//   outer_mm (or "default"), mouth_mm, sheet_step_mm, paper (a4, a3 or letter).
+//   fingerings, marks, played, check (paths, relative to the file's folder `folder`, or absolute;
+//   empty for the default or none), temperature_c, humidity_pct, a4_hz, utaguchi_k (or
+//   "calibrated"), outer_mm (or "default"), mouth_mm, sheet_step_mm, paper (a4, a3 or letter).
 // Numbers are read with "." as the decimal point; their ranges are the caller's to check.
 // Throws AppError "line N: …".
 FluteFile ParseFluteFile(std::string_view text, const std::string& folder);

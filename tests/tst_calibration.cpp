@@ -199,6 +199,79 @@ private slots:
                  qPrintable(QString::number(result["pooled_rms_cents"].toDouble())));
     }
 
+    // Notes given to check the calibration are not fitted: the calibration is the one the played
+    // notes alone make, and what it misses the check notes by is what the tuning's figures for
+    // the same flute say (the real-flute script's route), on both halves of both real flutes.
+    void checkNotesArePredictedNotFitted() {
+        TempFolder folder;
+        const CommandResult script =
+            RunProgram("/usr/bin/python3",
+                       {TOLVANE_SOURCE_DIR "/scripts/check-real-flute.py", "--program",
+                        TOLVANE_CHART_PATH, "--json", (kRealFlutes + "cherry").toStdString(),
+                        (kRealFlutes + "pvc1").toStdString()},
+                       folder);
+        QVERIFY2(script.status == 0, qPrintable(script.out + script.err));
+        int halves = 0;
+        for (const QJsonValue flute :
+             QJsonDocument::fromJson(script.out.toUtf8()).object()["flutes"].toArray())
+            for (const QJsonValue half : flute["halves"].toArray()) {
+                const QString name = flute["flute"].toString();
+                const QString fitted = half["fitted"].toString();
+                const QString other = fitted == "A" ? "B" : "A";
+                const Calibrated alone = CalibratedBy(RealFluteArguments(name, fitted), folder);
+                const Calibrated checked = CalibratedBy(
+                    RealFluteArguments(name, fitted)
+                        << "--check" << kRealFlutes + name + "/played_" + other + ".csv",
+                    folder);
+                QVERIFY(!alone.Setup().checked);
+                QVERIFY(checked.Setup().checked);
+                for (std::size_t g = 0; g < kGuesses; ++g)
+                    QCOMPARE(checked.Fit().guesses[g].value, alone.Fit().guesses[g].value);
+                QCOMPARE(checked.Setup().played.size(), alone.Setup().played.size());
+                const CheckedNotes& notes = *checked.Setup().checked;
+                QVERIFY(notes.notes.size() >= 5);
+                QVERIFY2(std::abs(notes.rmsCents - half["rms_cents"].toDouble()) < 0.01,
+                         qPrintable(QString("%1 on %2: %3 c, the script %4 c")
+                                        .arg(name, fitted)
+                                        .arg(notes.rmsCents)
+                                        .arg(half["rms_cents"].toDouble())));
+                ++halves;
+            }
+        QCOMPARE(halves, 4);
+    }
+
+    // A check file is refused as the played notes are, naming itself, and is of no use without
+    // a calibration to check.
+    void checkNotesRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("without --played")
+            << QStringList{"--length", "18", "--tuning", "--check", "check.csv"}
+            << "--check goes with --played";
+        QTest::newRow("a fingering not in use")
+            << QStringList{"--length",   "18",      "--tuning", "--played",
+                           "played.csv", "--check", "check.csv"}
+            << "check.csv: line 3: ha is none of the fingerings in use";
+    }
+    void checkNotesRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        TempFolder folder;
+        folder.write("played.csv", "fingering,register,hz\nro,1,290\ntsu,1,338\nre,1,380\n"
+                                   "chi,1,428\nri,1,500\nro,2,592\ntsu,2,683\n");
+        folder.write("check.csv", "fingering,register,hz\nro,1,291\nha,1,400\n");
+        for (QString& argument : arguments)
+            if (argument.endsWith(".csv"))
+                argument = folder.path(argument);
+        const CommandResult result = Run(arguments << "--language"
+                                                   << "en"
+                                                   << "--output" << folder.path("out"),
+                                         folder.folder());
+        QCOMPARE(result.status, arguments.contains("--played") ? 1 : 2);
+        QVERIFY2(result.err.contains(said), qPrintable(result.err));
+        QVERIFY(!QFileInfo::exists(folder.path("out")));
+    }
+
     // Each note's leave-one-out error is what a true refit without that note predicts it to be:
     // within 1.5 c on a real flute, where the model is far from linear over a note's pull, and
     // within 0.5 c on notes the model itself made and on the independent model's.

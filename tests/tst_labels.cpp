@@ -164,6 +164,7 @@ private slots:
 
     // The calibration as a picture: a filled bar per played note, as long as its residual
     // (played - calibrated model) at the page's scale, and an open one of its held-out error,
+    // and one of each note given only to check it,
     // each within 0.2 mm, with a whisker of its uncertainty either way; on the tuning's last page,
     // in both languages.
     void calibrationBarsAtThePagesScale_data() {
@@ -178,11 +179,13 @@ private slots:
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
         folder.write("played.csv", "fingering,register,hz\nro,1,290\ntsu,1,338\nre,1,380\nchi,1,"
                                    "428\nri,1,500\nro,2,592\ntsu,2,683\n");
+        folder.write("check.csv", "fingering,register,hz\nre,2,770\nchi,2,865\nri,1,497\n");
         ChartRequest request;
         request.suns = {18};
         request.profilePath = folder.stdPath("18sun.txt");
         request.acoustics.tuning = true;
         request.acoustics.playedPath = folder.stdPath("played.csv");
+        request.acoustics.checkPath = folder.stdPath("check.csv");
         const RunInputs inputs = ReadRunInputs(request);
         const LengthSource source = SourceOf(request, inputs, 18);
         const TuningPage page = TuningPageOf(source);
@@ -201,6 +204,7 @@ private slots:
                 bars.push_back(std::abs(line.dx()));
         constexpr double kPointsPerMm = 72 / 25.4;
         int notes = 0;
+        int shownBars = 0;
         for (const TuningRow& row : page.rows) {
             if (!row.playedHz)
                 continue;
@@ -213,6 +217,7 @@ private slots:
             for (const auto& [cents, sigma] : shown) {
                 if (!cents)
                     continue;
+                ++shownBars;
                 // Its whisker: a line across from one uncertainty below to one above.
                 if (sigma) {
                     const double low = CalibrationX(*cents - *sigma);
@@ -236,6 +241,20 @@ private slots:
             }
         }
         QCOMPARE(notes, 7);
+        // The check notes' bars, apart under them.
+        QVERIFY(page.checked);
+        QCOMPARE(page.checked->notes.size(), std::size_t(3));
+        for (const std::optional<double> cents : page.checked->cents) {
+            QVERIFY(cents);
+            const double length = std::abs(CalibrationX(*cents) - zero);
+            QVERIFY2(std::count_if(bars.begin(), bars.end(),
+                                   [&](double bar) {
+                                       return std::abs(bar - length) <= 0.2 * kPointsPerMm;
+                                   }) >= 1,
+                     qPrintable(QStringLiteral("checked %1 c").arg(*cents)));
+        }
+        // Each bar's two long edges, and no others: the held-out note a bar of its own.
+        QCOMPARE(bars.size(), 2 * (std::size_t(shownBars) + page.checked->notes.size()));
     }
 
     // A figure the program worked out is written to the places shown, and one that rounds to
@@ -268,7 +287,8 @@ private slots:
     }
 
     // The pages of a hole design, a ream plan, the tuning and what reaming moves, in each
-    // language and calibrated from played notes (whose header says so at length): every text on
+    // language and calibrated from played notes (whose header says so at length) and checked on
+    // others: every text on
     // the page, none meeting another or crossed by a line, and every figure a maker acts on at 9
     // points or more. The ream plan is long enough to go on over a page of its own.
     void decisionPagesReadWell_data() {
@@ -301,6 +321,7 @@ private slots:
         folder.write("gauge.csv", uneven);
         folder.write("played.csv", "fingering,register,hz\nro,1,290\ntsu,1,338\nre,1,380\nchi,1,"
                                    "428\nri,1,500\nro,2,592\ntsu,2,683\n");
+        folder.write("check.csv", "fingering,register,hz\nre,2,770\nchi,2,865\nri,1,497\n");
         ChartRequest request;
         request.suns = {18};
         request.profilePath = folder.stdPath("18sun.txt");
@@ -309,8 +330,10 @@ private slots:
         request.acoustics.reamPlan = kind == "ream plan";
         request.acoustics.tuning = kind == "tuning";
         request.acoustics.sensitivity = kind == "sensitivity";
-        if (played)
+        if (played) {
             request.acoustics.playedPath = folder.stdPath("played.csv");
+            request.acoustics.checkPath = folder.stdPath("check.csv");
+        }
         const RunInputs inputs = ReadRunInputs(request);
         const LengthSource source = SourceOf(request, inputs, 18);
         std::function<void(QPainter&, int)> paint;

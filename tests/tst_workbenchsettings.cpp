@@ -188,6 +188,8 @@ private slots:
         FluteSettings every = EverySetting(bench.folder);
         bench.folder.write("played.csv", "fingering,register,hz\nro,1,293.7\n");
         every.playedPath = bench.folder.stdPath("played.csv");
+        bench.folder.write("check.csv", "fingering,register,hz\ntsu,1,349.2\n");
+        every.checkPath = bench.folder.stdPath("check.csv");
         // The keys as the manual documents them, written by hand.
         std::vector<Text> told;
         const Remembered read = ParseRemembered(
@@ -195,6 +197,7 @@ private slots:
                 every.profilePath + "\ngauge = " + every.measuredPath +
                 "\nholes = " + every.holesPath + "\nfingerings = " + every.fingeringsPath +
                 "\nmarks = " + every.marksPath + "\nplayed = " + every.playedPath +
+                "\ncheck = " + every.checkPath +
                 "\ntemperature_c = 18.5\nhumidity_pct = 45\na4_hz = 442\nutaguchi_k = 2.5\n"
                 "outer_mm = 36\nmouth_mm = 12.5\nsheet_step_mm = 5\npaper = letter\n[recent]\nfile "
                 "= /a\n",

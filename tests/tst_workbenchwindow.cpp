@@ -944,6 +944,8 @@ private slots:
             "button Use none",
             "button Choose the notes the flute played (fingering, register, hz or recording)",
             "button Use none: the model alone",
+            "button Choose more notes the flute played, to check the calibration by, not to fit it",
+            "button Use none",
             "QDoubleSpinBox",
             "QDoubleSpinBox",
             "QDoubleSpinBox",

@@ -82,6 +82,9 @@ InputPanel::InputPanel(std::function<QString(const QString& title)> choose, QWid
     FileRow(FileField::Played, tr("Pla&yed notes"),
             tr("Choose the notes the flute played (fingering, register, hz or recording)"),
             tr("none: the model alone"));
+    FileRow(FileField::Check, tr("Check notes"),
+            tr("Choose more notes the flute played, to check the calibration by, not to fit it"),
+            tr("none"));
     celsius_ = NumberBox(this, {kMinCelsius, kMaxCelsius}, 1, tr(" °C"));
     form_->addRow(tr("&Temperature"), celsius_);
     humidity_ = NumberBox(this, kHumidityRange, 0, tr(" %"));
@@ -221,6 +224,7 @@ FluteSettings InputPanel::Settings() const {
     s.fingeringsPath = paths_.at(FileField::Fingerings);
     s.marksPath = paths_.at(FileField::Marks);
     s.playedPath = paths_.at(FileField::Played);
+    s.checkPath = paths_.at(FileField::Check);
     s.celsius = celsius_->value();
     s.humidity = humidity_->value();
     s.a4 = a4_->value();
@@ -255,6 +259,7 @@ void InputPanel::SetSettings(const FluteSettings& s) {
     SetFile(FileField::Fingerings, s.fingeringsPath);
     SetFile(FileField::Marks, s.marksPath);
     SetFile(FileField::Played, s.playedPath);
+    SetFile(FileField::Check, s.checkPath);
     celsius_->setValue(s.celsius);
     humidity_->setValue(s.humidity);
     a4_->setValue(s.a4);

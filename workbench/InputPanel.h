@@ -24,7 +24,7 @@ class InputPanel : public QWidget {
     Q_OBJECT
 public:
     // The files of a flute, as the panel's rows hold them.
-    enum class FileField { Profile, Gauge, Holes, Fingerings, Marks, Played };
+    enum class FileField { Profile, Gauge, Holes, Fingerings, Marks, Played, Check };
 
     // `choose` asks for a file of the kind its title names; empty when none was chosen.
     explicit InputPanel(std::function<QString(const QString& title)> choose,

@@ -447,6 +447,14 @@
         <source>Makes a shakuhachi&apos;s bore chart of 10 to 27 sun and what a maker works from with it: its tables, a measured bore against its target, the bench sheet and template, the notes the flute plays, the holes to drill, the bands to ream and the cut to pitch, calibrated by the notes it played.</source>
         <translation>1尺〜2尺7寸の尺八の内径図と、それをもとに作り手が使うものを作ります。数値の表、実測した内径と目標との比較、作業表と原寸型、笛の鳴る音、開ける指孔、削る区間、音高に合わせた切り詰め。鳴らした音があれば、それで較正します。</translation>
     </message>
+    <message>
+        <source>--check goes with --played: it checks the calibration the played notes make</source>
+        <translation>--check は --played と使います。鳴らした音による較正を確かめるものです</translation>
+    </message>
+    <message>
+        <source>With --played: more notes the flute played, in the same form, which the calibration is not given but is checked on: what the calibrated model misses them by is what to expect of its predictions.</source>
+        <translation>--played とともに：同じ形式の、ほかに鳴らした音。較正には使わず、較正を確かめます。較正したモデルがこれらの音からどれだけずれるかが、その予測に見込める誤差です。</translation>
+    </message>
 </context>
 <context>
     <name>Fingerings</name>
@@ -697,6 +705,28 @@
     <message>
         <source>%1 sun (%2 mm, %3 °C), the measured bore: %4 %5 %6, kan %4 %7, octave %8; widest: %9</source>
         <translation>%1 寸（%2 mm、%3℃）、測った内径：%4 %5 %6、甲%4 %7、オクターブ %8。最も外れた音：%9</translation>
+    </message>
+    <message>
+        <source>%1 kan</source>
+        <translation>%1 の甲</translation>
+    </message>
+    <message>
+        <source>%1 otsu</source>
+        <translation>%1 の乙</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sun: checked on %n notes the calibration was not given, rms %2 c</source>
+        <translation>
+            <numerusform>%1 寸：較正に使わなかった %n 音で確認、rms %2 c</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, worst %1 %2 c</source>
+        <translation>、最大は %1 の %2 c</translation>
+    </message>
+    <message>
+        <source>the calibrated model plays no %1</source>
+        <translation>較正したモデルでは %1 が鳴りません</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1635,10 @@
         <source>a bore of %1 mm is as wide as the bamboo, whose outer diameter is %2 mm at %3 sun</source>
         <translation>内径 %1 mm は竹の外径（%3 寸で %2 mm）と同じかそれより太くなっています</translation>
     </message>
+    <message>
+        <source>the flute file names no played notes, and --check needs the calibration they make (--played)</source>
+        <translation>笛ファイルに鳴らした音がなく、--check にはそれによる較正が要ります（--played）</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
@@ -2166,6 +2200,14 @@
     <message>
         <source>Whiskers: one standard uncertainty either way, from how far the notes scatter about the model and how much each note alone decides the calibration.</source>
         <translation>ひげ：前後に標準不確かさ一つ分。音がモデルのまわりにどれだけ散らばるかと、その音一つが較正をどれだけ左右するかから求めたものです。</translation>
+    </message>
+    <message>
+        <source>Checked, not fitted:</source>
+        <translation>確認のみ（較正に不使用）：</translation>
+    </message>
+    <message>
+        <source>Hatched: notes played but not given to the calibration, played − calibrated model (rms %1 c): what to expect of what it predicts.</source>
+        <translation>斜線：鳴らしたが較正には使わなかった音（鳴った音 − 較正したモデル、rms %1 c）。モデルの予測に見込める誤差です。</translation>
     </message>
 </context>
 </TS>

@@ -372,6 +372,14 @@
         <source>Mouth</source>
         <translation>Mouth</translation>
     </message>
+    <message>
+        <source>Check notes</source>
+        <translation>Check notes</translation>
+    </message>
+    <message>
+        <source>Choose more notes the flute played, to check the calibration by, not to fit it</source>
+        <translation>Choose more notes the flute played, to check the calibration by, not to fit it</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ListenTab</name>

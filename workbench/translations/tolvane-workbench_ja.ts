@@ -370,6 +370,14 @@
         <source>Mouth</source>
         <translation>歌口の位置</translation>
     </message>
+    <message>
+        <source>Check notes</source>
+        <translation>確認用の音</translation>
+    </message>
+    <message>
+        <source>Choose more notes the flute played, to check the calibration by, not to fit it</source>
+        <translation>較正を確かめるための、ほかに鳴らした音を選ぶ（較正には使いません）</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ListenTab</name>
