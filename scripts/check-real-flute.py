@@ -68,8 +68,19 @@ def check(program, flute):
         rms = math.sqrt(sum(e * e for e in errors.values()) / len(errors))
         halves.append({"fitted": fitted, "predicted": held, "rms_cents": rms, "errors": errors,
                        "line": said})
-    return {"flute": flute.name, "reference_rms_cents": meta.get("reference_heldout_rms_c"),
-            "halves": halves}
+    return {"flute": flute.name, "reference_rms_cents": reference_rms(meta), "halves": halves}
+
+
+def reference_rms(meta):
+    """The published calibration's held-out rms: reference_heldout_rms_c, or a copy of the data
+    that names it after the program that reached it (a key ending in heldout_rms_c)."""
+    if "reference_heldout_rms_c" in meta:
+        return meta["reference_heldout_rms_c"]
+    return next((value for key, value in meta.items() if key.endswith("heldout_rms_c")), None)
+
+
+def reference_text(rms):
+    return "no published reference" if rms is None else f"the reference {rms} c"
 
 
 def main(arguments):
@@ -100,7 +111,7 @@ def main(arguments):
                 worst = max(half["errors"].items(), key=lambda item: abs(item[1]))
                 print(f"{result['flute']}: calibrated on {half['fitted']}, {half['predicted']} "
                       f"predicted within {half['rms_cents']:.2f} c rms (worst {worst[0]} "
-                      f"{worst[1]:+.1f} c; the reference {result['reference_rms_cents']} c)")
+                      f"{worst[1]:+.1f} c; {reference_text(result['reference_rms_cents'])})")
         if pooled is not None:
             print(f"all: {len(errors)} notes predicted within {pooled:.2f} c rms")
     return 1 if refused else 0
