@@ -8,7 +8,9 @@
 #include "workbench/BorePlotView.h"
 #include "workbench/InputPanel.h"
 #include "workbench/ManualWindow.h"
+#include "workbench/NeedleView.h"
 #include "workbench/PageView.h"
+#include "workbench/PitchTraceWidget.h"
 #include "workbench/TuningTable.h"
 #include "workbench/WorkbenchLanguage.h"
 
@@ -22,6 +24,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -34,6 +37,9 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWheelEvent>
+
+#include <cmath>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -423,6 +429,45 @@ private slots:
         QVERIFY(after != before);
         // Drawn at the screen's own resolution, crisp on a scaled screen.
         QCOMPARE(after.size(), tabs->currentWidget()->size() * qApp->devicePixelRatio());
+    }
+
+    // The needle and the pitch trace are drawn at the screen's own resolution, as the chart
+    // layer draws them into a picture of that many pixels, not a smaller picture scaled up; run
+    // at the scales of 1, 1.25, 1.5 and 2.
+    void listenPicturesAtTheScreensResolution() {
+        WorkbenchBench bench;
+        const auto window = bench.Window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* needle = window->findChild<NeedleView*>();
+        auto* trace = window->findChild<PitchTraceWidget*>();
+        QVERIFY(needle && trace);
+        needle->SetReading({-12.0, -4.0, std::pair(-15.0, -9.0), QStringLiteral("F4 -12.0 c")});
+        PitchTraceView view;
+        for (int i = 0; i < 400; ++i)
+            view.points.emplace_back(i * 0.02, -12 + 8 * std::sin(i * 0.02 * 2 * M_PI * 5.5));
+        view.nowS = 8;
+        view.keptS = std::pair(3.0, 6.0);
+        trace->SetView(view);
+        const double scale = qApp->devicePixelRatio();
+        const auto compare = [&](QWidget* widget, const std::function<void(QPainter&)>& paint) {
+            const QImage shown = widget->grab().toImage();
+            QCOMPARE(shown.size(), widget->size() * scale);
+            QImage expected(shown.size(), shown.format());
+            expected.setDevicePixelRatio(scale);
+            expected.fill(widget->palette().color(widget->backgroundRole()));
+            QPainter painter(&expected);
+            paint(painter);
+            painter.end();
+            QVERIFY2(shown == expected, widget->metaObject()->className());
+        };
+        compare(needle, [&](QPainter& painter) {
+            PaintNeedle(painter, QRectF(needle->rect()), needle->Reading());
+        });
+        compare(trace, [&](QPainter& painter) {
+            PaintPitchTrace(painter, QRectF(trace->rect()), trace->View());
+        });
     }
 
     // With 23-sun gauge, holes and marks files open, the length changed to 18: no view shows
