@@ -141,7 +141,8 @@ private slots:
 
     // The needle stands where the note is: a tsu played 12 c flat of its target puts it at
     // -12 c, read back from what the tab's needle paints, the flute as it is (342 Hz, -36 c)
-    // marked, the last second's range behind it; the needle stays when listening stops.
+    // marked, the last second's range behind it, and the trace's last points at -12 c; the
+    // needle stays when listening stops.
     void theNeedleStandsAtTheNote() {
         ListeningToTsu listening(QSize(1000, 700));
         ListenTab& tab = listening.tab;
@@ -174,6 +175,22 @@ private slots:
         QVERIFY(shown.steady && shown.steady->first <= *shown.cents &&
                 *shown.cents <= shown.steady->second &&
                 shown.steady->second - shown.steady->first < 2);
+        // The trace's last half second, read back from what it paints, at −12 c too.
+        auto* trace = tab.findChild<PitchTraceWidget*>("pitchTrace");
+        QVERIFY(trace);
+        const QRectF area(trace->rect());
+        const double nowS = trace->View().nowS;
+        PaintRecorder traced(area.size());
+        trace->render(&traced);
+        const double from = TracePoint(area, nowS, nowS - 0.5, 0).x();
+        const double perSecond = 2 * (TracePoint(area, nowS, nowS, 0).x() - from);
+        std::vector<double> last;
+        for (const QLineF& line : traced.lines)
+            if (line.x1() >= from && line.dx() > 0 && line.dx() < perSecond / 10)
+                last.push_back(CentsAtTraceY(area, line.y2()));
+        QVERIFY2(last.size() >= 5, qPrintable(QString::number(last.size())));
+        for (const double point : last)
+            QVERIFY2(std::abs(point + 12) <= 0.5, qPrintable(QString::number(point)));
         listening.player.waitForFinished(10000);
         tab.StopListening();
         QTRY_VERIFY_WITH_TIMEOUT(!tab.findChild<QPushButton*>()->text().isEmpty(), 1000);
