@@ -63,11 +63,17 @@ std::optional<TunerReading> LiveTuner::Now() const {
             loudest = std::max(loudest, frame.level);
         }
     const std::size_t window = std::size_t(kWindowS * rate_ / double(tracker_.Hop())) + 1;
-    if (frames_.size() < window || pitches.empty() || 2 * pitches.size() < frames_.size())
-        return std::nullopt;
     std::sort(pitches.begin(), pitches.end());
-    if (Cents(pitches.back(), pitches.front()) > kGlideCents)
+    if (frames_.size() < window || pitches.empty() || 2 * pitches.size() < frames_.size() ||
+        Cents(pitches.back(), pitches.front()) > kGlideCents) {
+        noteFrom_.reset();
         return std::nullopt;
+    }
+    // The second judged is all of the note since it was first read: not the silence before it,
+    // nor the kWindowS before its first reading, where an attack's glide or scoop lies.
+    if (!noteFrom_)
+        noteFrom_ = fed_;
+    const bool heardLongEnough = double(fed_ - *noteFrom_) >= kJudgedS * rate_;
     const double near = pitches[pitches.size() / 2];
     const auto meanOver = [&](const Recording& sound) {
         return MeanPitchOf(sound, 0, sound.samples.size(), near);
@@ -76,10 +82,12 @@ std::optional<TunerReading> LiveTuner::Now() const {
     reading.levelDb = 20 * std::log10(loudest);
     reading.hz = meanOver(Last(std::min(kReadS, double(kept_.size()) / rate_))).hz;
     // The last second: its halves, and its vibrato; half a second apart at most.
-    if (!judged_ || fed_ - judgedAt_ >= std::size_t(rate_ / kJudgedPerS)) {
+    if (!judged_ || judged_->judged != heardLongEnough ||
+        fed_ - judgedAt_ >= std::size_t(rate_ / kJudgedPerS)) {
         judgedAt_ = fed_;
         judged_ = TunerReading{};
-        if (double(kept_.size()) >= kJudgedS * rate_) {
+        if (heardLongEnough) {
+            judged_->judged = true;
             const Recording second = Last(kJudgedS);
             const std::size_t half = second.samples.size() / 2;
             const Recording first{
@@ -93,6 +101,7 @@ std::optional<TunerReading> LiveTuner::Now() const {
             judged_->vibratoHz = whole.vibratoHz;
         }
     }
+    reading.judged = judged_->judged;
     reading.steady = judged_->steady;
     reading.driftCents = judged_->driftCents;
     reading.vibratoCents = judged_->vibratoCents;

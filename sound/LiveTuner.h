@@ -13,7 +13,10 @@
 namespace tolvane {
 
 struct TunerReading {
-    double hz = 0;           // the mean pitch of the last 0.5 s (MeanPitchOf)
+    double hz = 0; // the mean pitch of the last 0.5 s (MeanPitchOf)
+    // Once the note has sounded a whole second, what that second tells: until then none of
+    // steady, drift and vibrato is known, and each is told as none.
+    bool judged = false;
     bool steady = false;     // the last second's halves agree within 5 c
     double driftCents = 0;   // the last second's second half less its first
     double vibratoCents = 0; // the last second's vibrato; 0 for none
@@ -55,6 +58,8 @@ private:
     // The last second's halves and vibrato, worked out at most kJudgedPerS times a second.
     mutable std::size_t judgedAt_ = 0; // samples fed when they were
     mutable std::optional<TunerReading> judged_;
+    // Samples fed when the note now sounding was first read; none while none sounds.
+    mutable std::optional<std::size_t> noteFrom_;
     std::size_t fed_ = 0;
     std::size_t tracked_ = 0; // frames tracked since the start
 };

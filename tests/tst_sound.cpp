@@ -322,35 +322,49 @@ private slots:
 
     // The live tuner, fed 50 ms at a time: a steady note read within 0.2 c and steady, one with
     // an even ±8 c vibrato steady with its vibrato told, and an attack that glides up from 150 c
-    // below never shown as the note.
+    // below never shown as the note. Whether it holds still and its vibrato are told only once
+    // the note has sounded a second, never judged on the silence or the glide before it.
     void liveTuner_data() {
         QTest::addColumn<SynthesisedNote>("note");
         QTest::addColumn<double>("vibratoCents");
-        QTest::newRow("steady") << SynthesisedNote{349.23, {1, 0.6, 0.3, 0.15}, 0, 5.5, 0.02}
+        QTest::addColumn<double>("silenceS"); // before the note
+        QTest::newRow("steady") << SynthesisedNote{349.23, {1, 0.6, 0.3, 0.15}, 0, 5.5, 0.02} << 0.0
                                 << 0.0;
-        QTest::newRow("a pure tone") << SynthesisedNote{440, {1}, 0, 5.5, 0} << 0.0;
-        QTest::newRow("a high pure tone") << SynthesisedNote{1174.66, {1}, 0, 5.5, 0} << 0.0;
-        QTest::newRow("kan of tsu") << SynthesisedNote{698.46, {0.6, 1, 0.3}, 0, 5.5, 0.01} << 0.0;
+        QTest::newRow("a pure tone") << SynthesisedNote{440, {1}, 0, 5.5, 0} << 0.0 << 0.0;
+        QTest::newRow("a high pure tone") << SynthesisedNote{1174.66, {1}, 0, 5.5, 0} << 0.0 << 0.0;
+        QTest::newRow("kan of tsu")
+            << SynthesisedNote{698.46, {0.6, 1, 0.3}, 0, 5.5, 0.01} << 0.0 << 0.0;
         QTest::newRow("±8 c vibrato")
-            << SynthesisedNote{349.23, {1, 0.6, 0.3, 0.15}, 8, 5.5, 0.02} << 8.0;
+            << SynthesisedNote{349.23, {1, 0.6, 0.3, 0.15}, 8, 5.5, 0.02} << 8.0 << 0.0;
+        QTest::newRow("±6 c vibrato after silence")
+            << SynthesisedNote{258, {1, 0.6, 0.3}, 6, 5.5, 0.01, 0.1, 0.1, 4} << 6.0 << 0.5;
         SynthesisedNote attack{587.33, {0.5, 1, 0.3}, 0, 5.5, 0.02, 0.2};
         attack.attackCents = 150;
-        QTest::newRow("an attack from 150 c below") << attack << 0.0;
+        QTest::newRow("an attack from 150 c below") << attack << 0.0 << 0.0;
     }
     void liveTuner() {
         QFETCH(SynthesisedNote, note);
         QFETCH(double, vibratoCents);
+        QFETCH(double, silenceS);
         constexpr int kRate = 44100;
         const std::vector<double> samples = Synthesise({note}, kRate);
-        const std::vector<float> sound(samples.begin(), samples.end());
+        std::vector<float> sound(std::size_t(silenceS * kRate), 0.0f);
+        sound.insert(sound.end(), samples.begin(), samples.end());
         LiveTuner tuner(kRate);
         std::optional<TunerReading> last;
         for (std::size_t at = 0; at + kRate / 20 <= sound.size(); at += kRate / 20) {
             tuner.Feed(sound.data() + at, kRate / 20);
             if (const std::optional<TunerReading> now = tuner.Now()) {
-                QVERIFY2(std::abs(Cents(now->hz, note.hz)) < 30,
-                         qPrintable(
-                             QStringLiteral("%1 Hz at %2 s").arg(now->hz).arg(double(at) / kRate)));
+                const QString when = QStringLiteral("%1 Hz at %2 s, vibrato %3 c")
+                                         .arg(now->hz)
+                                         .arg(double(at) / kRate)
+                                         .arg(now->vibratoCents);
+                QVERIFY2(std::abs(Cents(now->hz, note.hz)) < 30, qPrintable(when));
+                if (!now->judged)
+                    QVERIFY2(!now->steady && now->vibratoCents == 0, qPrintable(when));
+                else if (vibratoCents > 0)
+                    QVERIFY2(std::abs(now->vibratoCents / vibratoCents - 1) < 0.25,
+                             qPrintable(when));
                 last = now;
             }
         }
@@ -362,7 +376,7 @@ private slots:
                                  .arg(last->vibratoHz);
         QVERIFY2(std::abs(Cents(last->hz, note.hz)) < (vibratoCents > 0 ? 3 : 0.2),
                  qPrintable(what));
-        QVERIFY2(last->steady, qPrintable(what));
+        QVERIFY2(last->judged && last->steady, qPrintable(what));
         QVERIFY2(vibratoCents > 0 ? std::abs(last->vibratoCents / vibratoCents - 1) < 0.2
                                   : last->vibratoCents == 0,
                  qPrintable(what));

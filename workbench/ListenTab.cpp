@@ -277,8 +277,8 @@ void ListenTab::ChooseNext() {
         }
 }
 
-void ListenTab::ShowReading(double hz, bool steady, double driftCents, double vibratoCents,
-                            double vibratoHz) {
+void ListenTab::ShowReading(double hz, bool judged, bool steady, double driftCents,
+                            double vibratoCents, double vibratoHz) {
     emit ReadingShown(hz);
     if (hz <= 0) {
         note_->setText(QStringLiteral("–"));
@@ -298,8 +298,10 @@ void ListenTab::ShowReading(double hz, bool steady, double driftCents, double vi
         if (chosen.predictedHz)
             parts << tr("%1 from the prediction").arg(SignedCents(Cents(hz, *chosen.predictedHz)));
     }
-    parts << (steady ? tr("steady") : tr("moving by %1 c").arg(std::abs(driftCents), 0, 'f', 0));
-    if (vibratoCents > 0)
+    if (judged)
+        parts << (steady ? tr("steady")
+                         : tr("moving by %1 c").arg(std::abs(driftCents), 0, 'f', 0));
+    if (judged && vibratoCents > 0)
         parts
             << tr("vibrato ±%1 c at %2 Hz").arg(vibratoCents, 0, 'f', 0).arg(vibratoHz, 0, 'f', 1);
     cents_->setText(parts.join(QStringLiteral(" · ")));

@@ -83,7 +83,8 @@ private:
     // A row's fingering and register: what a note kept is filed under.
     using Key = std::pair<std::string, int>;
     static Key KeyOf(const Row& row) { return {row.fingering, row.registerNumber}; }
-    void ShowReading(double hz, bool steady, double driftCents, double vibratoCents,
+    // The note heard; how steady it is and its vibrato only once judged (a whole second of it).
+    void ShowReading(double hz, bool judged, bool steady, double driftCents, double vibratoCents,
                      double vibratoHz);
     void ShowKept(int ticket, double hz);
     // The frames heard since the last, on the trace: x seconds, y Hz (0 for none).

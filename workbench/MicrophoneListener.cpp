@@ -91,10 +91,10 @@ void MicrophoneListener::Start(const QByteArray& deviceId) {
                 emit Traced(frames);
             const std::optional<TunerReading> now = tuner_->Now();
             if (now)
-                emit Reading(now->hz, now->steady, now->driftCents, now->vibratoCents,
+                emit Reading(now->hz, now->judged, now->steady, now->driftCents, now->vibratoCents,
                              now->vibratoHz);
             else
-                emit Reading(0, false, 0, 0, 0);
+                emit Reading(0, false, false, 0, 0, 0);
         });
     }
     tell_->start(kTellMs);

@@ -38,9 +38,11 @@ public slots:
 
 signals:
     void Listening(const QString& device);
-    // The pitch now (hz 0 while no note sounds), whether it holds still, how far it moved over
-    // the last second, and its vibrato (0 for none).
-    void Reading(double hz, bool steady, double driftCents, double vibratoCents, double vibratoHz);
+    // The pitch now (hz 0 while no note sounds); once the note has sounded a whole second
+    // (judged), whether it holds still, how far it moved over the last second, and its vibrato
+    // (0 for none).
+    void Reading(double hz, bool judged, bool steady, double driftCents, double vibratoCents,
+                 double vibratoHz);
     void Kept(int ticket, double hz, double fromS, double toS);
     // The pitch of each frame heard since the last: x its time in seconds since listening
     // began, y its pitch in Hz, 0 where it has none. And the span a note kept was heard over,
