@@ -98,7 +98,7 @@ private:
 };
 
 // The Listen tab of `window` hearing tsu 12 c flat of its target with a vibrato of ±6 c, from
-// two seconds into the note: the needle, the steady band and the trace.
+// three seconds into the note: the needle, the steady band, the trace and what it tells.
 void Listen(WorkbenchWindow& window, Microphone& microphone) {
     auto* listen = window.findChild<ListenTab*>();
     if (!listen || !microphone.Running())
@@ -110,7 +110,7 @@ void Listen(WorkbenchWindow& window, Microphone& microphone) {
         return;
     QElapsedTimer heard;
     heard.start();
-    while (heard.elapsed() < 2600)
+    while (heard.elapsed() < 3300)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
