@@ -7,6 +7,7 @@
 #include "profile/ProfileFile.h"
 #include "tests/CommandRun.h"
 #include "tests/GuiTestMain.h"
+#include "tests/IndependentFlute.h"
 #include "tests/NarrowedGauge.h"
 #include "tests/Require.h"
 #include "tests/RunProgram.h"
@@ -101,57 +102,6 @@ double PredictedHz(const Calibrated& run, const Calibration& fit, const PlayedNo
     const std::optional<double> hz = note.kan ? notes.notes[0].kan : notes.notes[0].otsu;
     Require(hz.has_value(), "the calibrated model plays the note");
     return note.kan ? *hz * std::exp2(playing.kanPullCents / 1200) : *hz;
-}
-
-// The 18-sun flute of the default holes, 10 mm wide, whose chimneys are 1.5 mm shorter than the
-// model's own and whose jet pulls kan 12 c sharp, played with k 3.3: the notes of ro, tsu, re and
-// chi in both registers as the program's own model plays them (fingering, register, hz).
-QByteArray HiddenNotes(const TempFolder& folder) {
-    QByteArray holes = "hole,position_mm,diameter_mm,chimney_mm\n";
-    QByteArray shorter = holes;
-    const char* places[] = {"1,428.73", "2,375.27", "3,325.64", "4,265.09", "5,231.82"};
-    const double chimneys[] = {9.65, 9.19, 8.74, 8.28, 8.00};
-    for (int i = 0; i < 5; ++i) {
-        holes += places[i] + QByteArray(",10.00,") + QByteArray::number(chimneys[i], 'f', 2) + '\n';
-        shorter += places[i] + QByteArray(",10.00,") +
-                   QByteArray::number(chimneys[i] - 1.5, 'f', 2) + '\n';
-    }
-    folder.write("holes.csv", holes);
-    folder.write("hidden.csv", shorter);
-    const CommandResult truth =
-        Run({"--length", "18", "--tuning", "--holes", folder.path("hidden.csv"), "--utaguchi",
-             "3.3", "--output", folder.path("hidden")},
-            folder.folder());
-    Require(truth.status == 0, "the hidden flute plays");
-    QByteArray notes = "fingering,register,hz\n";
-    for (const QByteArrayList& row : ParseCsv(folder.read("hidden/18-tuning.csv")).mid(1))
-        if (row[0] != "ri")
-            notes += row[0] + ',' + row[1] + ',' +
-                     QByteArray::number(
-                         row[3].toDouble() * (row[1] == "2" ? std::exp2(12.0 / 1200) : 1), 'f', 3) +
-                     '\n';
-    return notes;
-}
-
-// The notes of the flute of tests/reference/independent_flute.py, a model written apart from the
-// program's, with the holes of `holes.csv` (10 mm at the default places) on the 18-sun target
-// bore: ro, tsu, re and chi in both registers.
-QByteArray IndependentNotes(const TempFolder& folder) {
-    HiddenNotes(folder); // writes holes.csv
-    const CommandResult bore =
-        Run({"--length", "18", "--table", "--output", folder.path("bore")}, folder.folder());
-    Require(bore.status == 0, "the bore is written");
-    const CommandResult played =
-        RunProgram("/usr/bin/python3",
-                   {TOLVANE_REFERENCE_DIR "/independent_flute.py", folder.stdPath("bore/18.csv"),
-                    folder.stdPath("holes.csv")},
-                   folder);
-    Require(played.status == 0, qPrintable("the independent flute plays: " + played.err));
-    QByteArray notes = "fingering,register,hz\n";
-    for (const QByteArrayList& row : ParseCsv(played.out.toUtf8()).mid(1))
-        if (row[0] != "ri")
-            notes += row.join(',') + '\n';
-    return notes;
 }
 
 double Mean(const std::vector<double>& values) {

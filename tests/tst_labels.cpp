@@ -14,6 +14,7 @@
 #include "profile/ProfileFile.h"
 #include "tests/CommandRun.h"
 #include "tests/GuiTestMain.h"
+#include "tests/IndependentFlute.h"
 #include "tests/NarrowedGauge.h"
 #include "tests/PaintRecorder.h"
 #include "tests/TempFolder.h"
@@ -162,11 +163,10 @@ private slots:
         QCOMPARE(Collision(ream.labels, ream.lines), QString());
     }
 
-    // The calibration as a picture: a filled bar per played note, as long as its residual
-    // (played - calibrated model) at the page's scale, and an open one of its held-out error,
-    // and one of each note given only to check it,
-    // each within 0.2 mm, with a whisker of its uncertainty either way; on the tuning's last page,
-    // in both languages.
+    // The calibration of the independent flute's notes as a picture: a filled bar per played note,
+    // as long as its residual (played - calibrated model) at the page's scale, and an open one of
+    // its held-out error, and one of each note given only to check it, each within 0.2 mm, with a
+    // whisker of its uncertainty either way; on the tuning's last page, in both languages.
     void calibrationBarsAtThePagesScale_data() {
         QTest::addColumn<bool>("japanese");
         QTest::newRow("English") << false;
@@ -177,12 +177,14 @@ private slots:
         const LanguageScope language(japanese ? Language::Japanese : Language::English);
         TempFolder folder;
         ReadOrCreateProfile(folder.stdPath("18sun.txt"));
-        folder.write("played.csv", "fingering,register,hz\nro,1,290\ntsu,1,338\nre,1,380\nchi,1,"
-                                   "428\nri,1,500\nro,2,592\ntsu,2,683\n");
-        folder.write("check.csv", "fingering,register,hz\nre,2,770\nchi,2,865\nri,1,497\n");
+        // The independent flute's notes: ri's two kept back to check the calibration.
+        folder.write("played.csv", IndependentNotes(folder));
+        folder.write("check.csv",
+                     IndependentNotes(folder, [](const QByteArray& name) { return name == "ri"; }));
         ChartRequest request;
         request.suns = {18};
         request.profilePath = folder.stdPath("18sun.txt");
+        request.acoustics.holesPath = folder.stdPath("holes.csv");
         request.acoustics.tuning = true;
         request.acoustics.playedPath = folder.stdPath("played.csv");
         request.acoustics.checkPath = folder.stdPath("check.csv");
@@ -240,10 +242,10 @@ private slots:
                          qPrintable(QStringLiteral("%1 c").arg(*cents)));
             }
         }
-        QCOMPARE(notes, 7);
+        QCOMPARE(notes, 8);
         // The check notes' bars, apart under them.
         QVERIFY(page.checked);
-        QCOMPARE(page.checked->notes.size(), std::size_t(3));
+        QCOMPARE(page.checked->notes.size(), std::size_t(2));
         for (const std::optional<double> cents : page.checked->cents) {
             QVERIFY(cents);
             const double length = std::abs(CalibrationX(*cents) - zero);
