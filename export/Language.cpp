@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -52,8 +53,26 @@ QString SaidWith(const Text& text, const std::function<QString(const char*)>& tr
     return Filled(translate(text.Source()), parts);
 }
 
+bool HoldsJapanese(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return (c.unicode() >= 0x3000 && c.unicode() <= 0x9fff) ||
+               (c.unicode() >= 0xff00 && c.unicode() <= 0xffef);
+    });
+}
+
 QString WithStop(QString message) {
     return QString::fromStdString(ShownMessage(message.toStdString()));
+}
+
+// The message with its stop as a sentence of its language ends: a Japanese one with "。" (not the
+// Latin "." after a Japanese character, nor a second stop after "。"), any other as WithStop.
+QString WithSentenceStop(QString message) {
+    if (!HoldsJapanese(message))
+        return WithStop(message);
+    if (!message.endsWith(QStringLiteral("。")) && !message.endsWith(QStringLiteral("？")) &&
+        !message.endsWith(QLatin1Char('?')))
+        message += QStringLiteral("。");
+    return message;
 }
 
 } // namespace
@@ -139,12 +158,12 @@ QString ErrorText(const AppError& error) {
 }
 
 QString ShownAfterPath(const AppError& error) {
-    return WithStop(Said(error.path().empty() ? error.text() : error.AfterPath()));
+    return WithSentenceStop(Said(error.path().empty() ? error.text() : error.AfterPath()));
 }
 
 QString Shown(const std::exception& error) {
     const auto* said = dynamic_cast<const AppError*>(&error);
-    return WithStop(said ? Said(said->text()) : QString::fromUtf8(error.what()));
+    return WithSentenceStop(said ? Said(said->text()) : QString::fromUtf8(error.what()));
 }
 
 QString ShownIn(const std::exception& error, Language language) {

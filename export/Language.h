@@ -62,8 +62,9 @@ private:
 QString Said(const Text& text);
 QString SaidIn(const Text& text, Language language);
 
-// The message of `error` as the user is shown it: said in the language in use (or `language`),
-// with "." added as ShownMessage adds it.
+// The message of `error` as the user is shown it: said in the language in use, with its stop,
+// "。" after a Japanese message and else "." as ShownMessage adds it. ShownIn says it in
+// `language` with ShownMessage's "." in either, as the chart window's error box has it.
 QString Shown(const std::exception& error);
 // A path (bytes) as the user is shown it, its bytes that are not UTF-8 escaped.
 QString Shown(const std::string& path);

@@ -4,6 +4,7 @@
 #include "base/DisplayPath.h"
 #include "base/FigureText.h"
 #include "base/ProgramPath.h"
+#include "chart/PageCaptions.h"
 #include "chart/TwoDecimals.h"
 #include "export/AcousticFlute.h"
 #include "export/ChartExport.h"
@@ -69,10 +70,10 @@ std::vector<PlayedNote> NotesInFile(const std::string& path, const AcousticSetup
     return notes;
 }
 
-// "ro kan": a played note by its fingering and register.
+// "kan ro", "tsu": a played note by its fingering and register, as the tuning's line names it.
 QString NoteName(const PlayedNote& note, const std::vector<Fingering>& fingerings) {
-    const QString name = QString::fromStdString(fingerings[note.fingering].name);
-    return note.kan ? Lines::tr("%1 kan").arg(name) : Lines::tr("%1 otsu").arg(name);
+    const QString name = FingeringLabel(fingerings[note.fingering].name);
+    return note.kan ? Lines::tr("kan %1").arg(name) : name;
 }
 
 // How the calibration file and the line name each guess, its unit and its decimals.

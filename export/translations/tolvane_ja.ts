@@ -706,14 +706,6 @@
         <source>%1 sun (%2 mm, %3 °C), the measured bore: %4 %5 %6, kan %4 %7, octave %8; widest: %9</source>
         <translation>%1 寸（%2 mm、%3℃）、測った内径：%4 %5 %6、甲%4 %7、オクターブ %8。最も外れた音：%9</translation>
     </message>
-    <message>
-        <source>%1 kan</source>
-        <translation>%1 の甲</translation>
-    </message>
-    <message>
-        <source>%1 otsu</source>
-        <translation>%1 の乙</translation>
-    </message>
     <message numerus="yes">
         <source>%1 sun: checked on %n notes the calibration was not given, rms %2 c</source>
         <translation>
@@ -722,7 +714,7 @@
     </message>
     <message>
         <source>, worst %1 %2 c</source>
-        <translation>、最大は %1 の %2 c</translation>
+        <translation>、最大は%1 %2 c</translation>
     </message>
     <message>
         <source>the calibrated model plays no %1</source>
