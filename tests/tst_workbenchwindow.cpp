@@ -250,8 +250,9 @@ private slots:
     }
 
     // Help ▸ The manual shows the manual of the window's language in a window of its own: its
-    // contents go to each heading, every link to its own headings goes there, and the search
-    // finds a word, again from the top past the last, and says when the manual has none.
+    // contents go to each heading, every link to its own headings goes there, the search finds a
+    // word, again from the top past the last, and says when the manual has none; a link to
+    // another document shows it.
     void helpShowsTheManual_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("file");
@@ -319,6 +320,21 @@ private slots:
         for (const QLabel* label : window->findChild<ManualWindow*>()->findChildren<QLabel*>())
             told = told || !label->text().isEmpty();
         QVERIFY(told);
+        // Every link to another document beside it shows that document, at the heading named.
+        static const QRegularExpression other(
+            QStringLiteral("\\]\\(([a-z.\\-]+\\.md)(?:#([^)]+))?\\)"));
+        int others = 0;
+        for (auto found = other.globalMatch(markdown); found.hasNext(); ++others) {
+            const QRegularExpressionMatch match = found.next();
+            QFile source(QStringLiteral(TOLVANE_SOURCE_DIR "/docs/") + match.captured(1));
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            const QString first = QString::fromUtf8(source.readLine()).mid(2).trimmed();
+            emit manual->anchorClicked(QUrl(match.captured(0).mid(2).chopped(1)));
+            QVERIFY2(manual->toPlainText().startsWith(first), qPrintable(match.captured(0)));
+            if (!match.captured(2).isEmpty())
+                QCOMPARE(AnchorOf(heading()), match.captured(2));
+        }
+        QVERIFY(others >= 2);
     }
 
     // Leaving a flute that no flute file holds asks first: No keeps the window and the flute.

@@ -24,12 +24,13 @@ QString AnchorOf(const QString& heading) {
     return anchor;
 }
 
-ManualWindow::ManualWindow(const QString& markdown, QWidget* parent)
+ManualWindow::ManualWindow(const QString& markdown, DocumentOf documentOf, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , search_(new QLineEdit(this))
     , notFound_(new QLabel(this))
     , contents_(new QListWidget(this))
-    , text_(new QTextBrowser(this)) {
+    , text_(new QTextBrowser(this))
+    , documentOf_(std::move(documentOf)) {
     setWindowTitle(tr("The Tolvane manual"));
     text_->setObjectName(QStringLiteral("manual"));
     contents_->setObjectName(QStringLiteral("manualContents"));
@@ -37,8 +38,7 @@ ManualWindow::ManualWindow(const QString& markdown, QWidget* parent)
     search_->setPlaceholderText(tr("Find in the manual"));
     search_->setClearButtonEnabled(true);
     text_->setOpenLinks(false);
-    text_->setMarkdown(markdown);
-    FillContents();
+    Show(markdown);
 
     auto* top = new QHBoxLayout;
     top->addWidget(search_, 1);
@@ -60,11 +60,25 @@ ManualWindow::ManualWindow(const QString& markdown, QWidget* parent)
     connect(contents_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { GoTo(item->data(Qt::UserRole).toString()); });
     connect(text_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
-        if (link.scheme().isEmpty() && link.path().isEmpty())
+        if (link.scheme().isEmpty() && link.path().isEmpty()) {
             GoTo(link.fragment());
-        else if (link.scheme() == QLatin1String("http") || link.scheme() == QLatin1String("https"))
+        } else if (link.scheme().isEmpty() && link.path().endsWith(QLatin1String(".md")) &&
+                   documentOf_) {
+            if (const QString document = documentOf_(link.path()); !document.isEmpty()) {
+                Show(document);
+                if (!GoTo(link.fragment()))
+                    text_->moveCursor(QTextCursor::Start);
+            }
+        } else if (link.scheme() == QLatin1String("http") ||
+                   link.scheme() == QLatin1String("https"))
             QDesktopServices::openUrl(link);
     });
+}
+
+void ManualWindow::Show(const QString& markdown) {
+    text_->setMarkdown(markdown);
+    contents_->clear();
+    FillContents();
 }
 
 void ManualWindow::FillContents() {

@@ -277,16 +277,24 @@ void WorkbenchWindow::BuildMenus() {
 
 void WorkbenchWindow::ShowManual() {
     if (!manual_) {
+        // The documents the program carries, by name; their pictures are the manual's on the web
+        // and in the sources, not in the program.
+        const auto document = [](const QString& name) {
+            if (name.contains(QLatin1Char('/')))
+                return QString();
+            QFile file(QStringLiteral(":/manual/docs/") + name);
+            if (!file.open(QIODevice::ReadOnly))
+                return QString();
+            QString text = QString::fromUtf8(file.readAll());
+            static const QRegularExpression picture(
+                QStringLiteral("^!\\[[^\\]]*\\]\\([^)]*\\)\\s*$"),
+                QRegularExpression::MultilineOption);
+            return text.remove(picture);
+        };
         // The manual in the window's language: its translations name the file.
-        QFile file(QStringLiteral(":/manual/docs/") +
-                   tr("manual.md", "the file of the manual in the window's language"));
-        file.open(QIODevice::ReadOnly);
-        // The pictures are the manual's on the web and in the sources, not in the program.
-        QString text = QString::fromUtf8(file.readAll());
-        static const QRegularExpression picture(QStringLiteral("^!\\[[^\\]]*\\]\\([^)]*\\)\\s*$"),
-                                                QRegularExpression::MultilineOption);
-        text.remove(picture);
-        manual_ = new ManualWindow(text, this);
+        manual_ = new ManualWindow(
+            document(tr("manual.md", "the file of the manual in the window's language")), document,
+            this);
     }
     manual_->show();
     manual_->raise();
