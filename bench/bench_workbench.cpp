@@ -1,10 +1,11 @@
-// Timings of one change in the workbench window: the length changed and the tab on view drawn
-// again, for each tab.
+// Timings of the workbench window: one change (the length changed and the tab on view drawn
+// again, for each tab), the Design tab's answer in each mode, and the window's first paint.
 
 #include "profile/ProfileFile.h"
 #include "workbench/WorkbenchWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -32,8 +33,46 @@ void BM_WorkbenchChange(benchmark::State& state) {
         benchmark::DoNotOptimize(tabs->currentWidget()->grab());
     }
 }
-// Tabs: bore, tuning, where to ream, sheet, template.
+// Tabs: bore, tuning, what reaming moves, sheet, template.
 BENCHMARK(BM_WorkbenchChange)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The Design tab of the 18-sun flute: Design holes pressed, until its answer is drawn; in the
+// mode of the argument (0 diameters, 1 places, 2 both).
+void BM_DesignTab(benchmark::State& state) {
+    QTemporaryDir folder;
+    ReadOrCreateProfile(folder.filePath("18sun.txt").toStdString());
+    RememberedSettings settings(folder.filePath("settings.conf").toStdString());
+    const WorkbenchDialogs none = WorkbenchDialogs::None();
+    WorkbenchWindow window(folder.path().toStdString() + '/', settings, none);
+    window.resize(1280, 800);
+    window.show();
+    auto* tabs = window.findChild<QTabWidget*>();
+    tabs->setCurrentIndex(WorkbenchWindow::DesignTab);
+    window.findChild<QComboBox*>("designMode")->setCurrentIndex(int(state.range(0)));
+    for (auto _ : state) {
+        window.DesignHoles();
+        while (window.Working())
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
+        benchmark::DoNotOptimize(tabs->currentWidget()->grab());
+    }
+}
+BENCHMARK(BM_DesignTab)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A window made, shown and drawn for the first time, as at start-up (the program's start and
+// its libraries' loading not counted).
+void BM_FirstPaint(benchmark::State& state) {
+    QTemporaryDir folder;
+    ReadOrCreateProfile(folder.filePath("18sun.txt").toStdString());
+    for (auto _ : state) {
+        RememberedSettings settings(folder.filePath("settings.conf").toStdString());
+        const WorkbenchDialogs none = WorkbenchDialogs::None();
+        WorkbenchWindow window(folder.path().toStdString() + '/', settings, none);
+        window.resize(1280, 800);
+        window.show();
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(BM_FirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
