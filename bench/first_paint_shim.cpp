@@ -14,6 +14,7 @@ extern "C" void _ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint(void*, con
     clock_gettime(CLOCK_REALTIME, &now);
     const long long ns = now.tv_sec * 1000000000LL + now.tv_nsec;
     const char* start = std::getenv("FIRST_PAINT_START_NS");
-    std::fprintf(stderr, "first paint %.1f ms\n", double(ns - (start ? std::atoll(start) : ns)) / 1e6);
+    std::fprintf(stderr, "first paint %.1f ms\n",
+                 double(ns - (start ? std::atoll(start) : ns)) / 1e6);
     _exit(0);
 }
