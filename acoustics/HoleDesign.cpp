@@ -4,6 +4,7 @@
 #include "acoustics/LeastSquares.h"
 #include "acoustics/Minimiser.h"
 #include "acoustics/ModelLimits.h"
+#include "acoustics/PlayingFrequencies.h"
 #include "base/AppError.h"
 #include "base/FigureText.h"
 #include "base/HeldSignals.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 
 namespace tolvane {
 namespace {
@@ -36,8 +38,9 @@ constexpr double kWorseSquares = 1e-6;
 // The trials of a design scan for their notes from below the lowest note the holes as given
 // play (kScanFromLowestNote). A coarser scan finds the same registers but leads the minimiser
 // elsewhere, to worse holes.
-// The polishing's derivatives: central differences over this share of each unknown's first step;
-// a spacing rule broken costs it this many cents per mm.
+// The polishing's derivatives: central differences of the impedance at each note, and of the
+// spacing rules, over this share of each unknown's first step; a spacing rule broken costs it
+// this many cents per mm.
 constexpr double kDerivativeShare = 0.02;
 constexpr double kRulePenalty = 1e4;
 
@@ -357,13 +360,78 @@ std::vector<double> MissResiduals(const FluteNotes& notes, const NoteGoals& goal
     return residuals;
 }
 
+// The derivatives of MissResiduals at `x`, whose notes are `notes`, by each unknown, from each
+// note's condition Im Z = 0: Δf = −ΔIm Z / (∂Im Z/∂f) at the note's own frequency (the step the
+// sensitivity and the calibration take), ΔIm Z by central differences of the unknown at that
+// frequency. Exact to first order, with two impedances a note for each unknown and no note found
+// again; a note the flute does not play moves no residual.
+Matrix MissJacobian(const Flute& flute, const Unknowns& unknowns, const MinimiserProblem& problem,
+                    const std::vector<double>& x, const FluteNotes& notes, const NoteGoals& goals,
+                    const Playing& playing, double kanWeight) {
+    struct Aimed {
+        std::size_t fingering;
+        double hz;     // 0 for a note not played
+        double perImZ; // ∂residual/∂Im Z: −weight (1200/ln 2) / (f ∂Im Z/∂f)
+    };
+    Flute at = flute;
+    at.holes = unknowns.Applied(flute, x);
+    const AirColumn column(at, playing.air);
+    std::vector<Aimed> aimed;
+    for (std::size_t f = 0; f < notes.notes.size(); ++f) {
+        if (std::none_of(notes.opened[f].begin(), notes.opened[f].end(), [](bool o) { return o; }))
+            continue;
+        for (const bool kan : {false, true}) {
+            if (!goals.Hz(f, kan))
+                continue;
+            const std::optional<double>& hz = kan ? notes.notes[f].kan : notes.notes[f].otsu;
+            Aimed note{f, 0, 0};
+            if (hz) {
+                const double slope =
+                    ReactanceSlope(column, *hz, notes.opened[f], playing.utaguchiK);
+                const double weight = kan ? std::sqrt(kanWeight) : 1.0;
+                if (slope > 0)
+                    note = {f, *hz, -weight * 1200 / std::numbers::ln2 / (*hz * slope)};
+            }
+            aimed.push_back(note);
+        }
+    }
+    Matrix jacobian(aimed.size(), std::vector<double>(x.size(), 0));
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        const double h = kDerivativeShare * problem.step[k];
+        std::vector<double> up = x;
+        std::vector<double> down = x;
+        up[k] = std::min(x[k] + h, problem.upper[k]);
+        down[k] = std::max(x[k] - h, problem.lower[k]);
+        if (up[k] <= down[k])
+            continue;
+        Flute above = flute;
+        above.holes = unknowns.Applied(flute, up);
+        Flute below = flute;
+        below.holes = unknowns.Applied(flute, down);
+        const AirColumn upColumn(above, playing.air);
+        const AirColumn downColumn(below, playing.air);
+        for (std::size_t i = 0; i < aimed.size(); ++i) {
+            if (aimed[i].hz <= 0)
+                continue;
+            const OpenHoles& open = notes.opened[aimed[i].fingering];
+            const double change =
+                PlayingImpedance(upColumn, aimed[i].hz, open, playing.utaguchiK).imag() -
+                PlayingImpedance(downColumn, aimed[i].hz, open, playing.utaguchiK).imag();
+            jacobian[i][k] = aimed[i].perImZ * change / (up[k] - down[k]);
+        }
+    }
+    return jacobian;
+}
+
 // COBYLA ends where its linear models stop helping, which in the long, flat valleys of places and
 // diameters together is short of the bottom (and where it ends depends on where it began). From
-// there Levenberg–Marquardt on the notes' misses (derivatives by central differences) goes down
-// to the minimum itself, kept when it keeps the spacing rules, is `allowed` and misses less. The
-// evaluations it took are added.
+// there Levenberg–Marquardt on the notes' misses goes down to the minimum itself, kept when it
+// keeps the spacing rules, is `allowed` and misses less. `missJacobian` gives the misses'
+// derivatives at the x the misses were last asked for; the spacing rules' are central
+// differences. The evaluations it took are added.
 void Polish(Minimum& minimum, const MinimiserProblem& problem,
             const std::function<std::vector<double>(const std::vector<double>&)>& misses,
+            const std::function<Matrix(const std::vector<double>&)>& missJacobian,
             const std::function<bool(const std::vector<double>&)>& allowed) {
     // Levenberg–Marquardt knows bounds, not the spacing rules: each rule broken adds a residual,
     // kRulePenalty cents for every mm it is broken by, which holds the answer on a rule that
@@ -378,29 +446,33 @@ void Polish(Minimum& minimum, const MinimiserProblem& problem,
     for (std::size_t k = 0; k < minimum.x.size(); ++k)
         unknowns.push_back({minimum.x[k], problem.lower[k], problem.upper[k], problem.step[k]});
     int evaluations = 0;
-    const LeastSquaresFit fit = FitLeastSquares(unknowns, [&](const std::vector<double>& x,
-                                                              Matrix* jacobian) {
-        const std::vector<double> at = withRules(x);
-        ++evaluations;
-        if (jacobian) {
-            jacobian->assign(at.size(), std::vector<double>(x.size(), 0));
-            for (std::size_t k = 0; k < x.size(); ++k) {
-                const double h = kDerivativeShare * problem.step[k];
-                std::vector<double> up = x;
-                std::vector<double> down = x;
-                up[k] = std::min(x[k] + h, problem.upper[k]);
-                down[k] = std::max(x[k] - h, problem.lower[k]);
-                if (up[k] <= down[k])
-                    continue;
-                const std::vector<double> above = withRules(up);
-                const std::vector<double> below = withRules(down);
-                evaluations += 2;
-                for (std::size_t i = 0; i < at.size() && i < above.size() && i < below.size(); ++i)
-                    (*jacobian)[i][k] = (above[i] - below[i]) / (up[k] - down[k]);
+    const LeastSquaresFit fit =
+        FitLeastSquares(unknowns, [&](const std::vector<double>& x, Matrix* jacobian) {
+            const std::vector<double> at = withRules(x);
+            ++evaluations;
+            if (jacobian) {
+                *jacobian = missJacobian(x);
+                jacobian->resize(at.size(), std::vector<double>(x.size(), 0));
+                const std::size_t firstRule = at.size() - problem.constraints.size();
+                for (std::size_t k = 0; k < x.size(); ++k) {
+                    const double h = kDerivativeShare * problem.step[k];
+                    std::vector<double> up = x;
+                    std::vector<double> down = x;
+                    up[k] = std::min(x[k] + h, problem.upper[k]);
+                    down[k] = std::max(x[k] - h, problem.lower[k]);
+                    if (up[k] <= down[k])
+                        continue;
+                    for (std::size_t r = 0; r < problem.constraints.size(); ++r) {
+                        const MinimisedFunction& rule = problem.constraints[r];
+                        (*jacobian)[firstRule + r][k] = kRulePenalty *
+                                                        (std::max(0.0, rule(up, nullptr)) -
+                                                         std::max(0.0, rule(down, nullptr))) /
+                                                        (up[k] - down[k]);
+                    }
+                }
             }
-        }
-        return at;
-    });
+            return at;
+        });
     minimum.evaluations += evaluations;
     double squares = 0;
     for (const double r : misses(fit.x))
@@ -608,6 +680,10 @@ HoleDesign DesignHoles(const Flute& flute, const std::vector<Fingering>& fingeri
                 Flute trial = flute;
                 trial.holes = unknowns.Applied(flute, x);
                 return MissResiduals(notesOf(trial), goals, goal.kanWeight);
+            },
+            [&](const std::vector<double>& x) {
+                return MissJacobian(flute, unknowns, problem, x, last, goals, playing,
+                                    goal.kanWeight);
             },
             [&](const std::vector<double>& x) { return order(x) == found; });
     }
