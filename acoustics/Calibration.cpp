@@ -16,7 +16,6 @@
 namespace tolvane {
 namespace {
 
-constexpr double kFarthestCents = 150; // a played note from its resonance in the calibrated model
 // A played note the model has no resonance for is an octave off in the fit: a residual no
 // calibration can keep, so that the guesses that lose a note are never chosen.
 constexpr double kUnplayedResidualCents = 1200;
@@ -454,7 +453,7 @@ void RequireNearResonance(const std::vector<double>& resonance,
         const PlayedNote& note = notes[i];
         const double off =
             resonance[i] > 0 ? Distance(note.hz, resonance[i]) : kUnplayedResidualCents;
-        if (off > kFarthestCents)
+        if (off > kFarthestFromResonanceCents)
             throw BadLine(note.line,
                           Text("%1 Hz lies %2 c from where %3 sounds in %4 in the calibrated "
                                "model (another fingering, or a misread tuner?)",

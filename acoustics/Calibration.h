@@ -67,6 +67,10 @@ struct Calibration {
     double Value(Guess guess) const { return Found(guess).value; }
 };
 
+// The farthest a played note may lie from its resonance in the calibrated model: farther, it is
+// another fingering's or a misread tuner's.
+inline constexpr double kFarthestFromResonanceCents = 150;
+
 // The default of each guess: k as the built-in one, every other 0.
 double DefaultOf(Guess guess);
 

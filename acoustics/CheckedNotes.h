@@ -21,6 +21,9 @@ struct CheckedNotes {
 };
 
 // `notes` against the model of `flute` calibrated by `calibration` (with `playing`'s air and A4).
+// Throws AppError "line N: …" for a note farther than kFarthestFromResonanceCents from its
+// resonance there, as the calibration refuses a played note: another fingering's, or a misread
+// tuner's, is no check of the model.
 CheckedNotes CheckCalibration(const Flute& flute, const std::vector<Fingering>& fingerings,
                               const Playing& playing, const Calibration& calibration,
                               std::vector<PlayedNote> notes);

@@ -264,12 +264,15 @@ QString CheckLine(int sun, const CheckedNotes& checked, const std::vector<Finger
         if (!checked.cents[i])
             unplayed << NoteName(checked.notes[i], fingerings);
     const int compared = int(checked.notes.size()) - int(unplayed.size());
-    QString line = Lines::tr("%1 sun: checked on %n notes the calibration was not given, rms %2 c",
-                             nullptr, compared)
-                       .arg(sun)
-                       .arg(checked.rmsCents, 0, 'f', 1);
+    QString line =
+        compared == 1
+            ? Lines::tr("%1 sun: checked on one note the calibration was not given").arg(sun)
+            : Lines::tr("%1 sun: checked on %2 notes the calibration was not given, rms %3 c")
+                  .arg(sun)
+                  .arg(compared)
+                  .arg(checked.rmsCents, 0, 'f', 1);
     if (checked.worst)
-        line += Lines::tr(", worst %1 %2 c")
+        line += (compared == 1 ? Lines::tr(", %1 %2 c") : Lines::tr(", worst %1 %2 c"))
                     .arg(NoteName(checked.notes[*checked.worst], fingerings),
                          SignedRounded(*checked.cents[*checked.worst], 1));
     if (!unplayed.isEmpty())

@@ -202,6 +202,11 @@ private slots:
             << QStringList{"--length",   "18",      "--tuning", "--played",
                            "played.csv", "--check", "check.csv"}
             << "check.csv: line 3: ha is none of the fingerings in use";
+        QTest::newRow("an octave off")
+            << QStringList{"--length",   "18",      "--tuning",  "--played",
+                           "played.csv", "--check", "octave.csv"}
+            << "octave.csv: line 2: 250.00 Hz lies 933 c from where chi sounds in otsu in the "
+               "calibrated model";
     }
     void checkNotesRefused() {
         QFETCH(QStringList, arguments);
@@ -210,6 +215,7 @@ private slots:
         folder.write("played.csv", "fingering,register,hz\nro,1,290\ntsu,1,338\nre,1,380\n"
                                    "chi,1,428\nri,1,500\nro,2,592\ntsu,2,683\n");
         folder.write("check.csv", "fingering,register,hz\nro,1,291\nha,1,400\n");
+        folder.write("octave.csv", "fingering,register,hz\nchi,1,250\n");
         for (QString& argument : arguments)
             if (argument.endsWith(".csv"))
                 argument = folder.path(argument);

@@ -706,12 +706,6 @@
         <source>%1 sun (%2 mm, %3 °C), the measured bore: %4 %5 %6, kan %4 %7, octave %8; widest: %9</source>
         <translation>%1 寸（%2 mm、%3℃）、測った内径：%4 %5 %6、甲%4 %7、オクターブ %8。最も外れた音：%9</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 sun: checked on %n notes the calibration was not given, rms %2 c</source>
-        <translation>
-            <numerusform>%1 寸：較正に使わなかった %n 音で確認、rms %2 c</numerusform>
-        </translation>
-    </message>
     <message>
         <source>, worst %1 %2 c</source>
         <translation>、最大は%1 %2 c</translation>
@@ -719,6 +713,18 @@
     <message>
         <source>the calibrated model plays no %1</source>
         <translation>較正したモデルでは %1 が鳴りません</translation>
+    </message>
+    <message>
+        <source>%1 sun: checked on one note the calibration was not given</source>
+        <translation>%1 寸：較正に使わなかった 1 音で確認</translation>
+    </message>
+    <message>
+        <source>%1 sun: checked on %2 notes the calibration was not given, rms %3 c</source>
+        <translation>%1 寸：較正に使わなかった %2 音で確認、rms %3 c</translation>
+    </message>
+    <message>
+        <source>, %1 %2 c</source>
+        <translation>、%1 %2 c</translation>
     </message>
 </context>
 <context>
