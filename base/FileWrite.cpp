@@ -158,10 +158,13 @@ void FileBatch::Add(std::size_t slot, const std::string& name, std::string_view 
 void FileBatch::Commit() {
     if (std::find(pending_.begin(), pending_.end(), nullptr) != pending_.end())
         throw std::logic_error("a file batch committed with an empty slot");
-    // Every byte on the disk before any name changes: one file is synced alone, many with one
-    // sync of their file system, far cheaper than one by one.
-    if (pending_.size() == 1 ? ::fsync(pending_.front()->file.get()) != 0 : ::syncfs(folder_) != 0)
-        Fail(Step::Write);
+    // Every byte on the disk before any name changes, file by file: their writing began as each
+    // was added, so each wait is for its own tail. (A sync of the whole file system would wait
+    // for every other program's writes too: with 400 MB of another's on the disk, 0.5 s against
+    // 0.1 s for the 36 files of --all --table.)
+    for (const auto& pending : pending_)
+        if (::fdatasync(pending->file.get()) != 0)
+            Fail(Step::Write);
 
     // From the first hidden name to the last old file removed, Ctrl-C and the like wait: the
     // batch is named whole, or not at all, and nothing hidden stays.
