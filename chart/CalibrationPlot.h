@@ -8,8 +8,10 @@ class QPainter;
 
 // The calibration as a picture, on pages of the tuning's own: for each note the flute played, a
 // bar of its residual (played − calibrated model) and, under it, an open bar of its held-out
-// error (played − predicted from all the other notes), on one scale from −30 to +30 cents, with
-// the 10 c lines past which a note is suspect and each note's fingering and register named.
+// error (played − predicted from all the other notes), each with a whisker of its standard
+// uncertainty, on one scale from −30 to +30 cents, with the 10 c lines past which a note is
+// suspect and each note's fingering and register named; then, apart, a hatched bar for each note
+// played to check the calibration and not given to it (played − calibrated model).
 namespace tolvane {
 
 inline constexpr double kCalibrationScaleCents = 30;
