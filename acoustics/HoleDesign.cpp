@@ -15,6 +15,8 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 namespace tolvane {
 namespace {
@@ -332,21 +334,29 @@ std::optional<Text> Failure(const HoleDesign& design, const std::vector<ToneHole
     return std::nullopt;
 }
 
+// Calls `each(fingering, kan, hz)` for every note a design aims at: both registers of each
+// fingering that opens a hole, where a goal is set, with what the flute plays there (none where
+// it does not play it).
+template <typename Each>
+void ForEachAimedFrequency(const FluteNotes& notes, const NoteGoals& goals, const Each& each) {
+    for (std::size_t f = 0; f < notes.notes.size(); ++f) {
+        if (std::none_of(notes.opened[f].begin(), notes.opened[f].end(), [](bool o) { return o; }))
+            continue;
+        for (const bool kan : {false, true})
+            if (goals.Hz(f, kan))
+                each(f, kan, kan ? notes.notes[f].kan : notes.notes[f].otsu);
+    }
+}
+
 // Calls `each(kan, cents)` for every note a design aims at: both registers of each fingering that
 // opens a hole, where a goal is set, with its cents off the goal (kUnplayedMissCents for a note the
 // flute does not play).
 template <typename Each>
 void ForEachAimedNote(const FluteNotes& notes, const NoteGoals& goals, const Each& each) {
-    for (std::size_t f = 0; f < notes.notes.size(); ++f) {
-        if (std::none_of(notes.opened[f].begin(), notes.opened[f].end(), [](bool o) { return o; }))
-            continue;
-        for (const bool kan : {false, true}) {
-            if (!goals.Hz(f, kan))
-                continue;
-            const std::optional<double>& hz = kan ? notes.notes[f].kan : notes.notes[f].otsu;
-            each(kan, hz ? CentsOff(goals, f, kan, *hz) : kUnplayedMissCents);
-        }
-    }
+    ForEachAimedFrequency(notes, goals,
+                          [&](std::size_t f, bool kan, const std::optional<double>& hz) {
+                              each(kan, hz ? CentsOff(goals, f, kan, *hz) : kUnplayedMissCents);
+                          });
 }
 
 // The notes' misses as residuals, whose squares DesignError sums: each note's cents off, kan's
@@ -358,6 +368,20 @@ std::vector<double> MissResiduals(const FluteNotes& notes, const NoteGoals& goal
         residuals.push_back(kan ? std::sqrt(kanWeight) * cents : cents);
     });
     return residuals;
+}
+
+// The points either side of `x` along unknown `k` that the polishing's central differences take,
+// kept within the bounds; none where the bounds leave no room.
+std::optional<std::pair<std::vector<double>, std::vector<double>>>
+DifferenceStep(const MinimiserProblem& problem, const std::vector<double>& x, std::size_t k) {
+    const double h = kDerivativeShare * problem.step[k];
+    std::vector<double> up = x;
+    std::vector<double> down = x;
+    up[k] = std::min(x[k] + h, problem.upper[k]);
+    down[k] = std::max(x[k] - h, problem.lower[k]);
+    if (up[k] <= down[k])
+        return std::nullopt;
+    return std::pair{std::move(up), std::move(down)};
 }
 
 // The derivatives of MissResiduals at `x`, whose notes are `notes`, by each unknown, from each
@@ -377,13 +401,8 @@ Matrix MissJacobian(const Flute& flute, const Unknowns& unknowns, const Minimise
     at.holes = unknowns.Applied(flute, x);
     const AirColumn column(at, playing.air);
     std::vector<Aimed> aimed;
-    for (std::size_t f = 0; f < notes.notes.size(); ++f) {
-        if (std::none_of(notes.opened[f].begin(), notes.opened[f].end(), [](bool o) { return o; }))
-            continue;
-        for (const bool kan : {false, true}) {
-            if (!goals.Hz(f, kan))
-                continue;
-            const std::optional<double>& hz = kan ? notes.notes[f].kan : notes.notes[f].otsu;
+    ForEachAimedFrequency(
+        notes, goals, [&](std::size_t f, bool kan, const std::optional<double>& hz) {
             Aimed note{f, 0, 0};
             if (hz) {
                 const double slope =
@@ -393,17 +412,13 @@ Matrix MissJacobian(const Flute& flute, const Unknowns& unknowns, const Minimise
                     note = {f, *hz, -weight * 1200 / std::numbers::ln2 / (*hz * slope)};
             }
             aimed.push_back(note);
-        }
-    }
+        });
     Matrix jacobian(aimed.size(), std::vector<double>(x.size(), 0));
     for (std::size_t k = 0; k < x.size(); ++k) {
-        const double h = kDerivativeShare * problem.step[k];
-        std::vector<double> up = x;
-        std::vector<double> down = x;
-        up[k] = std::min(x[k] + h, problem.upper[k]);
-        down[k] = std::max(x[k] - h, problem.lower[k]);
-        if (up[k] <= down[k])
+        const auto step = DifferenceStep(problem, x, k);
+        if (!step)
             continue;
+        const auto& [up, down] = *step;
         Flute above = flute;
         above.holes = unknowns.Applied(flute, up);
         Flute below = flute;
@@ -455,13 +470,10 @@ void Polish(Minimum& minimum, const MinimiserProblem& problem,
                 jacobian->resize(at.size(), std::vector<double>(x.size(), 0));
                 const std::size_t firstRule = at.size() - problem.constraints.size();
                 for (std::size_t k = 0; k < x.size(); ++k) {
-                    const double h = kDerivativeShare * problem.step[k];
-                    std::vector<double> up = x;
-                    std::vector<double> down = x;
-                    up[k] = std::min(x[k] + h, problem.upper[k]);
-                    down[k] = std::max(x[k] - h, problem.lower[k]);
-                    if (up[k] <= down[k])
+                    const auto step = DifferenceStep(problem, x, k);
+                    if (!step)
                         continue;
+                    const auto& [up, down] = *step;
                     for (std::size_t r = 0; r < problem.constraints.size(); ++r) {
                         const MinimisedFunction& rule = problem.constraints[r];
                         (*jacobian)[firstRule + r][k] = kRulePenalty *

@@ -15,14 +15,23 @@ using namespace tolvane;
 
 namespace {
 
-void BM_WorkbenchChange(benchmark::State& state) {
+// A workbench window of its own folder, settings and profile, at 1280 × 800, shown.
+struct BenchWindow {
     QTemporaryDir folder;
-    ReadOrCreateProfile(folder.filePath("18sun.txt").toStdString());
-    RememberedSettings settings(folder.filePath("settings.conf").toStdString());
-    const WorkbenchDialogs none = WorkbenchDialogs::None();
-    WorkbenchWindow window(folder.path().toStdString() + '/', settings, none);
-    window.resize(1280, 800);
-    window.show();
+    Bore profile{ReadOrCreateProfile(folder.filePath("18sun.txt").toStdString())};
+    RememberedSettings settings{folder.filePath("settings.conf").toStdString()};
+    WorkbenchDialogs none = WorkbenchDialogs::None();
+    WorkbenchWindow window{folder.path().toStdString() + '/', settings, none};
+
+    BenchWindow() {
+        window.resize(1280, 800);
+        window.show();
+    }
+};
+
+void BM_WorkbenchChange(benchmark::State& state) {
+    BenchWindow bench;
+    WorkbenchWindow& window = bench.window;
     auto* tabs = window.findChild<QTabWidget*>();
     tabs->setCurrentIndex(int(state.range(0)));
     FluteSettings flute = window.Settings();
@@ -39,13 +48,8 @@ BENCHMARK(BM_WorkbenchChange)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->
 // The Design tab of the 18-sun flute: Design holes pressed, until its answer is drawn; in the
 // mode of the argument (0 diameters, 1 places, 2 both).
 void BM_DesignTab(benchmark::State& state) {
-    QTemporaryDir folder;
-    ReadOrCreateProfile(folder.filePath("18sun.txt").toStdString());
-    RememberedSettings settings(folder.filePath("settings.conf").toStdString());
-    const WorkbenchDialogs none = WorkbenchDialogs::None();
-    WorkbenchWindow window(folder.path().toStdString() + '/', settings, none);
-    window.resize(1280, 800);
-    window.show();
+    BenchWindow bench;
+    WorkbenchWindow& window = bench.window;
     auto* tabs = window.findChild<QTabWidget*>();
     tabs->setCurrentIndex(WorkbenchWindow::DesignTab);
     window.findChild<QComboBox*>("designMode")->setCurrentIndex(int(state.range(0)));
@@ -59,17 +63,11 @@ void BM_DesignTab(benchmark::State& state) {
 BENCHMARK(BM_DesignTab)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A window made, shown and drawn for the first time, as at start-up (the program's start and
-// its libraries' loading not counted).
+// its libraries' loading not counted; its folder and profile made too, a few files).
 void BM_FirstPaint(benchmark::State& state) {
-    QTemporaryDir folder;
-    ReadOrCreateProfile(folder.filePath("18sun.txt").toStdString());
     for (auto _ : state) {
-        RememberedSettings settings(folder.filePath("settings.conf").toStdString());
-        const WorkbenchDialogs none = WorkbenchDialogs::None();
-        WorkbenchWindow window(folder.path().toStdString() + '/', settings, none);
-        window.resize(1280, 800);
-        window.show();
-        benchmark::DoNotOptimize(window.grab());
+        BenchWindow bench;
+        benchmark::DoNotOptimize(bench.window.grab());
     }
 }
 BENCHMARK(BM_FirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();

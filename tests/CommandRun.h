@@ -25,6 +25,14 @@ inline CommandResult Run(const QStringList& arguments, const QString& programFol
     return result;
 }
 
+// `arguments` with each file name ending in .csv made a path in `folder`.
+inline QStringList PathsInFolder(QStringList arguments, const TempFolder& folder) {
+    for (QString& argument : arguments)
+        if (argument.endsWith(QLatin1String(".csv")))
+            argument = folder.path(argument);
+    return arguments;
+}
+
 // A CSV file as rows of cells, the header row first.
 inline QList<QByteArrayList> ParseCsv(const QByteArray& csv) {
     QList<QByteArrayList> rows;

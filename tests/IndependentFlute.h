@@ -6,6 +6,7 @@
 #include "tests/TempFolder.h"
 
 #include <QByteArray>
+#include <QDir>
 
 #include <cmath>
 #include <functional>
@@ -43,24 +44,32 @@ inline QByteArray HiddenNotes(const TempFolder& folder) {
     return notes;
 }
 
-// The notes of the flute of tests/reference/independent_flute.py, a model written apart from the
-// program's, with the holes of `holes.csv` (10 mm at the default places) on the 18-sun target
-// bore: ro, tsu, re and chi in both registers, or the fingerings `kept` names.
-inline QByteArray IndependentNotes(
-    const TempFolder& folder, const std::function<bool(const QByteArray&)>& kept =
-                                  [](const QByteArray& name) { return name != "ri"; }) {
-    HiddenNotes(folder); // writes holes.csv
+// What the model of tests/reference/independent_flute.py, written apart from the program's,
+// plays on the 18-sun target bore with the holes of `holesFile` in `folder`: rows of fingering,
+// register and hz, the header left out.
+inline QList<QByteArrayList> IndependentFlutePlays(const TempFolder& folder,
+                                                   const QString& holesFile) {
     const CommandResult bore =
         Run({"--length", "18", "--table", "--output", folder.path("bore")}, folder.folder());
     Require(bore.status == 0, "the bore is written");
     const CommandResult played =
         RunProgram("/usr/bin/python3",
                    {TOLVANE_REFERENCE_DIR "/independent_flute.py", folder.stdPath("bore/18.csv"),
-                    folder.stdPath("holes.csv")},
+                    folder.stdPath(holesFile)},
                    folder);
     Require(played.status == 0, qPrintable("the independent flute plays: " + played.err));
+    QDir(folder.path("bore")).removeRecursively();
+    return ParseCsv(played.out.toUtf8()).mid(1);
+}
+
+// The notes of that flute with the holes of `holes.csv` (10 mm at the default places) as a
+// played-notes file: ro, tsu, re and chi in both registers, or the fingerings `kept` names.
+inline QByteArray IndependentNotes(
+    const TempFolder& folder, const std::function<bool(const QByteArray&)>& kept =
+                                  [](const QByteArray& name) { return name != "ri"; }) {
+    HiddenNotes(folder); // writes holes.csv
     QByteArray notes = "fingering,register,hz\n";
-    for (const QByteArrayList& row : ParseCsv(played.out.toUtf8()).mid(1))
+    for (const QByteArrayList& row : IndependentFlutePlays(folder, "holes.csv"))
         if (kept(row[0]))
             notes += row.join(',') + '\n';
     return notes;

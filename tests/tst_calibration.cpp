@@ -60,6 +60,18 @@ QStringList RealFluteArguments(const QString& name, const QString& half) {
             QString::number(meta["mouth_mm"].toDouble())};
 }
 
+// What scripts/check-real-flute.py says of both real flutes, as its JSON.
+QJsonObject RealFluteScript() {
+    TempFolder folder;
+    const CommandResult checked = RunProgram(
+        "/usr/bin/python3",
+        {TOLVANE_SOURCE_DIR "/scripts/check-real-flute.py", "--program", TOLVANE_CHART_PATH,
+         "--json", (kRealFlutes + "cherry").toStdString(), (kRealFlutes + "pvc1").toStdString()},
+        folder);
+    Require(checked.status == 0, qPrintable("the real-flute script: " + checked.out + checked.err));
+    return QJsonDocument::fromJson(checked.out.toUtf8()).object();
+}
+
 // A calibration as a run makes it, with the flute and playing it was made on.
 struct Calibrated {
     ChartRequest request;
@@ -127,15 +139,7 @@ private slots:
     // 2.5 c of the published reference calibration of the same halves, and within
     // 5.5 c rms over both; no half is refused.
     void realFlutesPredictTheHalfLeftOut() {
-        TempFolder folder;
-        const CommandResult checked =
-            RunProgram("/usr/bin/python3",
-                       {TOLVANE_SOURCE_DIR "/scripts/check-real-flute.py", "--program",
-                        TOLVANE_CHART_PATH, "--json", (kRealFlutes + "cherry").toStdString(),
-                        (kRealFlutes + "pvc1").toStdString()},
-                       folder);
-        QVERIFY2(checked.status == 0, qPrintable(checked.out + checked.err));
-        const QJsonObject result = QJsonDocument::fromJson(checked.out.toUtf8()).object();
+        const QJsonObject result = RealFluteScript();
         const QJsonArray flutes = result["flutes"].toArray();
         QCOMPARE(flutes.size(), 2);
         for (const QJsonValue flute : flutes)
@@ -154,16 +158,8 @@ private slots:
     // the same flute say (the real-flute script's route), on both halves of both real flutes.
     void checkNotesArePredictedNotFitted() {
         TempFolder folder;
-        const CommandResult script =
-            RunProgram("/usr/bin/python3",
-                       {TOLVANE_SOURCE_DIR "/scripts/check-real-flute.py", "--program",
-                        TOLVANE_CHART_PATH, "--json", (kRealFlutes + "cherry").toStdString(),
-                        (kRealFlutes + "pvc1").toStdString()},
-                       folder);
-        QVERIFY2(script.status == 0, qPrintable(script.out + script.err));
         int halves = 0;
-        for (const QJsonValue flute :
-             QJsonDocument::fromJson(script.out.toUtf8()).object()["flutes"].toArray())
+        for (const QJsonValue flute : RealFluteScript()["flutes"].toArray())
             for (const QJsonValue half : flute["halves"].toArray()) {
                 const QString name = flute["flute"].toString();
                 const QString fitted = half["fitted"].toString();
@@ -216,13 +212,11 @@ private slots:
                                    "chi,1,428\nri,1,500\nro,2,592\ntsu,2,683\n");
         folder.write("check.csv", "fingering,register,hz\nro,1,291\nha,1,400\n");
         folder.write("octave.csv", "fingering,register,hz\nchi,1,250\n");
-        for (QString& argument : arguments)
-            if (argument.endsWith(".csv"))
-                argument = folder.path(argument);
-        const CommandResult result = Run(arguments << "--language"
-                                                   << "en"
-                                                   << "--output" << folder.path("out"),
-                                         folder.folder());
+        const CommandResult result =
+            Run(PathsInFolder(arguments, folder) << "--language"
+                                                 << "en"
+                                                 << "--output" << folder.path("out"),
+                folder.folder());
         QCOMPARE(result.status, arguments.contains("--played") ? 1 : 2);
         QVERIFY2(result.err.contains(said), qPrintable(result.err));
         QVERIFY(!QFileInfo::exists(folder.path("out")));

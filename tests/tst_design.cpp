@@ -2,6 +2,7 @@
 #include "profile/ProfileFile.h"
 #include "tests/CommandRun.h"
 #include "tests/GuiTestMain.h"
+#include "tests/IndependentFlute.h"
 #include "tests/NarrowedGauge.h"
 #include "tests/PdfPages.h"
 #include "tests/Require.h"
@@ -130,16 +131,7 @@ QList<QByteArrayList> PlayedByTheHiddenFlute(const TempFolder& folder,
 QList<QByteArrayList> PlayedByTheIndependentFlute(const TempFolder& folder,
                                                   const std::array<double, 5>& diameters) {
     folder.write("independent.csv", DefaultPlaces(diameters, 0));
-    const CommandResult bore = RunIn(folder, {"--length", "18", "--table"}, "bore");
-    Require(bore.status == 0, "the bore is written");
-    const CommandResult played =
-        RunProgram("/usr/bin/python3",
-                   {TOLVANE_REFERENCE_DIR "/independent_flute.py", folder.stdPath("bore/18.csv"),
-                    folder.stdPath("independent.csv")},
-                   folder);
-    Require(played.status == 0, qPrintable("the independent flute plays: " + played.err));
-    QDir(folder.path("bore")).removeRecursively();
-    return ParseCsv(played.out.toUtf8()).mid(1);
+    return IndependentFlutePlays(folder, "independent.csv");
 }
 
 } // namespace
@@ -1189,10 +1181,8 @@ private slots:
         folder.write("ro.csv", "name,open_holes,semitones\nro,,0\n");
         folder.write("none.csv", "hole,position_mm,diameter_mm,chimney_mm\n");
         folder.write("wide.csv", "position_mm diameter_mm\n0 20.5\n100 40\n545 18\n");
-        for (QString& option : options)
-            if (option.endsWith(".csv"))
-                option = folder.path(option);
-        const CommandResult result = RunIn(folder, QStringList{"--length", "18"} << options, "out");
+        const CommandResult result =
+            RunIn(folder, QStringList{"--length", "18"} << PathsInFolder(options, folder), "out");
         QCOMPARE(result.status, status);
         QVERIFY2(result.err.contains(message), qPrintable(result.err));
         QVERIFY(!QFileInfo::exists(folder.path("out")));
