@@ -24,10 +24,11 @@ void WriteWholeFile(const std::string& path, std::string_view bytes);
 
 // Files written together into one folder, all or nothing each, made durable at once, and named
 // together. Add writes each file to an unnamed (or hidden) file in the folder, with the checks of
-// WriteWholeFile; Commit syncs them all, and only then gives them their names, all back to back
-// while Ctrl-C, SIGTERM and SIGHUP are held (HeldSignals), so a signal never cuts the naming
-// short. A batch destroyed before its Commit leaves nothing behind, and so does a process that
-// ends before it (where the file system has unnamed files and /proc is mounted; elsewhere the
+// WriteWholeFile, and a thread of the batch's own syncs each as soon as it is written, while the
+// caller makes the next; Commit waits for the last sync, and only then gives them their names, all
+// back to back while Ctrl-C, SIGTERM and SIGHUP are held (HeldSignals), so a signal never cuts the
+// naming short. A batch destroyed before its Commit leaves nothing behind, and so does a process
+// that ends before it (where the file system has unnamed files and /proc is mounted; elsewhere the
 // hidden files stay until the next writer into the folder removes them). A Commit that fails
 // part-way puts back the files it had already placed, as far as it can, and removes the others;
 // Placed() names what it could not put back.
@@ -59,11 +60,14 @@ public:
 
 private:
     struct Pending;
+    class BackgroundSync;
     int Place(Pending& pending);
     void TakeBack(std::size_t count);
 
     int folder_;
     std::vector<std::unique_ptr<Pending>> pending_;
+    // After the files it syncs: it ends, and stops touching them, before they are closed.
+    std::unique_ptr<BackgroundSync> sync_;
     std::vector<std::string> placed_;
     bool keepExisting_ = false;
     std::function<void(std::size_t)> namingObserver_;
