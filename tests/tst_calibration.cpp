@@ -220,6 +220,16 @@ private slots:
         QCOMPARE(result.status, arguments.contains("--played") ? 1 : 2);
         QVERIFY2(result.err.contains(said), qPrintable(result.err));
         QVERIFY(!QFileInfo::exists(folder.path("out")));
+        // The workbench's problems list the same fault of a check file, naming the file.
+        if (!arguments.contains("--played"))
+            return;
+        ParsedCommand parsed = ParseChartRequest(CommandLine(PathsInFolder(arguments, folder)));
+        parsed.request.programFolder = folder.stdFolder();
+        const std::vector<RunProblem> problems = ProblemsOf(parsed.request);
+        const QString file = arguments.last();
+        QVERIFY(std::any_of(problems.begin(), problems.end(), [&](const RunProblem& problem) {
+            return problem.blocking && QString::fromStdString(problem.path).endsWith(file);
+        }));
     }
 
     // Each note's leave-one-out error is what a true refit without that note predicts it to be:
