@@ -9,6 +9,7 @@
 #include "chart/TwoDecimals.h"
 #include "curve/SheetPages.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -45,10 +46,15 @@ void PaintTuningHeader(QPainter& painter, const TuningPage& page, const QString&
     QStringList inputs{CoefficientCaption(page.coefficient), ProfileCaption(page.profileName)};
     if (!page.measuredName.isEmpty())
         inputs << Pages::tr("measured %1").arg(page.measuredName);
-    // The calibration on the shorter line, so that neither runs past the paper's edge.
+    // The calibration on the shorter line; where the inputs' line is still wider than the margins
+    // leave (a gauge file's long name beside a calibration), it is written a point smaller.
     if (page.playing.Calibrated())
         inputs << CalibrationCaption(page.playing);
-    painter.drawText(QPointF(kMargin, kMargin + 34), CaptionLine(inputs));
+    const QString inputsLine = CaptionLine(inputs);
+    if (QFontMetricsF(painter.font()).horizontalAdvance(inputsLine) > kPageWidth - 2 * kMargin)
+        painter.setFont(PageFont(9));
+    painter.drawText(QPointF(kMargin, kMargin + 34), inputsLine);
+    painter.setFont(PageFont(10));
     painter.drawText(
         QPointF(kMargin, kMargin + 50),
         CaptionLine({Pages::tr("flute length %1 (%2)")

@@ -290,9 +290,9 @@ private slots:
 
     // The pages of a hole design, a ream plan, the tuning and what reaming moves, in each
     // language and calibrated from played notes (whose header says so at length) and checked on
-    // others: every text on
-    // the page, none meeting another or crossed by a line, and every figure a maker acts on at 9
-    // points or more. The ream plan is long enough to go on over a page of its own.
+    // others: every text on the page (on a portrait one, 40 points within its edges), none
+    // meeting another or crossed by a line, and every figure a maker acts on at 9 points or more.
+    // The ream plan is long enough to go on over a page of its own.
     void decisionPagesReadWell_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("japanese");
@@ -381,8 +381,13 @@ private slots:
                 QCOMPARE(told, played);
             }
             std::vector<PlacedText> texts;
+            // On a portrait page, within 40 points of its edges, where every printer prints.
+            const QRectF margins = kind == "sensitivity" ? paper : paper.adjusted(40, 40, -40, -40);
             for (const RecordedText& text : recorder.texts) {
-                QVERIFY2(paper.contains(text.box), qPrintable(text.text));
+                QVERIFY2(margins.contains(text.box), qPrintable(QString("%1 at %2–%3 pt")
+                                                                    .arg(text.text)
+                                                                    .arg(text.box.left())
+                                                                    .arg(text.box.right())));
                 // (What reaming moves is a plot to read, its scale in 8 points.)
                 if (text.text.contains(QRegularExpression("[0-9]")) && kind != "sensitivity")
                     QVERIFY2(text.size >= 9, qPrintable(text.text));
