@@ -18,10 +18,10 @@ namespace {
 using sheet::kPageHeight;
 using sheet::kPageWidth;
 
-constexpr double kMargin = 50;
+constexpr double kMargin = kTuningPageMargin;
 constexpr double kScaleLeft = 190;
 constexpr double kScaleRight = kPageWidth - kMargin - 55; // the values' column after it
-constexpr double kRowsTop = 175;
+constexpr double kRowsTop = kTuningRowsTop;
 constexpr double kRowHeight = 24; // a note: its residual's bar over its held-out error's
 constexpr double kBarHeight = 8;
 constexpr int kNotesPerPage = 24;

@@ -23,7 +23,7 @@ namespace {
 using sheet::kPageHeight;
 using sheet::kPageWidth;
 
-constexpr double kMargin = 50;
+constexpr double kMargin = kTuningPageMargin;
 constexpr double kBoreTop = 165; // the bore's centre line on the design page
 constexpr double kLine = 13;
 constexpr double kBelowHeader = 130; // the top of what follows a page's header

@@ -22,8 +22,8 @@ namespace {
 using sheet::kPageHeight;
 using sheet::kPageWidth;
 
-constexpr double kMargin = 50;
-constexpr double kRowsTop = 175;
+constexpr double kMargin = kTuningPageMargin;
+constexpr double kRowsTop = kTuningRowsTop;
 constexpr double kRowHeight = kTuningRowHeight;
 constexpr double kFingeringHeight = kTuningFingeringHeight;
 // As many fingerings as leave room for the legend under them.

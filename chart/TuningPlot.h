@@ -50,6 +50,11 @@ QString PlayingCaption(const Playing& playing, bool withCalibration = true);
 // "calibrated from 8 notes, rms 2.1 c": what stands behind a calibrated model.
 QString CalibrationCaption(const Playing& playing);
 
+// The margin of the tuning's pages and of those made from them, whose head PaintTuningHeader
+// draws within it, and where their rows begin under that head, in points.
+inline constexpr double kTuningPageMargin = 50;
+inline constexpr double kTuningRowsTop = 175;
+
 // A page's head as the tuning's pages and those made from them have it: the title with `what`,
 // the inputs and how the flute is played, `pageText` (such as "1/2") on the right when given,
 // and a rule under them.
