@@ -1,6 +1,7 @@
 #include "export/ChartExport.h"
 
 #include "base/AppError.h"
+#include "export/FewestBits.h"
 #include "export/SavedFiles.h"
 
 #include <QBuffer>
@@ -22,10 +23,11 @@ QByteArray EncodeImage(const QImage& image, const QByteArray& format) {
 void EncodeImage(const QImage& image, const QByteArray& format, QByteArray& bytes) {
     bytes.resize(0);
     // Room for the whole file at once: growing step by step would copy it again and again.
-    bytes.reserve(image.sizeInBytes() + 1024);
+    const QImage exact = InFewestBits(image);
+    bytes.reserve(exact.sizeInBytes() + 2048);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!QImageWriter(&buffer, format).write(image))
+    if (!QImageWriter(&buffer, format).write(exact))
         throw AppError(WriteErrorText());
 }
 

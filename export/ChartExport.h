@@ -13,7 +13,8 @@ namespace tolvane {
 QString ChartFileName(int sun, const QString& suffix = QStringLiteral("bmp"),
                       const QString& kind = {});
 
-// Writes the image as an uncompressed BMP (or any format Qt writes, by `format`) to `path`
+// Writes the image as an uncompressed BMP (or any format Qt writes, by `format`), in the fewest
+// bits per pixel that hold its colours exactly (InFewestBits), to `path`
 // (bytes, as the file system names it), all or nothing, with the errors of SaveFileBytes.
 void SaveChartImage(const QImage& image, const std::string& path, const QByteArray& format = "bmp");
 

@@ -926,7 +926,8 @@ private slots:
         QVERIFY(process.waitForFinished());
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(folder.entries(), QStringList{"18.bmp"});
-        QCOMPARE(QImage(folder.path("18.bmp")), FreshChart(DefaultBore(), 18, 25));
+        QCOMPARE(QImage(folder.path("18.bmp")).convertToFormat(QImage::Format_RGB32),
+                 FreshChart(DefaultBore(), 18, 25));
 
         process.start(TOLVANE_CHART_PATH, {"--format", "png", "--length", "10"});
         QVERIFY(process.waitForFinished());

@@ -2,7 +2,9 @@
 // length; what stands at the name, a full disk, a folder that may not be written, a write cut off.
 
 #include "base/AppError.h"
+#include "chart/BoreChart.h"
 #include "export/ChartExport.h"
+#include "profile/ProfileFormat.h"
 #include "tests/ChildProcess.h"
 #include "tests/GuiTestMain.h"
 #include "tests/SmallDisk.h"
@@ -11,6 +13,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -18,20 +21,22 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace tolvane;
 
 namespace {
 
-// The BMP as an image viewer reads it, from the header fields up; empty when a field is wrong.
+// The BMP as an image viewer reads it, from the header fields up, with its colour table at one,
+// four or eight bits a pixel; empty when a field is wrong.
 QImage ReadBmp(const QByteArray& file) {
-    const auto u16 = [&](int at) {
+    const auto u16 = [&](qint64 at) {
         return qFromLittleEndian<quint16>(file.constData() + at);
     };
-    const auto u32 = [&](int at) {
+    const auto u32 = [&](qint64 at) {
         return qFromLittleEndian<quint32>(file.constData() + at);
     };
-    const auto i32 = [&](int at) {
+    const auto i32 = [&](qint64 at) {
         return qFromLittleEndian<qint32>(file.constData() + at);
     };
     if (file.size() < 54 || !file.startsWith("BM") || u32(2) != quint32(file.size()) ||
@@ -39,22 +44,53 @@ QImage ReadBmp(const QByteArray& file) {
         return {};
     const int width = i32(18), height = i32(22), bits = u16(28);
     const quint32 offset = u32(10);
-    if (width <= 0 || height <= 0 || (bits != 24 && bits != 32))
+    if (width <= 0 || height <= 0 ||
+        (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32))
         return {};
-    const int bytesPerPixel = bits / 8;
-    const int stride = (width * bytesPerPixel + 3) / 4 * 4;
-    if (offset < 54 || offset + quint64(stride) * height != quint64(file.size()))
+    const quint32 colours = bits <= 8 ? (u32(46) ? u32(46) : 1u << bits) : 0;
+    if (colours > (1u << std::min(bits, 8)) || 54 + 4 * quint64(colours) > offset)
         return {};
+    const int stride = (width * bits + 31) / 32 * 4;
+    if (offset + quint64(stride) * height != quint64(file.size()))
+        return {};
+    const auto* bytes = reinterpret_cast<const uchar*>(file.constData());
     QImage image(width, height, QImage::Format_RGB32);
     for (int row = 0; row < height; ++row) {
-        const auto* line =
-            reinterpret_cast<const uchar*>(file.constData()) + offset + (height - 1 - row) * stride;
+        const uchar* line = bytes + offset + qint64(height - 1 - row) * stride;
         for (int x = 0; x < width; ++x) {
-            const uchar* p = line + x * bytesPerPixel;
+            const uchar* p = line + x * bits / 8;
+            if (bits <= 8) {
+                const quint32 index = bits == 1   ? (line[x / 8] >> (7 - x % 8)) & 1
+                                      : bits == 4 ? (line[x / 2] >> (x % 2 ? 0 : 4)) & 15
+                                                  : line[x];
+                if (index >= colours)
+                    return {};
+                p = bytes + 54 + 4 * index;
+            }
             image.setPixel(x, row, qRgb(p[2], p[1], p[0]));
         }
     }
     return image;
+}
+
+// The bits a pixel of a BMP file, and whether every row's bytes past its last pixel are zero.
+std::pair<int, bool> BitsAndPadding(const QByteArray& file) {
+    const int width = qFromLittleEndian<qint32>(file.constData() + 18);
+    const int height = qFromLittleEndian<qint32>(file.constData() + 22);
+    const int bits = qFromLittleEndian<quint16>(file.constData() + 28);
+    const quint32 offset = qFromLittleEndian<quint32>(file.constData() + 10);
+    const int stride = (width * bits + 31) / 32 * 4;
+    const int used = (width * bits + 7) / 8;
+    bool zero = true;
+    for (int row = 0; row < height; ++row) {
+        const char* line = file.constData() + offset + qint64(row) * stride;
+        // The last byte's bits past the last pixel belong to it too.
+        if (width * bits % 8)
+            zero &= (uchar(line[used - 1]) & (0xff >> (width * bits % 8))) == 0;
+        for (int at = used; at < stride; ++at)
+            zero &= line[at] == 0;
+    }
+    return {bits, zero};
 }
 
 // Saves in a child process whose files may not grow beyond `limit` bytes; returns the message
@@ -208,7 +244,8 @@ private slots:
                 QDir::setCurrent(app.folder.path("disk"));
                 const QByteArray earlier(1640366, 'e');
                 app.folder.write("disk/18.bmp", earlier);
-                if (!FillDiskLeaving("filler", 1 << 20))
+                // Less room than the chart's 69,310 bytes.
+                if (!FillDiskLeaving("filler", 16 << 10))
                     return QStringLiteral("cannot fill the disk");
                 app.save();
                 return app.errors.join('/') + '|' +
@@ -261,14 +298,52 @@ private slots:
         SaveChartImage(image, path.toStdString());
         const QByteArray earlier = folder.read("18.bmp");
         image.fill(Qt::black);
-        QCOMPARE(SaveUnderFileSizeLimit(image, path, 100000), QStringLiteral("stream write error"));
+        // The black image's file, at one bit a pixel, is 69,310 bytes.
+        QCOMPARE(SaveUnderFileSizeLimit(image, path, 40000), QStringLiteral("stream write error"));
         QCOMPARE(folder.read("18.bmp"), earlier);
         QCOMPARE(folder.entries(), QStringList{"18.bmp"});
-        QCOMPARE(SaveUnderFileSizeLimit(image, path, 100000, true), QStringLiteral("killed"));
+        QCOMPARE(SaveUnderFileSizeLimit(image, path, 40000, true), QStringLiteral("killed"));
         QCOMPARE(folder.read("18.bmp"), earlier);
         QCOMPARE(folder.entries(), QStringList{"18.bmp"});
         QCOMPARE(SaveUnderFileSizeLimit(image, path, RLIM_INFINITY), QStringLiteral("saved"));
         QCOMPARE(ReadBmp(folder.read("18.bmp")), image);
+    }
+
+    // A chart is saved in the fewest bits a pixel that hold its colours exactly, with a colour
+    // table of just those: the black-and-white chart in one bit; every file reads back as the
+    // image.
+    void savedInTheFewestBitsThatHoldIt_data() {
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<qint64>("size");
+        const QImage chart = ChartImage(DefaultBore(), 23, 25);
+        QTest::newRow("the chart, black and white") << chart << 1 << qint64(54 + 8 + 128 * 541);
+        QImage white = NewChartImage();
+        QTest::newRow("all white") << white << 1 << qint64(54 + 8 + 128 * 541);
+        QImage red = NewChartImage();
+        red.fill(qRgb(200, 0, 0));
+        red.setPixel(1009, 540, qRgb(0, 0, 255));
+        QTest::newRow("red and blue") << red << 1 << qint64(54 + 8 + 128 * 541);
+        QImage three = chart.copy();
+        three.setPixel(1009, 0, qRgb(10, 20, 30));
+        QTest::newRow("a third colour") << three << 4 << qint64(54 + 12 + 508 * 541);
+        QImage many = chart.copy();
+        for (int i = 0; i < 254; ++i)
+            many.setPixel(i, 300, qRgb(i, 1, 2));
+        QTest::newRow("256 colours") << many << 8 << qint64(54 + 1024 + 1012 * 541);
+        many.setPixel(0, 301, qRgb(0, 1, 3));
+        QTest::newRow("257 colours") << many << 24 << qint64(54 + 3032 * 541);
+    }
+    void savedInTheFewestBitsThatHoldIt() {
+        QFETCH(QImage, image);
+        QFETCH(int, bits);
+        QFETCH(qint64, size);
+        TempFolder folder;
+        SaveChartImage(image, folder.path("18.bmp").toStdString());
+        const QByteArray file = folder.read("18.bmp");
+        QCOMPARE(file.size(), size);
+        QCOMPARE(BitsAndPadding(file), std::make_pair(bits, true));
+        QCOMPARE(ReadBmp(file), image);
     }
 
     // Every file a length gives is named after it, with two digits and its kind.
