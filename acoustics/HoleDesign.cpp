@@ -444,6 +444,14 @@ Matrix MissJacobian(const Flute& flute, const Unknowns& unknowns, const Minimise
 // keeps the spacing rules, is `allowed` and misses less. `missJacobian` gives the misses'
 // derivatives at the x the misses were last asked for; the spacing rules' are central
 // differences. The evaluations it took are added.
+//
+// It goes down twice. First a rule that COBYLA left a hole standing on holds it there: the rule's
+// residual has the slope of a difference across its edge, so the fit keeps to the valley COBYLA
+// found. Then from that minimum again with a kept rule adding neither residual nor slope, so
+// that a hole the misses pull back from the rule's edge may leave it. (Letting go at once, from
+// COBYLA's answer, carried the holes of 5 of 18 lengths 1 to 14 mm into other valleys that
+// drilled missed more; holding alone left 19 sun's hole 3 on a hand's reach, 0.5 mm and 0.6 c
+// from where COBYLA run to its own tolerances ends.)
 void Polish(Minimum& minimum, const MinimiserProblem& problem,
             const std::function<std::vector<double>(const std::vector<double>&)>& misses,
             const std::function<Matrix(const std::vector<double>&)>& missJacobian,
@@ -457,45 +465,49 @@ void Polish(Minimum& minimum, const MinimiserProblem& problem,
             residuals.push_back(kRulePenalty * std::max(0.0, rule(x, nullptr)));
         return residuals;
     };
-    std::vector<Unknown> unknowns;
-    for (std::size_t k = 0; k < minimum.x.size(); ++k)
-        unknowns.push_back({minimum.x[k], problem.lower[k], problem.upper[k], problem.step[k]});
-    int evaluations = 0;
-    const LeastSquaresFit fit =
-        FitLeastSquares(unknowns, [&](const std::vector<double>& x, Matrix* jacobian) {
-            const std::vector<double> at = withRules(x);
-            ++evaluations;
-            if (jacobian) {
-                *jacobian = missJacobian(x);
-                jacobian->resize(at.size(), std::vector<double>(x.size(), 0));
-                const std::size_t firstRule = at.size() - problem.constraints.size();
-                for (std::size_t k = 0; k < x.size(); ++k) {
-                    const auto step = DifferenceStep(problem, x, k);
-                    if (!step)
-                        continue;
-                    const auto& [up, down] = *step;
-                    for (std::size_t r = 0; r < problem.constraints.size(); ++r) {
-                        const MinimisedFunction& rule = problem.constraints[r];
-                        (*jacobian)[firstRule + r][k] = kRulePenalty *
-                                                        (std::max(0.0, rule(up, nullptr)) -
-                                                         std::max(0.0, rule(down, nullptr))) /
-                                                        (up[k] - down[k]);
+    for (const bool edgesHold : {true, false}) {
+        std::vector<Unknown> unknowns;
+        for (std::size_t k = 0; k < minimum.x.size(); ++k)
+            unknowns.push_back({minimum.x[k], problem.lower[k], problem.upper[k], problem.step[k]});
+        int evaluations = 0;
+        const LeastSquaresFit fit =
+            FitLeastSquares(unknowns, [&](const std::vector<double>& x, Matrix* jacobian) {
+                const std::vector<double> at = withRules(x);
+                ++evaluations;
+                if (jacobian) {
+                    *jacobian = missJacobian(x);
+                    jacobian->resize(at.size(), std::vector<double>(x.size(), 0));
+                    const std::size_t firstRule = at.size() - problem.constraints.size();
+                    for (std::size_t k = 0; k < x.size(); ++k) {
+                        const auto step = DifferenceStep(problem, x, k);
+                        if (!step)
+                            continue;
+                        const auto& [up, down] = *step;
+                        for (std::size_t r = 0; r < problem.constraints.size(); ++r) {
+                            if (!edgesHold && at[firstRule + r] <= 0)
+                                continue;
+                            const MinimisedFunction& rule = problem.constraints[r];
+                            (*jacobian)[firstRule + r][k] = kRulePenalty *
+                                                            (std::max(0.0, rule(up, nullptr)) -
+                                                             std::max(0.0, rule(down, nullptr))) /
+                                                            (up[k] - down[k]);
+                        }
                     }
                 }
-            }
-            return at;
-        });
-    minimum.evaluations += evaluations;
-    double squares = 0;
-    for (const double r : misses(fit.x))
-        squares += r * r;
-    const bool keepsRules = std::all_of(
-        problem.constraints.begin(), problem.constraints.end(),
-        [&](const MinimisedFunction& rule) { return rule(fit.x, nullptr) <= kRuleSlackMm; });
-    if (keepsRules && allowed(fit.x) && squares < minimum.value) {
-        minimum.x = fit.x;
-        minimum.value = squares;
-        minimum.ranOut = !fit.converged;
+                return at;
+            });
+        minimum.evaluations += evaluations;
+        double squares = 0;
+        for (const double r : misses(fit.x))
+            squares += r * r;
+        const bool keepsRules = std::all_of(
+            problem.constraints.begin(), problem.constraints.end(),
+            [&](const MinimisedFunction& rule) { return rule(fit.x, nullptr) <= kRuleSlackMm; });
+        if (keepsRules && allowed(fit.x) && squares < minimum.value) {
+            minimum.x = fit.x;
+            minimum.value = squares;
+            minimum.ranOut = !fit.converged;
+        }
     }
 }
 

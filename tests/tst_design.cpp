@@ -917,6 +917,48 @@ private slots:
         }
     }
 
+    // Places and diameters designed together end where the same design left to run to its own
+    // tolerances ends: the minimiser given 40,000 evaluations instead of 400 (11 s of CPU for all
+    // 18 lengths, against 4 s), its holes and its worst otsu kept here as data. Every hole within
+    // 0.05 mm, the same drills, the otsu within 0.1 c; at 19 sun a hand's reach held hole 3 at
+    // 73.00 mm from hole 4, which the long run leaves behind.
+    void aDesignIsTheLongSearchsAnswer_data() {
+        QTest::addColumn<QString>("sun");
+        QTest::addColumn<QList<double>>("placesMm");
+        QTest::addColumn<QStringList>("drills");
+        QTest::addColumn<double>("otsuCents");
+        QTest::newRow("19 sun, no rule binding")
+            << "19" << QList<double>{431.66, 381.50, 338.30, 265.91}
+            << QStringList{"8.00", "8.50", "9.50", "9.50"} << 4.2;
+        QTest::newRow("10 sun, clear of the back hole")
+            << "10" << QList<double>{250.00, 220.25, 197.05, 154.18}
+            << QStringList{"7.50", "7.00", "8.50", "8.50"} << 4.7;
+    }
+    void aDesignIsTheLongSearchsAnswer() {
+        QFETCH(QString, sun);
+        QFETCH(QList<double>, placesMm);
+        QFETCH(QStringList, drills);
+        QFETCH(double, otsuCents);
+        TempFolder folder;
+        ReadOrCreateProfile(folder.stdPath("18sun.txt"));
+        const CommandResult design =
+            RunIn(folder, {"--length", sun, "--design-holes", "--design", "both"}, "out");
+        QVERIFY2(design.status == 0, qPrintable(design.err));
+        const QList<QByteArrayList> holes = ParseCsv(folder.read("out/" + sun + "-holes.csv"));
+        QCOMPARE(holes.size(), 6);
+        for (qsizetype i = 0; i < placesMm.size(); ++i) {
+            const QString what = holes[i + 1].join(',');
+            QVERIFY2(std::abs(holes[i + 1][1].toDouble() - placesMm[i]) <= 0.05 + 1e-9,
+                     qPrintable(what));
+            QCOMPARE(QString::fromLatin1(holes[i + 1][2]), drills[i]);
+        }
+        const QRegularExpressionMatch otsu =
+            QRegularExpression(QStringLiteral("otsu within ([0-9.]+) c")).match(design.out);
+        QVERIFY2(otsu.hasMatch(), qPrintable(design.out));
+        QVERIFY2(std::abs(otsu.captured(1).toDouble() - otsuCents) <= 0.1 + 1e-9,
+                 qPrintable(design.out));
+    }
+
     // A design is drilled with the drills the maker has: each hole within its bounds (--hole-mm,
     // the bore, never below a hole drilled already, which may also stay as it is), refused
     // naming the hole when no drill fits it; one drill alone is a set of drills. A bound the
