@@ -94,8 +94,10 @@ QImage InFewestBits(const QImage& image) {
     if (image.format() != QImage::Format_RGB32 || image.isNull())
         return image;
     // Two colours at most, the chart's case, in one pass.
-    const QRgb low = std::min(image.pixel(0, 0), SecondColour(image));
-    const QRgb high = std::max(image.pixel(0, 0), SecondColour(image));
+    const QRgb first = image.pixel(0, 0);
+    const QRgb second = SecondColour(image);
+    const QRgb low = std::min(first, second);
+    const QRgb high = std::max(first, second);
     // A one-colour image still gets the two entries a one-bit table has.
     const QRgb other = low == qRgb(0, 0, 0) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
     QImage oneBit = Indexed(image, QImage::Format_Mono, {low, low == high ? other : high});
